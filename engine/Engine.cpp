@@ -1,0 +1,107 @@
+#include "engine/Engine.h"
+
+#include "engine/Behaviour.h"
+#include "engine/Log.h"
+
+#include <cassert>
+
+namespace eng {
+
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine::Engine() : previous_(gCurrent) { gCurrent = this; }
+
+Engine::~Engine() {
+    scenes_.Clear();
+    routines_.Sweep();
+    gCurrent = previous_;
+}
+
+Engine& Engine::Current() {
+    assert(gCurrent && "no engine is running");
+    return *gCurrent;
+}
+
+bool Engine::HasCurrent() { return gCurrent != nullptr; }
+
+void Engine::SetTimeScale(double scale) { time_.timeScale = scale < 0.0 ? 0.0 : scale; }
+
+void Engine::ForEachActiveNode(const std::function<void(Node&)>& visitor) {
+    std::function<void(Node&)> walk = [&](Node& node) {
+        if (!node.ActiveSelf() || node.IsDestroyed()) return;
+        visitor(node);
+        for (size_t i = 0; i < node.Children().size(); ++i) walk(*node.Children()[i]);
+    };
+    for (Scene* scene : scenes_.Loaded()) walk(scene->Root());
+}
+
+void Engine::ForEachBehaviour(const std::function<void(Behaviour&)>& visitor) {
+    ForEachActiveNode([&](Node& node) {
+        for (size_t i = 0; i < node.Components().size(); ++i) visitor(*node.Components()[i]);
+    });
+}
+
+std::vector<Behaviour*> Engine::ActiveBehaviours() {
+    std::vector<Behaviour*> behaviours;
+    ForEachBehaviour([&](Behaviour& behaviour) {
+        if (behaviour.Enabled()) behaviours.push_back(&behaviour);
+    });
+    return behaviours;
+}
+
+void Engine::Step(double unscaledDelta) {
+    time_.frameCount++;
+    time_.unscaledDeltaTime = unscaledDelta;
+    time_.deltaTime = unscaledDelta * time_.timeScale;
+    time_.realTime += unscaledDelta;
+    time_.time += time_.deltaTime;
+
+    scenes_.Tick();
+    input_.Dispatch(*this);
+
+    // A snapshot: behaviours added during the frame start next frame; destroyed ones are
+    // only marked, so every pointer stays valid until the sweep.
+    std::vector<Behaviour*> behaviours = ActiveBehaviours();
+    for (Behaviour* behaviour : behaviours) {
+        if (behaviour->started_ || !behaviour->IsActiveAndEnabled()) continue;
+        behaviour->started_ = true;
+        behaviour->Start();
+    }
+    for (Behaviour* behaviour : behaviours)
+        if (behaviour->started_ && behaviour->IsActiveAndEnabled()) behaviour->Update();
+
+    routines_.Tick(time_.frameCount, time_.time, time_.realTime);
+    tweens_.Tick(time_.deltaTime, time_.unscaledDeltaTime);
+
+    for (Behaviour* behaviour : behaviours)
+        if (behaviour->started_ && behaviour->IsActiveAndEnabled()) behaviour->LateUpdate();
+
+    routines_.Sweep();
+    scenes_.Sweep();
+}
+
+void Engine::NotifyPause(bool paused) {
+    for (Behaviour* behaviour : ActiveBehaviours()) behaviour->OnApplicationPause(paused);
+}
+
+void Engine::NotifyQuit() {
+    for (Behaviour* behaviour : ActiveBehaviours()) behaviour->OnApplicationQuit();
+}
+
+Node* Engine::FindNodeByPath(std::string_view path) {
+    for (Scene* scene : scenes_.Loaded())
+        if (Node* node = scene->Root().Find(path)) return node;
+    return nullptr;
+}
+
+size_t Engine::CountNodesWithTag(std::string_view tag) {
+    size_t count = 0;
+    ForEachActiveNode([&](Node& node) {
+        if (node.tag == tag) ++count;
+    });
+    return count;
+}
+
+}  // namespace eng

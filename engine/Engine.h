@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/Animation.h"
+#include "engine/Input.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+
+#include <functional>
+
+namespace eng {
+
+// The frame loop: owns the clocks, the routine scheduler, the tweens, the scenes, the pointer
+// input and the animation clip library, and steps them in a fixed order each frame:
+// input, first-frame Start, Update, routines, tweens, LateUpdate, removal of destroyed nodes.
+// One engine is current at a time; behaviours reach it through Engine::Current().
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    const FrameTime& Time() const { return time_; }
+    void SetTimeScale(double scale);
+    void SetTargetFrameRate(int rate) { time_.targetFrameRate = rate; }
+
+    RoutineScheduler& Routines() { return routines_; }
+    TweenManager& Tweens() { return tweens_; }
+    SceneManager& Scenes() { return scenes_; }
+    PointerInput& Input() { return input_; }
+    ClipLibrary& Clips() { return clips_; }
+
+    // Runs one frame that lasted `unscaledDelta` seconds of real time.
+    void Step(double unscaledDelta);
+
+    // Application lifecycle, forwarded to every active behaviour.
+    void NotifyPause(bool paused);
+    void NotifyQuit();
+
+    // Every active node of the loaded scenes, depth first.
+    void ForEachActiveNode(const std::function<void(Node&)>& visitor);
+    // The first active behaviour of type T in the loaded scenes.
+    template <typename T>
+    T* FindObjectOfType() {
+        T* found = nullptr;
+        ForEachBehaviour([&](Behaviour& behaviour) {
+            if (!found && behaviour.IsActiveAndEnabled()) found = dynamic_cast<T*>(&behaviour);
+        });
+        return found;
+    }
+    Node* FindNodeByPath(std::string_view path);
+    size_t CountNodesWithTag(std::string_view tag);
+
+private:
+    void ForEachBehaviour(const std::function<void(Behaviour&)>& visitor);
+    std::vector<Behaviour*> ActiveBehaviours();
+
+    FrameTime time_;
+    RoutineScheduler routines_;
+    TweenManager tweens_;
+    ClipLibrary clips_;
+    PointerInput input_;
+    SceneManager scenes_;  // last: nodes go before the services they use
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,199 @@
+#include "engine/Node.h"
+
+#include "engine/Behaviour.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+
+#include <algorithm>
+
+namespace eng {
+
+Node::Node(std::string name) : name_(std::move(name)) {}
+
+Node::~Node() {
+    // Children go first so that a child's behaviours never outlive their parent's.
+    children_.clear();
+    components_.clear();
+}
+
+Affine Node::WorldMatrix() const {
+    Affine local = LocalMatrix();
+    return parent_ ? parent_->WorldMatrix() * local : local;
+}
+
+Vec2 Node::WorldPosition() const {
+    return parent_ ? parent_->WorldMatrix().Apply(localPosition) : localPosition;
+}
+
+void Node::SetWorldPosition(Vec2 world) {
+    localPosition = parent_ ? parent_->WorldMatrix().Inverse().Apply(world) : world;
+}
+
+Vec2 Node::WorldScale() const { return WorldMatrix().Scale(); }
+
+Rect Node::WorldRect() const {
+    Vec2 centre = WorldPosition();
+    Vec2 scale = WorldScale();
+    float w = size.x * scale.x, h = size.y * scale.y;
+    return {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+}
+
+bool Node::ActiveInHierarchy() const {
+    // A node counts as active only inside an active scene; nodes built off-scene wake up
+    // when they are attached.
+    const Node* node = this;
+    for (; node->parent_; node = node->parent_)
+        if (!node->active_ || node->destroyed_) return false;
+    return node->active_ && !node->destroyed_ && node->scene_ && node->scene_->IsActive();
+}
+
+void Node::SetActive(bool active) {
+    if (active_ == active) return;
+    bool wasActive = ActiveInHierarchy();
+    active_ = active;
+    PropagateActive(wasActive);
+}
+
+void Node::PropagateActive(bool wasActive) {
+    bool isActive = ActiveInHierarchy();
+    if (wasActive == isActive) return;
+    // Only nodes whose own flag is on follow their ancestors' change.
+    std::function<void(Node&)> notify = [&](Node& node) {
+        if (!node.active_) return;
+        for (size_t i = 0; i < node.components_.size(); ++i) {
+            Behaviour* behaviour = node.components_[i].get();
+            if (isActive) behaviour->NotifyActivated();
+            else behaviour->NotifyDeactivated();
+        }
+        for (size_t i = 0; i < node.children_.size(); ++i) notify(*node.children_[i]);
+    };
+    notify(*this);
+}
+
+Scene* Node::GetScene() const {
+    const Node* node = this;
+    while (node->parent_) node = node->parent_;
+    return node->scene_;
+}
+
+Node* Node::CreateChild(std::string name) { return AddChild(std::make_unique<Node>(std::move(name))); }
+
+Node* Node::AddChild(std::unique_ptr<Node> child) {
+    Node* raw = child.get();
+    bool wasActive = raw->ActiveInHierarchy();
+    raw->parent_ = this;
+    children_.push_back(std::move(child));
+    raw->PropagateActive(wasActive);
+    return raw;
+}
+
+std::unique_ptr<Node> Node::DetachFromParent() {
+    if (!parent_) return nullptr;
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [this](const std::unique_ptr<Node>& node) { return node.get() == this; });
+    std::unique_ptr<Node> self = std::move(*it);
+    siblings.erase(it);
+    parent_ = nullptr;
+    return self;
+}
+
+void Node::SetParent(Node* newParent, bool keepWorldPosition) {
+    if (!newParent || newParent == parent_ || !parent_) return;
+    Vec2 world = WorldPosition();
+    bool wasActive = ActiveInHierarchy();
+    std::unique_ptr<Node> self = DetachFromParent();
+    parent_ = newParent;
+    newParent->children_.push_back(std::move(self));
+    if (keepWorldPosition) SetWorldPosition(world);
+    PropagateActive(wasActive);
+}
+
+int Node::SiblingIndex() const {
+    if (!parent_) return 0;
+    const auto& siblings = parent_->children_;
+    for (size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == this) return static_cast<int>(i);
+    return 0;
+}
+
+void Node::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    int current = SiblingIndex();
+    int target = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (current == target) return;
+    std::unique_ptr<Node> self = std::move(siblings[current]);
+    siblings.erase(siblings.begin() + current);
+    siblings.insert(siblings.begin() + target, std::move(self));
+}
+
+void Node::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+Node* Node::FindInChildren(std::string_view name) const {
+    for (const auto& child : children_)
+        if (!child->destroyed_ && child->name_ == name) return child.get();
+    return nullptr;
+}
+
+Node* Node::Find(std::string_view path) const {
+    const Node* node = this;
+    while (!path.empty() && node) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        node = node->FindInChildren(part);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Node*>(node);
+}
+
+std::string Node::Path() const {
+    if (!parent_) return "";
+    std::string above = parent_->Path();
+    return above.empty() ? name_ : above + "/" + name_;
+}
+
+void Node::AttachComponent(std::unique_ptr<Behaviour> component) {
+    Behaviour* raw = component.get();
+    raw->node_ = this;
+    components_.push_back(std::move(component));
+    if (ActiveInHierarchy()) raw->NotifyActivated();
+}
+
+void Node::Destroy() {
+    if (destroyed_) return;
+    if (ActiveInHierarchy()) PropagateActiveForDestroy();
+    MarkDestroyed();
+}
+
+void Node::PropagateActiveForDestroy() {
+    // Behaviours see OnDisable before OnDestroy, as on any deactivation.
+    bool wasActive = true;
+    active_ = false;
+    PropagateActive(wasActive);
+    active_ = true;
+}
+
+void Node::MarkDestroyed() {
+    destroyed_ = true;
+    for (auto& component : components_) component->NotifyDestroyed();
+    for (auto& child : children_) child->MarkDestroyed();
+}
+
+void Node::SweepDestroyedChildren() {
+    std::vector<std::unique_ptr<Node>> dead;
+    for (auto& child : children_) {
+        if (child->destroyed_) dead.push_back(std::move(child));
+        else child->SweepDestroyedChildren();
+    }
+    std::erase(children_, nullptr);
+    dead.clear();
+}
+
+void Node::Visit(const std::function<void(Node&)>& visitor) {
+    visitor(*this);
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->Visit(visitor);
+}
+
+}  // namespace eng

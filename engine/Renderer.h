@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/DrawList.h"
+
+namespace eng {
+
+class Engine;
+
+// Turns the loaded scenes into one frame's DrawList: every active drawable, in drawing
+// order, with its inherited opacity and clip.
+void BuildDrawList(Engine& engine, DrawList& list);
+
+// What a backend does with a frame.
+class IRenderTarget {
+public:
+    virtual ~IRenderTarget() = default;
+    virtual void Present(const DrawList& list) = 0;
+};
+
+}  // namespace eng

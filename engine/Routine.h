@@ -1,0 +1,146 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+class Behaviour;
+
+// What a suspended routine waits for. Every wait names its time domain: game time follows
+// the time scale (and stops at 0), real time does not.
+struct RoutineWait {
+    enum class Kind { None, Frame, GameSeconds, RealSeconds, Until };
+    Kind kind = Kind::None;
+    double target = 0.0;         // absolute game or real time to resume at
+    uint64_t frame = 0;          // frame the wait began in; a wait never ends in that frame
+    std::function<bool()> until;
+};
+
+// A timed routine written as a C++20 coroutine: `co_await NextFrame()`, `co_await
+// WaitGame(1.5)`, `co_await WaitReal(2)`, `co_await WaitUntil(cond)`, or `co_await` another
+// Routine to run it to its end first. Routines take their parameters by value: a reference
+// parameter dangles after the first suspension.
+class Routine {
+public:
+    struct promise_type {
+        RoutineWait wait;
+        // The routine this one is awaiting, run before this one resumes.
+        std::coroutine_handle<promise_type> child;
+        std::exception_ptr error;
+
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle handle) : handle_(handle) {}
+    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Routine& operator=(Routine&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() { Reset(); }
+
+    bool Valid() const { return static_cast<bool>(handle_); }
+    bool Done() const { return !handle_ || handle_.done(); }
+    Handle Get() const { return handle_; }
+
+    // Awaiting a routine runs it as a child: the scheduler resumes it until it ends, then
+    // resumes the awaiting routine in the same frame.
+    struct ChildAwaiter;
+    ChildAwaiter operator co_await() &&;
+
+private:
+    void Reset() {
+        if (handle_) handle_.destroy();
+        handle_ = {};
+    }
+    Handle handle_;
+};
+
+struct Routine::ChildAwaiter {
+    Routine child;
+    bool await_ready() const noexcept { return child.Done(); }
+    void await_suspend(Handle parent) noexcept { parent.promise().child = child.Get(); }
+    void await_resume() noexcept {}
+};
+inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
+
+// Identifies a started routine; an empty handle refers to none.
+struct RoutineHandle {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const RoutineHandle&) const = default;
+};
+
+// The awaitables. They read the engine's clocks when the wait begins.
+struct WaitAwaiter {
+    RoutineWait wait;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle handle) { handle.promise().wait = std::move(wait); }
+    void await_resume() noexcept {}
+};
+WaitAwaiter NextFrame();
+WaitAwaiter WaitGame(double seconds);
+WaitAwaiter WaitReal(double seconds);
+WaitAwaiter WaitUntil(std::function<bool()> condition);
+WaitAwaiter WaitWhile(std::function<bool()> condition);
+
+// The one flat scheduler loop that resumes every routine whose wait is over, once a frame.
+// Stopped routines are only marked; their frames are destroyed by the scheduler between
+// resumptions, never from inside themselves.
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    RoutineHandle Start(Behaviour* owner, Routine routine);
+    void Stop(RoutineHandle handle);
+    void StopAll(Behaviour* owner);
+    bool IsRunning(RoutineHandle handle) const;
+    size_t RunningCount() const;
+
+    // Resumes due routines. `frame`, `gameTime` and `realTime` are the current frame's values.
+    void Tick(uint64_t frame, double gameTime, double realTime);
+    // Destroys the frames of stopped and finished routines.
+    void Sweep();
+
+private:
+    struct Entry {
+        uint64_t id = 0;
+        Behaviour* owner = nullptr;
+        Routine routine;
+        bool stopped = false;
+        bool running = false;
+    };
+
+    bool IsDue(const RoutineWait& wait, uint64_t frame, double gameTime, double realTime) const;
+    // Resumes the innermost awaited routine and keeps going while children start or end.
+    void Advance(Entry& entry);
+    static Routine::Handle Innermost(Routine::Handle top);
+
+    std::vector<std::unique_ptr<Entry>> entries_;
+    uint64_t nextId_ = 1;
+    int tickDepth_ = 0;
+};
+
+}  // namespace eng
