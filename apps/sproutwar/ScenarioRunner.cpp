@@ -1,0 +1,153 @@
+#include "apps/sproutwar/ScenarioRunner.h"
+
+#include <chrono>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+    std::string text = line.substr(0, line.find('#'));
+    std::istringstream stream(text);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) words.push_back(word);
+    return words;
+}
+
+bool ParseNumber(const std::string& text, double& value) {
+    try {
+        size_t used = 0;
+        value = std::stod(text, &used);
+        return used == text.size() && std::isfinite(value);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool Fail(std::string* error, std::string message) {
+    if (error) *error = std::move(message);
+    return false;
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(ScenarioHost& host, std::ostream& out, std::ostream& err)
+    : host_(host), out_(out), err_(err) {}
+
+bool ScenarioRunner::Run(std::istream& script) {
+    bool ok = true;
+    int number = 0;
+    for (std::string line; !quit_ && std::getline(script, line);) {
+        ++number;
+        std::string error;
+        if (!RunLine(line, &error)) {
+            err_ << "script line " << number << ": " << error << "\n";
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool ScenarioRunner::RunLine(const std::string& line, std::string* error) {
+    std::vector<std::string> w = Words(line);
+    if (w.empty()) return true;
+    const std::string& command = w[0];
+    auto argCount = [&](size_t low, size_t high) {
+        return w.size() - 1 >= low && w.size() - 1 <= high;
+    };
+    double number = 0.0;
+    if (command == "wait" && argCount(1, 1) && ParseNumber(w[1], number) && number >= 0) {
+        WaitSeconds(number);
+    } else if (command == "frames" && argCount(1, 1) && ParseNumber(w[1], number) && number >= 0) {
+        Frames(std::lround(number));
+    } else if (command == "tap" && argCount(1, 1)) {
+        return Tap(w[1], error);
+    } else if (command == "drag" && argCount(2, 3)) {
+        double seconds = 0.5;
+        if (w.size() == 4 && (!ParseNumber(w[3], seconds) || seconds < 0))
+            return Fail(error, "drag duration is not a number: " + w[3]);
+        return Drag(w[1], w[2], seconds, error);
+    } else if (command == "pause" && argCount(0, 0)) {
+        host_.Pause(true);
+    } else if (command == "resume" && argCount(0, 0)) {
+        host_.Pause(false);
+    } else if (command == "quit" && argCount(0, 0)) {
+        host_.Quit();
+        quit_ = true;
+    } else if (command == "clock" && argCount(1, 2)) {
+        if (w.size() == 2 && w[1].size() > 1 && w[1][0] == '+' && ParseNumber(w[1].substr(1), number))
+            host_.MoveClock(number);
+        else if (w.size() == 3 && w[1] == "set") {
+            if (!host_.SetClock(w[2])) return Fail(error, "not a date-time: " + w[2]);
+        } else
+            return Fail(error, "clock needs +SECONDS or set YYYY-MM-DDTHH:MM:SS");
+    } else if (command == "network" && argCount(1, 1) && (w[1] == "on" || w[1] == "off")) {
+        host_.SetNetwork(w[1] == "on");
+    } else if (command == "settle" && argCount(0, 0)) {
+        if (!Settle()) return Fail(error, "web requests still in flight after 10 s");
+    } else if (command == "dump" && argCount(0, 0)) {
+        out_ << host_.Dump().dump() << "\n" << std::flush;
+    } else if (command == "screenshot" && argCount(1, 1)) {
+        std::string reason;
+        if (!host_.Screenshot(w[1], &reason)) return Fail(error, "screenshot failed: " + reason);
+    } else {
+        return Fail(error, "not understood: \"" + line + "\"");
+    }
+    return true;
+}
+
+void ScenarioRunner::Frames(long count) {
+    for (long i = 0; i < count; ++i) host_.RunFrame();
+}
+
+void ScenarioRunner::WaitSeconds(double seconds) { Frames(std::lround(seconds / kFrameSeconds)); }
+
+std::optional<eng::Vec2> ScenarioRunner::Resolve(const std::string& target, std::string* error) {
+    std::optional<eng::Vec2> position = host_.Target(target);
+    if (!position) Fail(error, "unknown target: " + target);
+    return position;
+}
+
+bool ScenarioRunner::Tap(const std::string& target, std::string* error) {
+    std::optional<eng::Vec2> at = Resolve(target, error);
+    if (!at) return false;
+    host_.Pointer(0, *at);
+    host_.RunFrame();
+    host_.Pointer(2, *at);
+    host_.RunFrame();
+    return true;
+}
+
+bool ScenarioRunner::Drag(const std::string& from, const std::string& to, double seconds,
+                          std::string* error) {
+    std::optional<eng::Vec2> start = Resolve(from, error);
+    std::optional<eng::Vec2> end = Resolve(to, error);
+    if (!start || !end) return false;
+    host_.Pointer(0, *start);
+    host_.RunFrame();
+    long steps = std::max(1L, std::lround(seconds / kFrameSeconds));
+    for (long i = 1; i <= steps; ++i) {
+        host_.Pointer(1, eng::Vec2::Lerp(*start, *end, static_cast<float>(i) / steps));
+        host_.RunFrame();
+    }
+    host_.Pointer(2, *end);
+    host_.RunFrame();
+    return true;
+}
+
+bool ScenarioRunner::Settle() {
+    // Requests take real time while the simulation stands still: wait on the wall clock,
+    // delivering completions as they come, then let one frame see them.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (host_.RequestsInFlight() > 0) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        host_.PumpRequests();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    host_.RunFrame();
+    return true;
+}

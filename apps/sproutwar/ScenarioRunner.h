@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/Math.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+// What a scenario drives: the running game, frame by frame on simulated time.
+class ScenarioHost {
+public:
+    virtual ~ScenarioHost() = default;
+    // Runs one 1/60 s frame: the wall clock moves with it.
+    virtual void RunFrame() = 0;
+    virtual void Pointer(int phase, eng::Vec2 world) = 0;  // 0 down, 1 move, 2 up
+    virtual void Pause(bool paused) = 0;
+    virtual void Quit() = 0;
+    virtual void MoveClock(double seconds) = 0;
+    virtual bool SetClock(const std::string& iso) = 0;
+    virtual void SetNetwork(bool available) = 0;
+    virtual int RequestsInFlight() = 0;
+    virtual void PumpRequests() = 0;
+    virtual nlohmann::ordered_json Dump() = 0;
+    virtual bool Screenshot(const std::filesystem::path& file, std::string* error) = 0;
+    // World position of a target ("slot:3", "button:BtnShop", "node:Canvas/Hud"), or nullopt.
+    virtual std::optional<eng::Vec2> Target(const std::string& target) = 0;
+};
+
+// Runs a headless scenario script, one command a line ('#' starts a comment): wait, frames,
+// tap, drag, pause, resume, quit, clock, network, settle, dump, screenshot. A line that is not
+// understood is reported on standard error with its number and skipped; the run then ends
+// with a failure status.
+class ScenarioRunner {
+public:
+    ScenarioRunner(ScenarioHost& host, std::ostream& out, std::ostream& err);
+
+    // Runs every line; returns false when any line failed.
+    bool Run(std::istream& script);
+    // Runs one line; false (with a message) when it is not understood.
+    bool RunLine(const std::string& line, std::string* error);
+    bool QuitRequested() const { return quit_; }
+
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+private:
+    void Frames(long count);
+    void WaitSeconds(double seconds);
+    bool Tap(const std::string& target, std::string* error);
+    bool Drag(const std::string& from, const std::string& to, double seconds, std::string* error);
+    bool Settle();
+    std::optional<eng::Vec2> Resolve(const std::string& target, std::string* error);
+
+    ScenarioHost& host_;
+    std::ostream& out_;
+    std::ostream& err_;
+    bool quit_ = false;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/config/GameTables.h"
+#include "game/core/SingletonCore.h"
+#include "platform/LocalDateTime.h"
+#include "platform/RemoteConfigService.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The configuration owner: lives from the start scene to the end of the application, asks
+// the remote-configuration service for the balance documents, and holds one complete set of
+// tables built from them (or from the built-in texts when they do not come in time). A new
+// build replaces the whole set at once, also while the game is running.
+class GamePlayResource : public SingletonCore<GamePlayResource> {
+public:
+    static constexpr const char* kTag = "GPR";
+
+    bool CheckDependenciesDone = false;
+    bool DataLoaded = false;
+    // Set by a push message that asks for the starter sale.
+    bool RemoteNotiStarterSale = false;
+    plat::LocalDateTime XmasDateStart;
+    plat::LocalDateTime XmasDateEnd;
+
+    // The tables in force.
+    const GameTables& Tables() const;
+    const std::vector<PlantData>& PlantDatas() const { return Tables().PlantDatas; }
+    bool LogEvent() const { return Tables().LogEvent; }
+    int StageShowStarterBoost() const { return Tables().StageShowStarterBoost; }
+    const std::vector<std::string>& TestDevice() const { return Tables().TestDevice; }
+    // How many complete table sets have been published (tests and logs).
+    int TableBuildCount() const { return buildCount_; }
+
+    void LoadRemoteDefault();
+    void CheckDependencies();
+    void FetchDataAsync();
+    void FetchComplete(const plat::RemoteFetchStatus& status);
+    void SyncRemoteData(bool offline);
+
+protected:
+    void AwakeService() override;
+    void Start() override;
+
+private:
+    eng::Routine IWaitDependencies();
+    std::map<std::string, std::string> RemoteDocuments() const;
+
+    std::shared_ptr<const GameTables> tables_;
+    int buildCount_ = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+class GamePlayResource;
+
+// Base of every game behaviour: the service accessors through which game code reaches the
+// scene singletons, and the routine helpers that keep at most one copy of a periodic routine.
+class BehaviourCore : public eng::Behaviour {
+public:
+    static GamePlayResource* gpr();
+
+    // Stops the routine `handle` refers to, if it still runs.
+    void StopOneRoutine(eng::RoutineHandle& handle);
+    // Stops the routine `handle` refers to (if any), starts `routine` and keeps its handle.
+    void RestartRoutine(eng::RoutineHandle& handle, eng::Routine routine);
+};
+
+// A link of the service chain that adds nothing of its own; kept so every service has the
+// same ancestry.
+class StopAndRestartRoutine : public BehaviourCore {};

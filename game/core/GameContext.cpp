@@ -1,0 +1,8 @@
+#include "game/core/GameContext.h"
+
+namespace {
+GameContext gContext;
+}
+
+GameContext& GameContext::Get() { return gContext; }
+void GameContext::Set(const GameContext& context) { gContext = context; }

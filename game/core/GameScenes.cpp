@@ -1,0 +1,78 @@
+#include "game/core/GameScenes.h"
+
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/config/GamePlayResource.h"
+#include "game/ui/LoadingController.h"
+
+namespace {
+
+eng::Node* AddPicture(eng::Node& parent, const std::string& name, const std::string& recipe,
+                      eng::Vec2 position, eng::Vec2 size) {
+    eng::Node* node = parent.CreateChild(name);
+    node->localPosition = position;
+    node->size = size;
+    auto* image = node->AddComponent<eng::Image>();
+    image->recipe = recipe;
+    return node;
+}
+
+eng::Text* AddText(eng::Node& parent, const std::string& name, eng::Vec2 position, float height,
+                   const std::string& text) {
+    eng::Node* node = parent.CreateChild(name);
+    node->localPosition = position;
+    auto* label = node->AddComponent<eng::Text>();
+    label->text = text;
+    label->height = height;
+    label->outline = eng::Color{30, 50, 20, 255};
+    return label;
+}
+
+void BuildStartScene(eng::Scene& scene) {
+    eng::Node& root = scene.Root();
+    eng::Node* canvas = root.CreateChild("Canvas");
+    AddPicture(*canvas, "Background", "splash_bg", {0, 0}, {10.8f, 19.2f});
+    AddPicture(*canvas, "Logo", "sprout_logo", {0, 2.6f}, {4.2f, 4.2f});
+    AddText(*canvas, "Title", {0, 5.6f}, 1.3f, "SPROUTWAR")->bold = true;
+
+    AddPicture(*canvas, "ProgressBack", "bar_back", {0, -5.8f}, {7.6f, 0.6f});
+    eng::Node* fill = AddPicture(*canvas, "Progress", "bar_fill", {0, -5.8f}, {7.4f, 0.44f});
+    auto* splash = root.CreateChild("Splash")->AddComponent<SplashLoader>();
+    splash->Prg = fill->GetComponent<eng::Image>();
+    splash->Prg->SetFillAmount(0.0f);
+    splash->Txt = AddText(*canvas, "Loading", {0, -6.7f}, 0.5f, "");
+    splash->TxtVer = AddText(*canvas, "Version", {3.9f, -9.2f}, 0.32f, "");
+    splash->TxtVer->alignment = eng::TextAlign::Right;
+    splash->TxtVer->node()->localPosition = {5.1f, -9.2f};
+
+    root.CreateChild("GamePlayResource")->AddComponent<GamePlayResource>();
+}
+
+void BuildLoadingOverlay(eng::Node& canvas) {
+    eng::Node* holder = canvas.CreateChild("Loading");
+    holder->overrideSorting = true;
+    holder->sortLayer = 100;
+    auto* loading = holder->AddComponent<LoadingController>();
+    eng::Node* rect = AddPicture(*holder, "Rect", "overlay_dim", {0, 0}, {10.8f, 19.2f});
+    rect->GetComponent<eng::Image>()->raycastTarget = true;
+    loading->Rect = rect;
+    loading->TfImgLoad = AddPicture(*rect, "Spinner", "spinner", {0, 0.6f}, {1.4f, 1.4f});
+    loading->Txt = AddText(*rect, "Text", {0, -0.6f}, 0.5f, "Loading");
+    loading->Hide();
+}
+
+void BuildGameplayScene(eng::Scene& scene) {
+    eng::Node& root = scene.Root();
+    eng::Node* canvas = root.CreateChild("Canvas");
+    AddPicture(*canvas, "Background", "garden_bg", {0, 0}, {10.8f, 19.2f});
+    BuildLoadingOverlay(*canvas);
+}
+
+}  // namespace
+
+void RegisterGameScenes(eng::SceneManager& scenes) {
+    scenes.Register(kStartSceneName, BuildStartScene);
+    scenes.Register(kGameplaySceneName, BuildGameplayScene);
+}

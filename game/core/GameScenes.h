@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/core/SplashLoader.h"
+
+namespace eng {
+class SceneManager;
+}
+
+// Registers the game's two scenes: the start scene with the splash and the configuration
+// owner, and "Gameplay" with everything else.
+void RegisterGameScenes(eng::SceneManager& scenes);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Math.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+namespace eng {
+class Engine;
+}
+
+// What the headless scenario mode reads from the running game: the `dump` object, and the
+// world position of a named target.
+nlohmann::ordered_json ProbeDump(eng::Engine& engine);
+std::optional<eng::Vec2> ProbeTarget(eng::Engine& engine, const std::string& target);
