@@ -57,15 +57,16 @@ void Node::SetActive(bool active) {
 void Node::PropagateActive(bool wasActive) {
     bool isActive = ActiveInHierarchy();
     if (wasActive == isActive) return;
-    // Only nodes whose own flag is on follow their ancestors' change.
+    // The switched node always hears of its change (its own flag is what changed); below
+    // it, only nodes whose own flag is on follow their ancestors' change.
     std::function<void(Node&)> notify = [&](Node& node) {
-        if (!node.active_) return;
         for (size_t i = 0; i < node.components_.size(); ++i) {
             Behaviour* behaviour = node.components_[i].get();
             if (isActive) behaviour->NotifyActivated();
             else behaviour->NotifyDeactivated();
         }
-        for (size_t i = 0; i < node.children_.size(); ++i) notify(*node.children_[i]);
+        for (size_t i = 0; i < node.children_.size(); ++i)
+            if (node.children_[i]->active_) notify(*node.children_[i]);
     };
     notify(*this);
 }

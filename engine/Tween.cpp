@@ -58,6 +58,7 @@ std::shared_ptr<Tween> TweenManager::Create(double duration, Node* target) {
     tween->duration = std::max(0.0, duration);
     if (target) {
         tween->hasTarget = true;
+        tween->target = target;
         tween->targetLife = target->Life();
     }
     tweens_.push_back(tween);
@@ -176,7 +177,7 @@ void TweenManager::Tick(double deltaTime, double unscaledDeltaTime) {
     for (size_t i = 0; i < count; ++i) {
         std::shared_ptr<Tween> tween = tweens_[i];
         if (tween->killed) continue;
-        if (tween->hasTarget && tween->targetLife.expired()) {
+        if (tween->hasTarget && (tween->targetLife.expired() || tween->target->IsDestroyed())) {
             tween->killed = true;
             continue;
         }

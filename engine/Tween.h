@@ -27,7 +27,10 @@ struct Tween {
     int loops = 1;  // -1 loops for ever
     bool killed = false;
     bool hasTarget = false;
-    std::weak_ptr<void> targetLife;  // the tween dies quietly with its target node
+    // The tween dies quietly once its target node is destroyed; `target` is only read while
+    // `targetLife` says the node is still in memory.
+    Node* target = nullptr;
+    std::weak_ptr<void> targetLife;
     std::function<void(float)> onUpdate;  // eased progress 0..1
     std::function<void()> onComplete;
 };

@@ -61,7 +61,7 @@ bool Application::Init(std::string* error) {
         audio_ = std::make_unique<headless::NullAudio>();
     } else {
         clock_ = std::make_unique<plat::SystemClock>();
-        audio_ = std::make_unique<sdlb::SdlAudio>();
+        audio_ = std::make_unique<sdlb::SdlAudio>(sounds_);
     }
     random_.seed(commandLine_.seed.value_or(std::random_device{}()));
     http_ = std::make_unique<plat::HttpClient>(reachability_);
@@ -98,8 +98,7 @@ bool Application::LoadAssets(std::string* error) {
     engine_->Clips().LoadJson(*animations);
     if (auto recipes = plat::ReadFileBytes(assetsFolder_ / "sprites.json"))
         eng::RecipeBook::Instance().LoadShapeRecipes(*recipes);
-    if (auto sounds = plat::ReadFileBytes(assetsFolder_ / "sounds.json"))
-        audio_->LoadSounds(*sounds);
+    if (auto sounds = plat::ReadFileBytes(assetsFolder_ / "sounds.json")) sounds_.LoadJson(*sounds);
     return true;
 }
 
@@ -121,9 +120,9 @@ int Application::RunHeadless() {
 }
 
 int Application::RunWindowed() {
-    sdlb::SdlWindow window;
     std::string error;
-    if (!window.Open(&error)) {
+    std::unique_ptr<sdlb::SdlWindow> window = sdlb::SdlWindow::Create(&error);
+    if (!window) {
         std::cerr << "sproutwar: " << error << "\n";
         return 2;
     }
@@ -132,7 +131,7 @@ int Application::RunWindowed() {
     double pending = 0.0;
     for (;;) {
         sdlb::AppEvents events;
-        window.PollEvents(engine_->Input(), events);
+        window->PollEvents(engine_->Input(), events);
         if (events.paused) Pause(true);
         if (events.resumed) Pause(false);
         if (events.quit) break;
@@ -145,7 +144,7 @@ int Application::RunWindowed() {
             pending -= kFrameSeconds;
         }
         eng::BuildDrawList(*engine_, frame);
-        window.Present(frame);
+        window->Present(frame);
     }
     Quit();
     return 0;

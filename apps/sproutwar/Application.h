@@ -57,6 +57,7 @@ private:
     std::unique_ptr<plat::HttpClient> http_;
     std::unique_ptr<plat::DeviceInfo> device_;
     std::unique_ptr<plat::RemoteConfigService> remoteConfig_;
+    eng::SoundBank sounds_;
     std::unique_ptr<eng::IAudioDevice> audio_;
     std::mt19937 random_;
     std::unique_ptr<eng::Engine> engine_;

@@ -3,12 +3,18 @@
 #include "engine/Behaviour.h"
 
 class GamePlayResource;
+class DataManager;
+class GameplayController;
+class UIController;
 
 // Base of every game behaviour: the service accessors through which game code reaches the
 // scene singletons, and the routine helpers that keep at most one copy of a periodic routine.
 class BehaviourCore : public eng::Behaviour {
 public:
     static GamePlayResource* gpr();
+    static DataManager* dm();
+    static GameplayController* gpc();
+    static UIController* uic();
 
     // Stops the routine `handle` refers to, if it still runs.
     void StopOneRoutine(eng::RoutineHandle& handle);

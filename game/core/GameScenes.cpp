@@ -4,7 +4,10 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
+#include "game/core/DataManager.h"
+#include "game/ui/UIController.h"
 #include "game/ui/LoadingController.h"
 
 namespace {
@@ -50,7 +53,7 @@ void BuildStartScene(eng::Scene& scene) {
     root.CreateChild("GamePlayResource")->AddComponent<GamePlayResource>();
 }
 
-void BuildLoadingOverlay(eng::Node& canvas) {
+LoadingController* BuildLoadingOverlay(eng::Node& canvas) {
     eng::Node* holder = canvas.CreateChild("Loading");
     holder->overrideSorting = true;
     holder->sortLayer = 100;
@@ -61,13 +64,18 @@ void BuildLoadingOverlay(eng::Node& canvas) {
     loading->TfImgLoad = AddPicture(*rect, "Spinner", "spinner", {0, 0.6f}, {1.4f, 1.4f});
     loading->Txt = AddText(*rect, "Text", {0, -0.6f}, 0.5f, "Loading");
     loading->Hide();
+    return loading;
 }
 
 void BuildGameplayScene(eng::Scene& scene) {
     eng::Node& root = scene.Root();
     eng::Node* canvas = root.CreateChild("Canvas");
     AddPicture(*canvas, "Background", "garden_bg", {0, 0}, {10.8f, 19.2f});
-    BuildLoadingOverlay(*canvas);
+    eng::Node* services = root.CreateChild("Services");
+    services->CreateChild("GameplayController")->AddComponent<GameplayController>();
+    auto* ui = services->CreateChild("UIController")->AddComponent<UIController>();
+    ui->LoadingController = BuildLoadingOverlay(*canvas);
+    services->CreateChild("DataManager")->AddComponent<DataManager>();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/ui/Button.h"
+#include "game/core/DataManager.h"
+#include "game/core/GameDataJson.h"
 
 namespace {
 
@@ -19,7 +21,8 @@ eng::Node* FindButton(eng::Engine& engine, const std::string& name) {
 nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
     nlohmann::ordered_json dump;
     eng::Scene* scene = engine.Scenes().Active();
-    dump["record"] = nullptr;
+    bool recordReady = DataManager::HasInstance() && DataManager::Instance()->DataLoaded;
+    dump["record"] = recordReady ? ToJson(DataManager::Instance()->GD) : nlohmann::ordered_json();
     dump["scene"] = scene ? scene->Name() : "";
     dump["time_scale"] = engine.Time().timeScale;
     dump["stage"] = nullptr;

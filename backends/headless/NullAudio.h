@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/Audio.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace headless {
+
+// The sound device of headless runs: plays nothing, but remembers what it was asked to
+// play so tests and the scenario dump can tell which sounds the game made.
+class NullAudio : public eng::IAudioDevice {
+public:
+    struct Effect {
+        std::string clip;
+        float volume = 1.0f;
+        bool stopped = false;  // StopEffects came after it
+    };
+    struct Music {
+        std::string clip;
+        bool loop = false;
+        bool playing = false;
+    };
+
+    void PlayEffect(int channel, const std::string& clip, float volume) override;
+    void StopEffects() override;
+    void PlayMusic(const std::string& clip, bool loop) override;
+    void StopMusic() override;
+    void SetEffectsMuted(bool muted) override { effectsMuted_ = muted; }
+    void SetMusicMuted(bool muted) override { musicMuted_ = muted; }
+
+    // The last effect asked of `channel`, if any.
+    const std::optional<Effect>& LastEffect(int channel) const;
+    int EffectCount() const { return effectCount_; }
+    const Music& CurrentMusic() const { return music_; }
+    bool EffectsMuted() const { return effectsMuted_; }
+    bool MusicMuted() const { return musicMuted_; }
+
+private:
+    std::array<std::optional<Effect>, kEffectChannels> effects_;
+    int effectCount_ = 0;
+    Music music_;
+    bool effectsMuted_ = false;
+    bool musicMuted_ = false;
+};
+
+}  // namespace headless

@@ -1,0 +1,118 @@
+#include "backends/sdl2/SdlCanvas.h"
+
+#include "engine/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sdlb {
+
+namespace {
+// Sizes up to this are rasterised exactly; above it in steps of kSizeStep, so a text that
+// grows in a tween does not render a new texture every frame. The texture is then drawn
+// at most 1.5 % away from its true size.
+constexpr float kExactSizesUpTo = 32.0f;
+constexpr double kSizeStep = 1.03;
+
+int SizeBucket(float pixels) {
+    if (pixels <= kExactSizesUpTo) return std::max(1, static_cast<int>(std::lround(pixels)));
+    double step = std::round(std::log(pixels) / std::log(kSizeStep));
+    return static_cast<int>(std::lround(std::pow(kSizeStep, step)));
+}
+
+SDL_Rect ToPixels(const eng::Rect& rect) {
+    int x0 = static_cast<int>(std::lround(rect.x)), y0 = static_cast<int>(std::lround(rect.y));
+    int x1 = static_cast<int>(std::lround(rect.x + rect.w)), y1 = static_cast<int>(std::lround(rect.y + rect.h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
+std::unique_ptr<SdlCanvas> SdlCanvas::Create(SDL_Renderer* renderer, std::string* error) {
+    std::unique_ptr<TextCache> texts = TextCache::Create(renderer, error);
+    if (!texts) return nullptr;
+    return std::unique_ptr<SdlCanvas>(new SdlCanvas(renderer, std::move(texts)));
+}
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<TextCache> texts)
+    : renderer_(renderer), texts_(std::move(texts)) {}
+
+void SdlCanvas::Draw(const eng::DrawList& list, const Letterbox& box) {
+    ClearFrame(list, box);
+    for (const eng::DrawCommand& command : list.Commands()) {
+        if (!ApplyClip(command, box)) continue;
+        if (command.kind == eng::DrawCommand::Kind::Triangles) DrawTriangles(command, box);
+        else DrawText(command, box);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    texts_->EndFrame();
+}
+
+void SdlCanvas::ClearFrame(const eng::DrawList& list, const Letterbox& box) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    SDL_RenderClear(renderer_);
+    const eng::Color& clear = list.clearColor;
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_Rect viewport = ToPixels(box.Viewport());
+    SDL_RenderFillRect(renderer_, &viewport);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlCanvas::ApplyClip(const eng::DrawCommand& command, const Letterbox& box) {
+    eng::Rect area = box.Viewport();
+    if (command.hasClip) area = area.Intersect(box.CanvasRectToOutput(command.clip));
+    SDL_Rect clip = ToPixels(area);
+    if (clip.w <= 0 || clip.h <= 0) return false;
+    SDL_RenderSetClipRect(renderer_, &clip);
+    return true;
+}
+
+void SdlCanvas::DrawTriangles(const eng::DrawCommand& command, const Letterbox& box) {
+    vertices_.clear();
+    indices_.clear();
+    for (const eng::DrawVertex& vertex : command.vertices) {
+        eng::Vec2 at = box.ToOutput(vertex.position);
+        const eng::Color& c = vertex.color;
+        vertices_.push_back({{at.x, at.y}, {c.r, c.g, c.b, c.a}, {0.0f, 0.0f}});
+    }
+    for (uint32_t index : command.indices) indices_.push_back(static_cast<int>(index));
+    int drawn = SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                                   indices_.data(), static_cast<int>(indices_.size()));
+    if (drawn != 0 && !reportedGeometryError_) {
+        reportedGeometryError_ = true;
+        eng::LogWarning(std::string("Cannot draw triangles: ") + SDL_GetError());
+    }
+}
+
+void SdlCanvas::DrawText(const eng::DrawCommand& command, const Letterbox& box) {
+    float pixels = command.pixelSize * box.Scale();
+    if (pixels < 1.0f || command.color.a == 0 || command.text.empty()) return;
+    TextCache::Key key;
+    key.text = command.text;
+    key.pixelSize = SizeBucket(pixels);
+    float fit = pixels / static_cast<float>(key.pixelSize);
+    key.color = {command.color.r, command.color.g, command.color.b};
+    key.hasOutline = command.outline.a > 0;
+    if (key.hasOutline) key.outline = {command.outline.r, command.outline.g, command.outline.b};
+    key.bold = command.bold;
+    if (command.maxWidth > 0.0f)
+        key.wrapWidth = std::max(1, static_cast<int>(std::lround(command.maxWidth * box.Scale() / fit)));
+    key.align = command.align;
+    const TextCache::Entry* entry = texts_->Get(key);
+    if (!entry) return;
+
+    float width = static_cast<float>(entry->width) * fit;
+    float height = static_cast<float>(entry->height) * fit;
+    float inset = static_cast<float>(entry->outline) * fit;
+    eng::Vec2 anchor = box.ToOutput(command.anchor);
+    float left = anchor.x - width * 0.5f;
+    if (command.align == eng::TextAlign::Left) left = anchor.x - inset;
+    if (command.align == eng::TextAlign::Right) left = anchor.x - width + inset;
+    // Whole-pixel placement keeps glyphs rasterised at the output size crisp.
+    SDL_FRect target{std::round(left), std::round(anchor.y - height * 0.5f), width, height};
+    SDL_SetTextureAlphaMod(entry->texture, command.color.a);
+    SDL_RenderCopyF(renderer_, entry->texture, nullptr, &target);
+}
+
+}  // namespace sdlb

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "backends/sdl2/Letterbox.h"
+#include "backends/sdl2/TextCache.h"
+#include "engine/DrawList.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sdlb {
+
+// Executes a frame's DrawList on any SDL renderer (a window's or a software surface's), so
+// the window and the screenshots look the same: the canvas scaled into its letterbox with
+// dark bars around it, triangles through SDL_RenderGeometry, and texts rasterised at the
+// output's own pixel size so they stay sharp at any window size.
+class SdlCanvas {
+public:
+    static constexpr SDL_Color kBarColor{8, 10, 9, 255};
+
+    // nullptr with `error` set when the fonts cannot be opened.
+    static std::unique_ptr<SdlCanvas> Create(SDL_Renderer* renderer, std::string* error);
+
+    // Draws the whole output; the caller presents it.
+    void Draw(const eng::DrawList& list, const Letterbox& box);
+    size_t CachedTexts() const { return texts_->Size(); }
+
+private:
+    SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<TextCache> texts);
+    void ClearFrame(const eng::DrawList& list, const Letterbox& box);
+    // Clips to the command's rectangle within the canvas; false when none of it shows.
+    bool ApplyClip(const eng::DrawCommand& command, const Letterbox& box);
+    void DrawTriangles(const eng::DrawCommand& command, const Letterbox& box);
+    void DrawText(const eng::DrawCommand& command, const Letterbox& box);
+
+    SDL_Renderer* renderer_;
+    std::unique_ptr<TextCache> texts_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    bool reportedGeometryError_ = false;
+};
+
+}  // namespace sdlb

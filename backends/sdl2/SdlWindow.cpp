@@ -1,0 +1,192 @@
+#include "backends/sdl2/SdlWindow.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace sdlb {
+
+namespace {
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+constexpr int kDefaultWidth = 540;
+constexpr int kDefaultHeight = 960;
+constexpr float kShareOfDisplay = 0.85f;
+
+// The default portrait size, scaled to a comfortable share of the usable display.
+SDL_Point InitialSize() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return {kDefaultWidth, kDefaultHeight};
+    float scale = usable.h * kShareOfDisplay / kDefaultHeight;
+    scale = std::min(scale, usable.w * kShareOfDisplay / kDefaultWidth);
+    return {std::max(1, static_cast<int>(kDefaultWidth * scale)), std::max(1, static_cast<int>(kDefaultHeight * scale))};
+}
+
+std::string Failure(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Create(std::string* error) {
+    auto fail = [error](std::string message) {
+        if (error) *error = std::move(message);
+        return nullptr;
+    };
+    if (SDL_InitSubSystem(kSubsystems) != 0) return fail(Failure("Cannot start SDL video"));
+    SDL_Point size = InitialSize();
+    SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        std::string message = Failure("Cannot open the window");
+        SDL_QuitSubSystem(kSubsystems);
+        return fail(message);
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    std::string canvasError;
+    std::unique_ptr<SdlCanvas> canvas = renderer ? SdlCanvas::Create(renderer, &canvasError) : nullptr;
+    if (!canvas) {
+        std::string message = renderer ? canvasError : Failure("Cannot create a renderer");
+        if (renderer) SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(kSubsystems);
+        return fail(message);
+    }
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, std::move(canvas)));
+}
+
+SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr<SdlCanvas> canvas)
+    : window_(window), renderer_(renderer), canvas_(std::move(canvas)) {}
+
+SdlWindow::~SdlWindow() {
+    canvas_.reset();  // its textures belong to the renderer
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(kSubsystems);
+}
+
+Letterbox SdlWindow::CurrentLetterbox() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return Letterbox::Fit(static_cast<float>(width), static_cast<float>(height));
+}
+
+void SdlWindow::PollEvents(eng::PointerInput& input, AppEvents& events) {
+    events = {};
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: events.quit = true; break;
+            case SDL_WINDOWEVENT: HandleWindowEvent(event.window, events); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION: HandleMouse(event, input); break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: HandleFinger(event.tfinger, input); break;
+            default: break;
+        }
+    }
+}
+
+void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& event, AppEvents& events) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: SetForeground(true, focused_, events); break;
+        case SDL_WINDOWEVENT_RESTORED: SetForeground(false, focused_, events); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: SetForeground(minimised_, false, events); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: SetForeground(minimised_, true, events); break;
+        default: break;
+    }
+}
+
+void SdlWindow::SetForeground(bool minimised, bool focused, AppEvents& events) {
+    bool wasActive = !minimised_ && focused_;
+    minimised_ = minimised;
+    focused_ = focused;
+    bool active = !minimised_ && focused_;
+    if (wasActive && !active) events.paused = true;
+    if (!wasActive && active) events.resumed = true;
+}
+
+// Touch input arrives twice, as finger events and as mouse events SDL makes from them; the
+// made-up mouse events are dropped.
+void SdlWindow::HandleMouse(const SDL_Event& event, eng::PointerInput& input) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (width <= 0 || height <= 0) return;
+    auto share = [&](int x, int y) {
+        return eng::Vec2{static_cast<float>(x) / static_cast<float>(width), static_cast<float>(y) / static_cast<float>(height)};
+    };
+    if (event.type == SDL_MOUSEMOTION) {
+        if (event.motion.which != SDL_TOUCH_MOUSEID)
+            HandlePointer(share(event.motion.x, event.motion.y), PointerAction::Move, input);
+        return;
+    }
+    if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
+    PointerAction action = event.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up;
+    HandlePointer(share(event.button.x, event.button.y), action, input);
+}
+
+// The first finger down is the pointer until it lifts; other fingers are ignored.
+void SdlWindow::HandleFinger(const SDL_TouchFingerEvent& event, eng::PointerInput& input) {
+    eng::Vec2 at{event.x, event.y};
+    if (event.type == SDL_FINGERDOWN) {
+        if (fingerDown_) return;
+        fingerDown_ = true;
+        finger_ = event.fingerId;
+        HandlePointer(at, PointerAction::Down, input);
+        return;
+    }
+    if (!fingerDown_ || event.fingerId != finger_) return;
+    if (event.type == SDL_FINGERUP) fingerDown_ = false;
+    HandlePointer(at, event.type == SDL_FINGERUP ? PointerAction::Up : PointerAction::Move, input);
+}
+
+// A press in the bars is ignored; once pressed, the pointer is followed into the bars
+// (held at the canvas edge) so the release always arrives.
+void SdlWindow::HandlePointer(eng::Vec2 at, PointerAction action, eng::PointerInput& input) {
+    Letterbox box = CurrentLetterbox();
+    eng::Vec2 output{at.x * box.OutputWidth(), at.y * box.OutputHeight()};
+    bool inside = box.InCanvas(output);
+    eng::Vec2 canvas = Letterbox::ClampToCanvas(box.ToCanvas(output));
+    switch (action) {
+        case PointerAction::Down:
+            if (!inside || pressing_) return;
+            pressing_ = true;
+            input.PushDown(canvas);
+            break;
+        case PointerAction::Move:
+            if (pressing_ || inside) input.PushMove(canvas);
+            break;
+        case PointerAction::Up:
+            if (!pressing_) return;
+            pressing_ = false;
+            input.PushUp(canvas);
+            break;
+    }
+}
+
+void SdlWindow::Present(const eng::DrawList& list) {
+    lastFrame_ = list;
+    Letterbox box = CurrentLetterbox();
+    if (box.Scale() <= 0.0f) return;
+    canvas_->Draw(list, box);
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlWindow::SaveScreenshot(const std::filesystem::path& path, std::string* error) {
+    auto fail = [error](std::string message) {
+        if (error) *error = std::move(message);
+        return false;
+    };
+    Letterbox box = CurrentLetterbox();
+    int width = static_cast<int>(box.OutputWidth()), height = static_cast<int>(box.OutputHeight());
+    if (width <= 0 || height <= 0) return fail("The window has no area to capture");
+    // Drawn again into the back buffer and read before anything presents it.
+    canvas_->Draw(lastFrame_, box);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return fail(Failure("Cannot make the screenshot surface"));
+    bool saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0 &&
+                 IMG_SavePNG(surface, path.string().c_str()) == 0;
+    if (!saved) fail("Cannot write the screenshot " + path.string() + ": " + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+}  // namespace sdlb

@@ -1,0 +1,35 @@
+#include "game/config/StageTables.h"
+
+#include "game/config/Constants.h"
+#include "game/config/TableRead.h"
+
+#include <cstddef>
+
+void ReadFields(const json_read::Json& json, StageData& out) {
+    table_read::ReadNumbers(json, "WaveData", out.WaveData);
+}
+
+void ReadFields(const json_read::Json& json, LevelRewardDatabase& out) {
+    table_read::ReadNumbers(json, "WinReward", out.WinReward);
+    table_read::ReadNumbers(json, "LoseReward", out.LoseReward);
+}
+
+bool IsComplete(const std::vector<StageData>& stages) {
+    return stages.size() >= static_cast<std::size_t>(Constants::StageCount);
+}
+
+bool IsComplete(const LevelRewardDatabase& database) {
+    return table_read::AllHaveAtLeast(static_cast<std::size_t>(Constants::StageCount),
+                                      database.WinReward, database.LoseReward);
+}
+
+void InitDataLevelReward(const LevelRewardDatabase& database, std::vector<LevelRewardData>& rows) {
+    rows.clear();
+    rows.reserve(Constants::StageCount);
+    rows.push_back({database.WinReward[0], database.LoseReward[0]});
+    for (std::size_t stage = 1; stage < static_cast<std::size_t>(Constants::StageCount); ++stage) {
+        const LevelRewardData& previous = rows.back();
+        rows.push_back({previous.WinReward * database.WinReward[stage],
+                        previous.LoseReward * database.LoseReward[stage]});
+    }
+}

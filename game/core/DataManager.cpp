@@ -1,0 +1,227 @@
+#include "game/core/DataManager.h"
+
+#include "engine/Log.h"
+#include "game/battle/GameplayController.h"
+#include "game/config/GamePlayResource.h"
+#include "game/core/GameContext.h"
+#include "game/core/GameDataJson.h"
+#include "game/core/SaveFileCodec.h"
+#include "game/core/SaveRules.h"
+#include "game/ui/LoadingController.h"
+#include "game/ui/UIController.h"
+#include "platform/Clock.h"
+#include "platform/Settings.h"
+
+#include <algorithm>
+
+namespace {
+
+DateTime ToRecordTime(const plat::LocalDateTime& time) {
+    return DateTime{time.year, time.month, time.day, time.hour, time.minute, time.second};
+}
+
+plat::LocalDateTime WallNow() {
+    const plat::IClock* clock = GameContext::Get().clock;
+    return clock ? clock->Now() : plat::LocalDateTime{};
+}
+
+}  // namespace
+
+int DataManager::TodayDayOfYear() { return WallNow().dayOfYear; }
+
+double DataManager::NowTimestamp() { return WallNow().SecondsSince2000(); }
+
+void DataManager::AwakeService() {
+    dataPath = GameContext::Get().dataFolder / SaveFile::kFileName;
+    plat::Settings* settings = GameContext::Get().settings;
+    KEY = UsableSaveKey(settings ? settings->GetString(std::string(kSaveKeySetting),
+                                                       std::string(kDefaultSaveKey))
+                                 : std::string(kDefaultSaveKey));
+}
+
+SaveFile& DataManager::File() {
+    if (!file_) file_ = std::make_unique<SaveFile>(dataPath.parent_path(), KEY);
+    return *file_;
+}
+
+void DataManager::Start() {
+    if (UIController* ui = UIController::Instance(); ui->LoadingController) ui->LoadingController->Show();
+    StartRoutine(ILoading());
+}
+
+eng::Routine DataManager::ILoading() {
+    DataLoaded = false;
+    UILoaded = false;
+    Load();
+    while (!UILoaded) co_await eng::NextFrame();
+    while (!DataLoaded) co_await eng::NextFrame();
+    if (UIController* ui = UIController::Instance(); ui->LoadingController) ui->LoadingController->Hide();
+    if (GD.DoneHardTut) GameplayController::Instance()->FirstStart();
+}
+
+void DataManager::Load() {
+    GD = GameData{};
+    SaveLoadResult loaded = File().Load();
+    if (loaded.source != SaveSource::NoRecord) {
+        GD = std::move(loaded.record);
+        CheckCalcOfflineTime = true;
+        OfflineSeconds = NowTimestamp() - GD.TimeOffGame;
+        MigratePlantLists(GD);
+    } else {
+        for (const std::string& error : loaded.errors) eng::LogWarning(error);
+        LoadOldData();
+    }
+    FinishLoad();
+}
+
+void DataManager::FinishLoad() {
+    SetLastOnlineDay(TodayDayOfYear());
+    if (gpr()->RemoteNotiStarterSale) {
+        GD.SaleStarterBoost = true;
+        GD.CanShowStarterBoost = true;
+    }
+    GameplayController::Instance()->StartGameplay([] { UIController::Instance()->StartUI(); });
+    DataLoaded = true;
+}
+
+void DataManager::LoadOldData() {
+    plat::Settings* settings = GameContext::Get().settings;
+    std::string old = settings ? settings->GetString(kOldRecordKey, "") : "";
+    std::optional<GameData> record = old.empty() ? std::nullopt : ReadOldRecordText(old);
+    if (record) {
+        GD = std::move(*record);
+        OfflineSeconds = SecondsBetween(GD.TimeOffline, ToRecordTime(WallNow()));
+        CheckCalcOfflineTime = true;
+        MigratePlantLists(GD);
+    } else {
+        if (!old.empty()) eng::LogError("The old record under PP_PLAYER_DATA could not be read");
+        GD = GameData{};
+        LoadDataDefault();
+    }
+    // The old storage is read at most once.
+    if (settings) settings->SetString(kOldRecordKey, "");
+}
+
+void DataManager::LoadDataDefault() {
+    GD.Gold = 400;
+    GD.Gem = 0;
+    if (plat::Settings* settings = GameContext::Get().settings) settings->SetInt("paid_user", 0);
+    const std::vector<double>& prices = gpr()->Tables().UnlockSlotCost.Price;
+    GD.SlotUnlockedCount = FirstRunUnlockedSlotCount(prices);
+    GD.LastOnlineDay = TodayDayOfYear();
+}
+
+void DataManager::Save(bool tut) {
+    if (!DataLoaded) return;
+    GD.TimeOffGame = NowTimestamp();
+    if (tut && !GD.DoneHardTut) GD.DoneHardTut = true;
+    GamePlayResource* resource = gpr();
+    ApplySeasonalSaveRule(GD, ToRecordTime(WallNow()), ToRecordTime(resource->XmasDateStart),
+                          ToRecordTime(resource->XmasDateEnd));
+    File().Save(GD);
+}
+
+void DataManager::OnApplicationPause(bool paused) {
+    if (paused) Save(true);
+}
+
+void DataManager::OnApplicationQuit() { Save(true); }
+
+void DataManager::NewDay() {
+    GD.AdsShowCount = 0;
+    GD.CanShowLoginReward = true;
+}
+
+void DataManager::SetGold(double value) {
+    GD.Gold = value;
+    OnGoldChange.Invoke();
+}
+
+void DataManager::SetGem(int value) {
+    GD.Gem = value;
+    OnGemChange.Invoke();
+    Save(false);
+}
+
+void DataManager::SetHighestPlantLevel(int value) {
+    GD.HighestPlantLevel = value;
+    OnHighestPlantLevelChange.Invoke();
+    Save(false);
+}
+
+void DataManager::SetCurrentStage(int value) {
+    GD.CurrentStage = std::min(value, kStageCount - 1);
+    GD.BrainShowPopup = 0;
+    GD.GoldenKeyShowPopup = 0;
+    Save(false);
+}
+
+void DataManager::SetLastOnlineDay(int value) {
+    if (TodayDayOfYear() != GD.LastOnlineDay) NewDay();
+    GD.LastOnlineDay = value;
+}
+
+void DataManager::SetBrain(int value) {
+    GD.Brain = value;
+    OnBrainChange.Invoke();
+}
+
+void DataManager::SetKeyNew(int value) {
+    GD.KeyNew = value;
+    OnKeyNewChange.Invoke();
+}
+
+void DataManager::SetSeed(int value) {
+    GD.Seed = value;
+    OnSeedChange.Invoke();
+}
+
+void DataManager::SetTimeAngry(int value) {
+    GD.TimeAngry = value;
+    OnTimeAngryChange.Invoke();
+}
+
+void DataManager::SetTimeFastGen(int value) {
+    GD.TimeFastGen = value;
+    OnTimeFastGenChange.Invoke();
+}
+
+void DataManager::SetTimeDoubleRich(int value) {
+    GD.TimeDoubleRich = value;
+    OnTimeDoubleRichChange.Invoke();
+}
+
+void DataManager::SetTimeAutoMerge(int value) {
+    GD.TimeAutoMerge = value;
+    OnTimeAutoMergeChange.Invoke();
+}
+
+void DataManager::SetTimeSlowDown(int value) {
+    GD.TimeSlowDown = value;
+    OnTimeSlowDownChange.Invoke();
+}
+
+void DataManager::SetBoostAngry(int value) {
+    GD.BoostAngry = value;
+    Save(false);
+}
+
+void DataManager::SetBoostFastGen(int value) {
+    GD.BoostFastGen = value;
+    Save(false);
+}
+
+void DataManager::SetBoostDoubleRich(int value) {
+    GD.BoostDoubleRich = value;
+    Save(false);
+}
+
+void DataManager::SetBoostAutoMerge(int value) {
+    GD.BoostAutoMerge = value;
+    Save(false);
+}
+
+void DataManager::SetBoostSlowDown(int value) {
+    GD.BoostSlowDown = value;
+    Save(false);
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "game/core/Action.h"
+#include "game/core/GameData.h"
+#include "game/core/SaveFile.h"
+#include "game/core/SingletonCore.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// The owner of the player record for the life of the "Gameplay" scene: loads it at start-up
+// (migrating an older record, or creating the first-run record), writes it to the save file
+// at the fixed moments the game saves, and offers the properties that add a change
+// notification, a clamp or an immediate save to a record field.
+class DataManager : public SingletonCore<DataManager> {
+public:
+    std::string KEY;
+    std::filesystem::path dataPath;
+    GameData GD;
+
+    Action OnGoldChange, OnGemChange, OnHighestPlantLevelChange;
+    Action OnTimeAngryChange, OnTimeFastGenChange, OnTimeDoubleRichChange, OnTimeAutoMergeChange,
+        OnTimeSlowDownChange;
+    Action OnBrainChange, OnKeyNewChange, OnSeedChange;
+
+    bool CheckCalcOfflineTime = false;
+    double OfflineSeconds = 0.0;
+    bool DataLoaded = false;
+    bool UILoaded = false;
+    eng::RoutineHandle updateTimer;
+    eng::RoutineHandle updateTimerRealTime;
+    bool FirstLoad = false;
+    int _BoosterUseMost = 0;
+
+    static constexpr int kStageCount = 160;
+    static constexpr const char* kOldRecordKey = "PP_PLAYER_DATA";
+
+    double Gold() const { return GD.Gold; }
+    void SetGold(double value);
+    int Gem() const { return GD.Gem; }
+    void SetGem(int value);
+    int HighestPlantLevel() const { return GD.HighestPlantLevel; }
+    void SetHighestPlantLevel(int value);
+    int CurrentStage() const { return GD.CurrentStage; }
+    void SetCurrentStage(int value);
+    int LastOnlineDay() const { return GD.LastOnlineDay; }
+    void SetLastOnlineDay(int value);
+    int Brain() const { return GD.Brain; }
+    void SetBrain(int value);
+    int KeyNew() const { return GD.KeyNew; }
+    void SetKeyNew(int value);
+    int Seed() const { return GD.Seed; }
+    void SetSeed(int value);
+    void SetTimeAngry(int value);
+    void SetTimeFastGen(int value);
+    void SetTimeDoubleRich(int value);
+    void SetTimeAutoMerge(int value);
+    void SetTimeSlowDown(int value);
+    void SetBoostAngry(int value);
+    void SetBoostFastGen(int value);
+    void SetBoostDoubleRich(int value);
+    void SetBoostAutoMerge(int value);
+    void SetBoostSlowDown(int value);
+
+    void Load();
+    void Save(bool tut);
+    void LoadOldData();
+    void LoadDataDefault();
+    void NewDay();
+
+    // Today's day of the year (1..366) on the local wall clock.
+    static int TodayDayOfYear();
+    // Now as a game timestamp: local seconds since 2000-01-01.
+    static double NowTimestamp();
+
+    // Leaving the game (to the background or for good) writes the record.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+protected:
+    void AwakeService() override;
+    void Start() override;
+
+private:
+    eng::Routine ILoading();
+    void FinishLoad();
+    SaveFile& File();
+
+    std::unique_ptr<SaveFile> file_;
+};

@@ -1,0 +1,113 @@
+#include "game/core/SaveFile.h"
+
+#include "engine/Log.h"
+#include "platform/AtomicFile.h"
+
+#include <optional>
+#include <system_error>
+
+namespace {
+
+bool IsUsable(RecordFileState state) {
+    return state == RecordFileState::Good || state == RecordFileState::Partial;
+}
+
+RecordFileState StateOf(SaveFileStatus status) {
+    switch (status) {
+        case SaveFileStatus::Good:
+            return RecordFileState::Good;
+        case SaveFileStatus::Partial:
+            return RecordFileState::Partial;
+        case SaveFileStatus::Damaged:
+            break;
+    }
+    return RecordFileState::Damaged;
+}
+
+void Report(const char* fileName, RecordFileState state, const DecodedSaveFile& decoded,
+            std::vector<std::string>& errors) {
+    const std::string prefix = std::string("Save file ") + fileName + ": ";
+    if (state == RecordFileState::Unreadable || state == RecordFileState::Damaged) {
+        errors.push_back(prefix + decoded.error);
+        eng::LogError(errors.back());
+    } else if (state == RecordFileState::Partial) {
+        for (const std::string& problem : decoded.problems) {
+            errors.push_back(prefix + problem + " (default kept)");
+            eng::LogWarning(errors.back());
+        }
+    }
+}
+
+}  // namespace
+
+SaveFile::SaveFile(const std::filesystem::path& folder, std::string_view key)
+    : dataPath_(folder / kFileName),
+      backupPath_(folder / kBackupFileName),
+      key_(UsableSaveKey(key)) {}
+
+SaveFile::Inspection SaveFile::Inspect(const std::filesystem::path& path) const {
+    Inspection inspection;
+    std::error_code existsError;
+    if (!std::filesystem::exists(path, existsError) && !existsError) return inspection;
+    std::optional<std::string> bytes = plat::ReadFileBytes(path);
+    if (!bytes) {
+        inspection.state = RecordFileState::Unreadable;
+        inspection.decoded.error = "the file could not be read";
+        return inspection;
+    }
+    inspection.bytes = std::move(*bytes);
+    inspection.decoded = DecodeSaveFile(inspection.bytes, key_);
+    inspection.state = StateOf(inspection.decoded.status);
+    return inspection;
+}
+
+SaveLoadResult SaveFile::Load() {
+    SaveLoadResult result;
+    guardGoodBackup_ = false;
+    Inspection data = Inspect(dataPath_);
+    result.dataFile = data.state;
+    Report(kFileName, data.state, data.decoded, result.errors);
+    if (data.state == RecordFileState::Good) {
+        result.source = SaveSource::DataFile;
+        result.record = std::move(data.decoded.record);
+        return result;
+    }
+    Inspection backup = Inspect(backupPath_);
+    result.backupFile = backup.state;
+    Report(kBackupFileName, backup.state, backup.decoded, result.errors);
+    // A fully good backup beats a main file with unusable fields: it is one save older,
+    // while a field kept at its default can be all the player's gold or plants.
+    if (backup.state == RecordFileState::Good ||
+        (IsUsable(backup.state) && !IsUsable(data.state))) {
+        eng::LogWarning(std::string("Loaded the player record from ") + kBackupFileName);
+        result.source = SaveSource::Backup;
+        result.record = std::move(backup.decoded.record);
+    } else if (IsUsable(data.state)) {
+        result.source = SaveSource::DataFile;
+        result.record = std::move(data.decoded.record);
+    } else {
+        guardGoodBackup_ =
+            data.state != RecordFileState::Missing || backup.state != RecordFileState::Missing;
+    }
+    return result;
+}
+
+void SaveFile::KeepAsBackup(const Inspection& current) {
+    if (guardGoodBackup_ && Inspect(backupPath_).state == RecordFileState::Good) return;
+    std::string failure;
+    if (!plat::WriteFileAtomic(backupPath_, current.bytes, &failure)) {
+        eng::LogWarning("Could not keep the previous save file as the backup: " + failure);
+    }
+}
+
+bool SaveFile::Save(const GameData& record, std::string* error) {
+    const Inspection current = Inspect(dataPath_);
+    if (current.state == RecordFileState::Good) KeepAsBackup(current);
+    std::string failure;
+    if (!plat::WriteFileAtomic(dataPath_, EncodeSaveFile(record, key_), &failure)) {
+        eng::LogError("Could not save the player record: " + failure);
+        if (error != nullptr) *error = failure;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/core/GameData.h"
+#include "game/core/GameDataDateTime.h"
+
+#include <span>
+
+// Rules the player-state owner applies around loading and saving the record, kept free of
+// the engine so they can be checked on their own.
+
+// Grows `PlantBuyCount` and `PlantVideoBuy` to one entry per plant level with zeros / false,
+// for records written before the plant list reached its present length. Returns how many
+// entries `PlantBuyCount` gained.
+int MigratePlantLists(GameData& record);
+
+// Slots a new player starts with: the leading run of free (price <= 0) slots in the unlock
+// price list, looking at no more than the grid's slots.
+int FirstRunUnlockedSlotCount(std::span<const double> slotPrices);
+
+// The seasonal sale's effect on a save at `now`, the season running from `seasonStart`
+// (inclusive) to `seasonEnd` (exclusive): inside it, a pack not yet bought brings the
+// starter-boost offer back; outside it, the three pack flags are cleared.
+void ApplySeasonalSaveRule(GameData& record, const DateTime& now, const DateTime& seasonStart,
+                           const DateTime& seasonEnd);

@@ -1,0 +1,171 @@
+#include "engine/Log.h"
+#include "game/config/GameTables.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Captures the debug log so a test can check what an operator would read.
+class DocumentReading : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        eng::SetLogSink(
+            [this](eng::LogLevel, std::string_view line) { lines_.emplace_back(line); });
+    }
+    void TearDown() override { eng::SetLogSink(nullptr); }
+
+    bool Logged(const std::string& text) const {
+        for (const std::string& line : lines_)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    std::vector<std::string> lines_;
+};
+
+TEST_F(DocumentReading, BuiltInBuildLogsNothing) {
+    BuildTables({});
+    EXPECT_TRUE(lines_.empty());
+}
+
+TEST_F(DocumentReading, BooleansAcceptTheTextsTrueAndFalse) {
+    const GameTables tables =
+        BuildTables({{"PushNotificationOnOff", R"({"eventPush": "false", "offlinePush": false,
+                                       "noonPush": "maybe"})"}});
+    EXPECT_FALSE(tables.PushNotificationOnOff.eventPush);
+    EXPECT_FALSE(tables.PushNotificationOnOff.offlinePush);
+    EXPECT_TRUE(tables.PushNotificationOnOff.noonPush);
+}
+
+TEST_F(DocumentReading, DecimalFieldsTakeIntegersButIntegerFieldsRefuseDecimals) {
+    const GameTables tables =
+        BuildTables({{"AdsConfig", R"({"TimeShowPer": 90, "MaxAdsShow": 25.5, "MinAdsGem": 3})"}});
+    EXPECT_EQ(tables.AdsConfig.TimeShowPer, 90.0f);
+    EXPECT_EQ(tables.AdsConfig.MaxAdsShow, 20);
+    EXPECT_EQ(tables.AdsConfig.MinAdsGem, 3);
+}
+
+TEST_F(DocumentReading, FloatArraysAreSinglePrecisionAndDoubleArraysAreNot) {
+    const GameTables tables = BuildTables({});
+    EXPECT_EQ(tables.PlantDatabase.Damages[8], 2.1f);
+    EXPECT_EQ(tables.EnemyDatabase.EnemyHP[2], 2.1);
+    EXPECT_EQ(tables.EnemyDatabase.Speed[20], 2.2f);
+    EXPECT_NE(static_cast<double>(tables.EnemyDatabase.Speed[20]), 2.2);
+}
+
+TEST_F(DocumentReading, MissingKeysKeepTheClassDefaults) {
+    const GameTables tables = BuildTables(
+        {{"UnlockBoostConfig", R"({"AngryTutStage": 5})"}, {"EventConfig", R"({"stageOpenEvent": 4,
+                                              "multipliers": [{"id": 1}, {"id": 2}, {"id": 3}]})"}});
+    EXPECT_EQ(tables.UnlockBoostConfig.AngryTutStage, 5);
+    EXPECT_EQ(tables.UnlockBoostConfig.MissionUnlockStage, 14);
+    EXPECT_EQ(tables.UnlockBoostConfig.FastGenUnlockStage, 20);
+    EXPECT_EQ(tables.UnlockBoostConfig.AutoMergeUnlockStage, 50);
+    EXPECT_EQ(tables.EventConfig.stageOpenEvent, 4);
+    EXPECT_EQ(tables.EventConfig.superSpinMul, 0);
+    EXPECT_FALSE(tables.EventConfig.multipliers[2].enable);
+    EXPECT_TRUE(lines_.empty());
+}
+
+TEST_F(DocumentReading, PlantDocumentWithoutAThresholdArrayUsesTheShortClassDefault) {
+    GameTables tables = BuildTables({});
+    std::string text(BuiltInDocument("PlantDatabase"));
+    const std::size_t start = text.find("\"ShopLevelUnlock\"");
+    const std::size_t end = text.find("\"QuickBuyLevelUnlock\"");
+    text.erase(start, end - start);
+    ASSERT_TRUE(ParseTableDocument("PlantDatabase", text, tables));
+    EXPECT_EQ(tables.PlantDatabase.ShopLevelUnlock.size(), 60u);
+    tables.InitDataPlants();
+    EXPECT_EQ(tables.PlantDatas[60].ShopLevelUnlock, 63);
+    EXPECT_EQ(tables.PlantDatas[61].ShopLevelUnlock, 1);
+}
+
+TEST_F(DocumentReading, RemoteValuesReplaceTheBuiltInOnes) {
+    const GameTables tables = BuildTables({{"StageShowStarterBoost", "6"},
+                                           {"LogEvent", "0"},
+                                           {"TestDevice", R"(["device-a", "device-b"])"},
+                                           {"BoosterConfig", R"({"AngryTime": 45})"}});
+    EXPECT_EQ(tables.StageShowStarterBoost, 6);
+    EXPECT_FALSE(tables.LogEvent);
+    EXPECT_EQ(tables.TestDevice, (std::vector<std::string>{"device-a", "device-b"}));
+    EXPECT_EQ(tables.BoosterConfig.AngryTime, 45);
+    EXPECT_EQ(tables.BoosterConfig.AngryMaxTime, 0);
+    EXPECT_TRUE(lines_.empty());
+}
+
+struct BrokenDocument {
+    std::string key;
+    std::string text;
+};
+
+class BrokenDocuments : public DocumentReading,
+                        public ::testing::WithParamInterface<BrokenDocument> {};
+
+TEST_P(BrokenDocuments, FallBackToTheBuiltInTextWithALogLine) {
+    const BrokenDocument& broken = GetParam();
+    const GameTables expected = BuildTables({});
+    const GameTables tables = BuildTables({{broken.key, broken.text}});
+    EXPECT_TRUE(Logged("Parse remote config failed: " + broken.key));
+    EXPECT_EQ(tables.BoosterConfig.AngryTime, expected.BoosterConfig.AngryTime);
+    EXPECT_EQ(tables.PlantDatas.size(), 170u);
+    EXPECT_EQ(tables.PlantDatas[169].Damage, expected.PlantDatas[169].Damage);
+    EXPECT_EQ(tables.EnemyBDatas[159].HP, expected.EnemyBDatas[159].HP);
+    EXPECT_EQ(tables.LevelRewardDatas.size(), 160u);
+    EXPECT_EQ(tables.SkillChance, expected.SkillChance);
+    EXPECT_EQ(tables.PlantRanges.size(), 12u);
+    EXPECT_EQ(tables.EventConfig.multipliers.size(), 3u);
+    EXPECT_EQ(tables.DailyLoginData.Day30.size(), 5u);
+    EXPECT_EQ(tables.StageShowStarterBoost, 4);
+    EXPECT_TRUE(tables.LogEvent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, BrokenDocuments,
+    ::testing::Values(
+        BrokenDocument{"BoosterConfig", "{\"AngryTime\": 3"},
+        BrokenDocument{"BoosterConfig", "[30, 150]"}, BrokenDocument{"BoosterConfig", ""},
+        BrokenDocument{"PlantDatabase", R"({"Firerates": [1, 0.9, 0.8]})"},
+        BrokenDocument{"PlantDatabase", std::string(100, '[') + std::string(100, ']')},
+        BrokenDocument{"EnemyDatabase", R"({"EnemyHP": [80, 2]})"},
+        BrokenDocument{"LevelRewardDatabase", R"({"WinReward": "lots"})"},
+        BrokenDocument{"SkillChance", "[10, 10, 5]"},
+        BrokenDocument{"SkillChance", R"({"SkillChance": []})"},
+        BrokenDocument{"PlantRange", R"([{"Avail": [1]}, 7])"},
+        BrokenDocument{"StageData", R"([{"WaveData": [5, 8]}])"},
+        BrokenDocument{"EventConfig", R"({"multipliers": [{"id": 2}]})"},
+        BrokenDocument{"DailyLoginData", R"({"Day30": [{"RewardType": 0, "Qty": 1}]})"},
+        BrokenDocument{"UnlockSlot", R"({"Price": [0, 0, 0]})"},
+        BrokenDocument{"StageShowStarterBoost", "99999999999"},
+        BrokenDocument{"StageShowStarterBoost", "4.5"}, BrokenDocument{"LogEvent", "2"},
+        BrokenDocument{"TestDevice", R"(["ok", 5])"}));
+
+TEST_F(DocumentReading, UnusableValuesInsideAGoodDocumentKeepTheirDefaults) {
+    const GameTables tables = BuildTables(
+        {{"DailyMissionData", R"([{"NameString": "X", "Request": 40, "RewardType": 1,
+                                   "Quantity": "ten", "RewardQuantity": 7}])"},
+         {"AchievementData", R"({"AchieGetPlant": {"Condition": [10], "Quantity": [[1, 2], 3]},
+                                 "AchieUnlockSlot": {"Request": 2, "Quantity": [8]}})"}});
+    ASSERT_EQ(tables.DailyMissionData.size(), 1u);
+    EXPECT_EQ(tables.DailyMissionData[0].Request, DailyMissionRequest::Login);
+    EXPECT_EQ(tables.DailyMissionData[0].RewardType, DailyMissionRewardType::Gem);
+    EXPECT_EQ(tables.DailyMissionData[0].Quantity, 0);
+    EXPECT_EQ(tables.DailyMissionData[0].RewardQuantity, 7);
+    EXPECT_EQ(tables.AchievementDatabase.AchieGetPlant.Condition, (std::vector<int>{10}));
+    EXPECT_TRUE(tables.AchievementDatabase.AchieGetPlant.Quantity.empty());
+    EXPECT_EQ(tables.AchievementDatabase.AchieUnlockSlot.Quantity, (std::vector<int>{8}));
+    EXPECT_TRUE(tables.AchievementDatabase.AchieKillMiniBoss.Quantity.empty());
+}
+
+TEST_F(DocumentReading, UnknownKeyIsRefused) {
+    GameTables tables;
+    std::string error;
+    EXPECT_FALSE(ParseTableDocument("NoSuchTable", "{}", tables, &error));
+    EXPECT_EQ(error, "unknown key");
+    EXPECT_EQ(BuiltInDocument("NoSuchTable"), "");
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+#include "game/core/SaveFile.h"
+
+#include "game/core/GameDataJson.h"
+#include "game/core/SaveFileCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh data folder per test, removed afterwards.
+class SaveFileTest : public testing::Test {
+  protected:
+    SaveFileTest() {
+        std::string pattern = (fs::temp_directory_path() / "sproutwar-save-XXXXXX").string();
+        folder_ = mkdtemp(pattern.data());
+    }
+    ~SaveFileTest() override {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    void Write(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    std::string Read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    static GameData Record(double gold) {
+        GameData record;
+        record.Gold = gold;
+        record.GridPlant[3] = 17;
+        return record;
+    }
+    static std::string Encoded(const std::string& json) {
+        return XorTransform(json, kDefaultSaveKey);
+    }
+
+    fs::path folder_;
+};
+
+TEST(SaveFileCodec, XorIsItsOwnInverse) {
+    std::string text;
+    for (int c = 0; c < 128; ++c) text.push_back(static_cast<char>(c));
+    const std::string once = XorTransform(text, kDefaultSaveKey);
+    EXPECT_NE(once, text);
+    EXPECT_EQ(XorTransform(once, kDefaultSaveKey), text);
+    EXPECT_EQ(XorTransform("BrondaLuxB", kDefaultSaveKey), std::string(10, '\0'));
+    EXPECT_EQ(XorTransform("{}", ""), "{}");
+}
+
+TEST(SaveFileCodec, OnlyNonEmptyAsciiKeysAreUsed) {
+    EXPECT_EQ(UsableSaveKey("Other"), "Other");
+    EXPECT_EQ(UsableSaveKey(""), kDefaultSaveKey);
+    EXPECT_EQ(UsableSaveKey("Cl\xC3\xA9"), kDefaultSaveKey);
+}
+
+TEST_F(SaveFileTest, ZeroBytesInTheFileStillLoad) {
+    const GameData record = Record(55);
+    const std::string key = ToJsonText(record).substr(0, 9);
+    SaveFile file(folder_, key);
+    ASSERT_TRUE(file.Save(record));
+    const std::string bytes = Read(file.DataPath());
+    ASSERT_EQ(bytes.substr(0, 9), std::string(9, '\0'));
+
+    const SaveLoadResult loaded = file.Load();
+    EXPECT_EQ(loaded.source, SaveSource::DataFile);
+    EXPECT_EQ(loaded.record, record);
+}
+
+TEST_F(SaveFileTest, FileHoldsTheTransformedJsonAndThePreviousSaveIsTheBackup) {
+    SaveFile file(folder_, kDefaultSaveKey);
+    ASSERT_TRUE(file.Save(Record(1)));
+    EXPECT_FALSE(fs::exists(file.BackupPath()));
+    ASSERT_TRUE(file.Save(Record(2)));
+
+    EXPECT_EQ(XorTransform(Read(file.DataPath()), kDefaultSaveKey), ToJsonText(Record(2)));
+    EXPECT_EQ(Read(file.BackupPath()), EncodeSaveFile(Record(1), kDefaultSaveKey));
+    const SaveLoadResult loaded = file.Load();
+    EXPECT_EQ(loaded.source, SaveSource::DataFile);
+    EXPECT_EQ(loaded.record, Record(2));
+    EXPECT_TRUE(loaded.errors.empty());
+}
+
+TEST_F(SaveFileTest, NoFilesMeansNoRecordWithoutErrors) {
+    const SaveLoadResult loaded = SaveFile(folder_, kDefaultSaveKey).Load();
+    EXPECT_EQ(loaded.source, SaveSource::NoRecord);
+    EXPECT_EQ(loaded.dataFile, RecordFileState::Missing);
+    EXPECT_EQ(loaded.backupFile, RecordFileState::Missing);
+    EXPECT_TRUE(loaded.errors.empty());
+    EXPECT_EQ(loaded.record, GameData{});
+}
+
+struct BadFile {
+    const char* name;
+    std::string bytes;
+    RecordFileState state;
+};
+
+std::vector<BadFile> BadFiles() {
+    const std::string good = EncodeSaveFile(GameData{}, kDefaultSaveKey);
+    auto encoded = [](const std::string& json) { return XorTransform(json, kDefaultSaveKey); };
+    std::string hugeArray = "{\"GridPlant\":[0";
+    for (int i = 1; i < 1'000'000; ++i) hugeArray += ",0";
+    hugeArray += "]}";
+    return {
+        {"empty", "", RecordFileState::Damaged},
+        {"truncated", good.substr(0, good.size() / 2), RecordFileState::Damaged},
+        {"plain JSON, not transformed", ToJsonText(GameData{}), RecordFileState::Damaged},
+        {"invalid UTF-8", "\xC3\x28\xFF\xFE", RecordFileState::Damaged},
+        {"not an object", encoded("[1,2,3]"), RecordFileState::Damaged},
+        {"deep nesting", encoded(std::string(100'000, '[') + std::string(100'000, ']')),
+         RecordFileState::Damaged},
+        {"wrong types", encoded(R"({"Gold":"lots","GridPlant":{}})"), RecordFileState::Partial},
+        {"huge array", encoded(hugeArray), RecordFileState::Partial},
+    };
+}
+
+TEST_F(SaveFileTest, DamagedFileFallsBackToTheBackupWhichLaterSavesKeep) {
+    for (const BadFile& bad : BadFiles()) {
+        SCOPED_TRACE(bad.name);
+        SaveFile file(folder_, kDefaultSaveKey);
+        const std::string backup = EncodeSaveFile(Record(9), kDefaultSaveKey);
+        Write(file.DataPath(), bad.bytes);
+        Write(file.BackupPath(), backup);
+
+        const SaveLoadResult loaded = file.Load();
+        EXPECT_EQ(loaded.source, SaveSource::Backup);
+        EXPECT_EQ(loaded.dataFile, bad.state);
+        EXPECT_EQ(loaded.record, Record(9));
+        EXPECT_FALSE(loaded.errors.empty());
+
+        ASSERT_TRUE(file.Save(Record(10)));
+        EXPECT_EQ(Read(file.BackupPath()), backup);
+        EXPECT_EQ(file.Load().record, Record(10));
+    }
+}
+
+TEST_F(SaveFileTest, WithoutBackupOnlyAnObjectWithSomeBadFieldsIsUsed) {
+    for (const BadFile& bad : BadFiles()) {
+        SCOPED_TRACE(bad.name);
+        SaveFile file(folder_, kDefaultSaveKey);
+        fs::remove(file.BackupPath());
+        Write(file.DataPath(), bad.bytes);
+
+        const SaveLoadResult loaded = file.Load();
+        EXPECT_EQ(loaded.dataFile, bad.state);
+        EXPECT_EQ(loaded.backupFile, RecordFileState::Missing);
+        EXPECT_FALSE(loaded.errors.empty());
+        EXPECT_EQ(loaded.source, bad.state == RecordFileState::Partial ? SaveSource::DataFile
+                                                                       : SaveSource::NoRecord);
+        EXPECT_EQ(loaded.record, GameData{});
+    }
+}
+
+TEST_F(SaveFileTest, PartialFileIsUsedOnlyWhenTheBackupIsNotGood) {
+    SaveFile file(folder_, kDefaultSaveKey);
+    Write(file.DataPath(), Encoded(R"({"Gold":12,"Gem":"x"})"));
+    Write(file.BackupPath(), Encoded(R"({"Gold":3,"Gem":[]})"));
+    SaveLoadResult loaded = file.Load();
+    EXPECT_EQ(loaded.source, SaveSource::DataFile);
+    EXPECT_EQ(loaded.record.Gold, 12);
+    EXPECT_EQ(loaded.errors.size(), 2u);
+
+    Write(file.DataPath(), "damaged");
+    loaded = file.Load();
+    EXPECT_EQ(loaded.source, SaveSource::Backup);
+    EXPECT_EQ(loaded.record.Gold, 3);
+}
+
+TEST_F(SaveFileTest, StartWithoutUsableRecordNeverPushesAGoodBackupOut) {
+    SaveFile file(folder_, kDefaultSaveKey);
+    Write(file.DataPath(), "damaged");
+    Write(file.BackupPath(), "damaged too");
+    const SaveLoadResult loaded = file.Load();
+    ASSERT_EQ(loaded.source, SaveSource::NoRecord);
+    EXPECT_EQ(loaded.errors.size(), 2u);
+
+    ASSERT_TRUE(file.Save(Record(1)));
+    ASSERT_TRUE(file.Save(Record(2)));
+    ASSERT_TRUE(file.Save(Record(3)));
+    EXPECT_EQ(Read(file.BackupPath()), EncodeSaveFile(Record(1), kDefaultSaveKey));
+    EXPECT_EQ(file.Load().record, Record(3));
+}
+
+TEST_F(SaveFileTest, WriteFailureIsReportedAndLeavesNoFile) {
+    SaveFile file(folder_ / "missing-folder", kDefaultSaveKey);
+    std::string error;
+    EXPECT_FALSE(file.Save(Record(1), &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(fs::exists(file.DataPath()));
+}
+
+}  // namespace
