@@ -16,10 +16,6 @@
 
 namespace {
 
-DateTime ToRecordTime(const plat::LocalDateTime& time) {
-    return DateTime{time.year, time.month, time.day, time.hour, time.minute, time.second};
-}
-
 plat::LocalDateTime WallNow() {
     const plat::IClock* clock = GameContext::Get().clock;
     return clock ? clock->Now() : plat::LocalDateTime{};
@@ -90,7 +86,10 @@ void DataManager::LoadOldData() {
     std::optional<GameData> record = old.empty() ? std::nullopt : ReadOldRecordText(old);
     if (record) {
         GD = std::move(*record);
-        OfflineSeconds = SecondsBetween(GD.TimeOffline, ToRecordTime(WallNow()));
+        // An old record without a readable end time has no known absence to pay for.
+        OfflineSeconds = GD.TimeOffline == DateTime{}
+                             ? 0.0
+                             : SecondsBetween(GD.TimeOffline, DateTime::FromLocal(WallNow()));
         CheckCalcOfflineTime = true;
         MigratePlantLists(GD);
     } else {
@@ -116,8 +115,8 @@ void DataManager::Save(bool tut) {
     GD.TimeOffGame = NowTimestamp();
     if (tut && !GD.DoneHardTut) GD.DoneHardTut = true;
     GamePlayResource* resource = gpr();
-    ApplySeasonalSaveRule(GD, ToRecordTime(WallNow()), ToRecordTime(resource->XmasDateStart),
-                          ToRecordTime(resource->XmasDateEnd));
+    ApplySeasonalSaveRule(GD, DateTime::FromLocal(WallNow()), DateTime::FromLocal(resource->XmasDateStart),
+                          DateTime::FromLocal(resource->XmasDateEnd));
     File().Save(GD);
 }
 
