@@ -1,11 +1,10 @@
 #include "engine/Audio.h"
 
-#include "engine/Log.h"
-
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "engine/Log.h"
 
 namespace eng {
 
@@ -19,7 +18,9 @@ struct RecipeError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void Fail(const std::string& why) { throw RecipeError(why); }
+[[noreturn]] void Fail(const std::string& why) {
+    throw RecipeError(why);
+}
 
 float Number(const json& object, const char* key, float fallback, float min, float max) {
     auto it = object.find(key);
@@ -27,7 +28,8 @@ float Number(const json& object, const char* key, float fallback, float min, flo
     if (!it->is_number()) Fail(std::string("\"") + key + "\" must be a number");
     double value = it->get<double>();
     if (value < min || value > max)
-        Fail(std::string("\"") + key + "\" must be within " + std::to_string(min) + ".." + std::to_string(max));
+        Fail(std::string("\"") + key + "\" must be within " + std::to_string(min) + ".." +
+             std::to_string(max));
     return static_cast<float>(value);
 }
 
@@ -40,13 +42,17 @@ int Count(const json& object, const char* key, int fallback, int max) {
 // "A4" is 440 Hz; sharps with "#", flats with "b", octaves 0..9.
 float NoteFrequency(const std::string& name) {
     static constexpr int kSemitones[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
-    if (name.size() < 2 || name.size() > 3 || name[0] < 'A' || name[0] > 'G') Fail("bad note \"" + name + "\"");
+    if (name.size() < 2 || name.size() > 3 || name[0] < 'A' || name[0] > 'G')
+        Fail("bad note \"" + name + "\"");
     int semitone = kSemitones[name[0] - 'A'];
     size_t octaveAt = 1;
     if (name.size() == 3) {
-        if (name[1] == '#') ++semitone;
-        else if (name[1] == 'b') --semitone;
-        else Fail("bad note \"" + name + "\"");
+        if (name[1] == '#')
+            ++semitone;
+        else if (name[1] == 'b')
+            --semitone;
+        else
+            Fail("bad note \"" + name + "\"");
         octaveAt = 2;
     }
     char octave = name[octaveAt];
@@ -64,14 +70,15 @@ float Pitch(const json& value) {
 
 Waveform ParseWave(const json& object) {
     static const std::map<std::string, Waveform> kWaves = {{"sine", Waveform::Sine},
-                                                            {"square", Waveform::Square},
-                                                            {"triangle", Waveform::Triangle},
-                                                            {"saw", Waveform::Saw},
-                                                            {"noise", Waveform::Noise}};
+                                                           {"square", Waveform::Square},
+                                                           {"triangle", Waveform::Triangle},
+                                                           {"saw", Waveform::Saw},
+                                                           {"noise", Waveform::Noise}};
     auto it = object.find("wave");
     if (it == object.end()) return Waveform::Sine;
     if (it->is_string()) {
-        if (auto wave = kWaves.find(it->get<std::string>()); wave != kWaves.end()) return wave->second;
+        if (auto wave = kWaves.find(it->get<std::string>()); wave != kWaves.end())
+            return wave->second;
     }
     Fail("unknown wave " + it->dump());
 }
@@ -79,10 +86,12 @@ Waveform ParseWave(const json& object) {
 std::vector<float> NumberArray(const json& object, const char* key, size_t size) {
     auto it = object.find(key);
     if (it == object.end()) return {};
-    if (!it->is_array() || it->size() != size) Fail(std::string("\"") + key + "\" must hold " + std::to_string(size) + " numbers");
+    if (!it->is_array() || it->size() != size)
+        Fail(std::string("\"") + key + "\" must hold " + std::to_string(size) + " numbers");
     std::vector<float> values;
     for (const json& value : *it) {
-        if (!value.is_number() || value.get<double>() < 0.0) Fail(std::string("\"") + key + "\" holds a bad value");
+        if (!value.is_number() || value.get<double>() < 0.0)
+            Fail(std::string("\"") + key + "\" holds a bad value");
         values.push_back(value.get<float>());
     }
     return values;
@@ -94,7 +103,8 @@ Envelope ParseEnvelope(const json& object) {
     if (adsr.empty()) return envelope;
     if (adsr[2] > 1.0f) Fail("the sustain level of \"adsr\" must be within 0..1");
     envelope = {adsr[0], adsr[1], adsr[2], adsr[3]};
-    if (envelope.attack + envelope.decay + envelope.release > SoundBank::kMaxClipSeconds) Fail("\"adsr\" is too long");
+    if (envelope.attack + envelope.decay + envelope.release > SoundBank::kMaxClipSeconds)
+        Fail("\"adsr\" is too long");
     return envelope;
 }
 
@@ -104,9 +114,12 @@ Tone ParseTone(const json& object, bool pitchRequired) {
     tone.wave = ParseWave(object);
     bool hasNote = object.contains("note"), hasFreq = object.contains("freq");
     if (hasNote && hasFreq) Fail("give \"note\" or \"freq\", not both");
-    if (hasNote || hasFreq) tone.frequency = Pitch(object.at(hasNote ? "note" : "freq"));
-    else if (pitchRequired) Fail("missing \"note\" or \"freq\"");
-    if (auto it = object.find("slide_to"); it != object.end()) tone.slide = Pitch(*it) / tone.frequency;
+    if (hasNote || hasFreq)
+        tone.frequency = Pitch(object.at(hasNote ? "note" : "freq"));
+    else if (pitchRequired)
+        Fail("missing \"note\" or \"freq\"");
+    if (auto it = object.find("slide_to"); it != object.end())
+        tone.slide = Pitch(*it) / tone.frequency;
     tone.duty = Number(object, "duty", tone.duty, 0.01f, 0.99f);
     tone.envelope = ParseEnvelope(object);
     if (std::vector<float> vibrato = NumberArray(object, "vibrato", 2); !vibrato.empty()) {
@@ -128,7 +141,8 @@ EffectRecipe ParseEffect(const json& data) {
     EffectRecipe recipe;
     recipe.gain = Number(data, "gain", 1.0f, 0.0f, 10.0f);
     auto layers = data.find("layers");
-    if (layers == data.end() || !layers->is_array() || layers->empty()) Fail("an effect needs a non-empty \"layers\" array");
+    if (layers == data.end() || !layers->is_array() || layers->empty())
+        Fail("an effect needs a non-empty \"layers\" array");
     for (const json& layer : *layers) {
         RequireObject(layer, "a layer");
         EffectLayer parsed;
@@ -145,7 +159,8 @@ EffectRecipe ParseEffect(const json& data) {
 std::string PatternText(const json& track) {
     auto it = track.find("pattern");
     if (it != track.end() && it->is_string()) return it->get<std::string>();
-    if (it == track.end() || !it->is_array()) Fail("a track needs a \"pattern\" string or array of strings");
+    if (it == track.end() || !it->is_array())
+        Fail("a track needs a \"pattern\" string or array of strings");
     std::string text;
     for (const json& part : *it) {
         if (!part.is_string()) Fail("\"pattern\" arrays hold strings only");
@@ -182,7 +197,8 @@ std::vector<float> ChordFrequencies(const std::string& token) {
 }
 
 // Lays the pattern's tokens one step apart and repeats them to the end of the loop.
-std::vector<MusicNote> Sequence(const std::vector<std::string>& tokens, float step, int loopBeats, float hitPitch) {
+std::vector<MusicNote> Sequence(const std::vector<std::string>& tokens, float step, int loopBeats,
+                                float hitPitch) {
     auto steps = static_cast<size_t>(std::floor(loopBeats / step + 1e-4));
     if (tokens.size() > steps) Fail("the pattern is longer than the loop");
     std::vector<MusicNote> notes;
@@ -213,7 +229,8 @@ MusicRecipe ParseMusic(const json& data) {
     recipe.gain = Number(data, "gain", 1.0f, 0.0f, 10.0f);
     if (recipe.Seconds() > SoundBank::kMaxClipSeconds) Fail("the loop is too long");
     auto tracks = data.find("tracks");
-    if (tracks == data.end() || !tracks->is_array() || tracks->empty()) Fail("a music loop needs a non-empty \"tracks\" array");
+    if (tracks == data.end() || !tracks->is_array() || tracks->empty())
+        Fail("a music loop needs a non-empty \"tracks\" array");
     for (const json& track : *tracks) {
         RequireObject(track, "a track");
         MusicTrack parsed;
@@ -221,7 +238,8 @@ MusicRecipe ParseMusic(const json& data) {
         parsed.pan = Number(track, "pan", 0.0f, -1.0f, 1.0f);
         parsed.gate = Number(track, "gate", parsed.gate, 0.01f, 1.0f);
         float step = Number(track, "step", 1.0f, 1.0f / 64.0f, 64.0f);
-        parsed.notes = Sequence(PatternTokens(track), step, recipe.bars * recipe.beatsPerBar, parsed.tone.frequency);
+        parsed.notes = Sequence(PatternTokens(track), step, recipe.bars * recipe.beatsPerBar,
+                                parsed.tone.frequency);
         recipe.tracks.push_back(std::move(parsed));
     }
     return recipe;
@@ -249,7 +267,8 @@ bool SoundBank::LoadJson(const std::string& jsonText) {
     for (auto& [section, entries] : document.items()) {
         bool music = section == "music";
         if ((!music && section != "effects") || !entries.is_object()) {
-            LogWarning("Sounds data: section \"" + section + "\" skipped (expected objects \"effects\" and \"music\")");
+            LogWarning("Sounds data: section \"" + section +
+                       "\" skipped (expected objects \"effects\" and \"music\")");
             continue;
         }
         for (auto& [name, data] : entries.items()) {

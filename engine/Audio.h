@@ -1,18 +1,18 @@
 #pragma once
 
-#include "engine/Synth.h"
-
 #include <map>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "engine/Synth.h"
 
 namespace eng {
 
 // What the game asks of a sound device: one-shot effects on a few channels, one music
 // stream, and mutes that silence without stopping (a muted stream keeps its place).
 class IAudioDevice {
-public:
+  public:
     static constexpr int kEffectChannels = 2;
 
     virtual ~IAudioDevice() = default;
@@ -42,7 +42,7 @@ public:
 //           chord joined with "+", "x" a hit at the track's own pitch, "-" holds the previous
 //           note one more step, "." rests, "|" is ignored; repeated to fill the loop.
 class SoundBank {
-public:
+  public:
     static constexpr double kMaxClipSeconds = 120.0;
 
     // Adds (or replaces) the clips of a sounds document. An entry that does not describe a
@@ -53,11 +53,11 @@ public:
     bool IsMusic(const std::string& clip) const;
     // The clip's length in seconds (one pass of a loop); 0 for an unknown clip.
     double Seconds(const std::string& clip) const;
-    // The rendered clip, or nullptr for an unknown name.
+    // The rendered clip, or nullptr for an unknown name; valid until that name is loaded again.
     const PcmClip* Pcm(const std::string& clip);
     std::vector<std::string> Names() const;
 
-private:
+  private:
     using Recipe = std::variant<EffectRecipe, MusicRecipe>;
 
     std::map<std::string, Recipe> recipes_;

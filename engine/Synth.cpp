@@ -11,7 +11,7 @@ constexpr double kTwoPi = 6.28318530717958647692;
 // Float mix of a clip being rendered. Frames past the end are dropped, or wrap to the start
 // for loops.
 class MixBuffer {
-public:
+  public:
     MixBuffer(size_t frames, int channels, bool wrap)
         : samples_(frames * channels, 0.0f), frames_(frames), channels_(channels), wrap_(wrap) {}
 
@@ -41,7 +41,7 @@ public:
         return clip;
     }
 
-private:
+  private:
     std::vector<float> samples_;
     size_t frames_;
     int channels_;
@@ -51,8 +51,9 @@ private:
 // xorshift32: the same seed gives the same noise everywhere, unlike the standard
 // distributions whose output depends on the library.
 class NoiseSource {
-public:
-    explicit NoiseSource(uint32_t seed) : state_((seed ^ 0x9E3779B9u) == 0 ? 1u : seed ^ 0x9E3779B9u) {}
+  public:
+    explicit NoiseSource(uint32_t seed)
+        : state_((seed ^ 0x9E3779B9u) == 0 ? 1u : seed ^ 0x9E3779B9u) {}
     float Next() {
         state_ ^= state_ << 13;
         state_ ^= state_ >> 17;
@@ -60,14 +61,15 @@ public:
         return static_cast<float>(state_ >> 8) / 8388608.0f - 1.0f;
     }
 
-private:
+  private:
     uint32_t state_;
 };
 
 float HeldLevel(const Envelope& envelope, double t) {
     if (t < envelope.attack) return static_cast<float>(t / envelope.attack);
     t -= envelope.attack;
-    if (t < envelope.decay) return static_cast<float>(1.0 - (1.0 - envelope.sustain) * t / envelope.decay);
+    if (t < envelope.decay)
+        return static_cast<float>(1.0 - (1.0 - envelope.sustain) * t / envelope.decay);
     return envelope.sustain;
 }
 
@@ -80,18 +82,24 @@ float EnvelopeLevel(const Envelope& envelope, double t, double gate) {
 
 float Oscillate(Waveform wave, double phase, float duty) {
     switch (wave) {
-        case Waveform::Sine: return static_cast<float>(std::sin(kTwoPi * phase));
-        case Waveform::Square: return phase < duty ? 1.0f : -1.0f;
-        case Waveform::Triangle: return static_cast<float>(phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase);
-        case Waveform::Saw: return static_cast<float>(2.0 * phase - 1.0);
-        case Waveform::Noise: break;
+        case Waveform::Sine:
+            return static_cast<float>(std::sin(kTwoPi * phase));
+        case Waveform::Square:
+            return phase < duty ? 1.0f : -1.0f;
+        case Waveform::Triangle:
+            return static_cast<float>(phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase);
+        case Waveform::Saw:
+            return static_cast<float>(2.0 * phase - 1.0);
+        case Waveform::Noise:
+            break;
     }
     return 0.0f;
 }
 
 double Frequency(const Tone& tone, float pitch, double t, double gate) {
     double frequency = pitch;
-    if (tone.slide != 1.0f) frequency *= std::pow(tone.slide, gate > 0.0 ? std::min(t / gate, 1.0) : 1.0);
+    if (tone.slide != 1.0f)
+        frequency *= std::pow(tone.slide, gate > 0.0 ? std::min(t / gate, 1.0) : 1.0);
     if (tone.vibratoDepth != 0.0f)
         frequency *= std::exp2(tone.vibratoDepth * std::sin(kTwoPi * tone.vibratoRate * t) / 12.0);
     return frequency;
@@ -112,7 +120,9 @@ void RenderVoice(const Tone& tone, const Placement& placement, MixBuffer& out, N
     const double length = placement.gate + tone.envelope.release;
     const auto frames = static_cast<size_t>(std::ceil(length * kAudioSampleRate));
     const float smoothing =
-        tone.lowpass > 0.0f ? static_cast<float>(1.0 - std::exp(-kTwoPi * tone.lowpass / kAudioSampleRate)) : 1.0f;
+        tone.lowpass > 0.0f
+            ? static_cast<float>(1.0 - std::exp(-kTwoPi * tone.lowpass / kAudioSampleRate))
+            : 1.0f;
     double phase = 0.0;
     float held = noise.Next();
     float filtered = 0.0f;
@@ -130,17 +140,22 @@ void RenderVoice(const Tone& tone, const Placement& placement, MixBuffer& out, N
     }
 }
 
-size_t ToFrames(double seconds) { return static_cast<size_t>(std::lround(seconds * kAudioSampleRate)); }
+size_t ToFrames(double seconds) {
+    return static_cast<size_t>(std::lround(seconds * kAudioSampleRate));
+}
 }  // namespace
 
 double EffectRecipe::Seconds() const {
     double end = 0.0;
     for (const EffectLayer& layer : layers)
-        end = std::max(end, static_cast<double>(layer.start) + layer.length + layer.tone.envelope.release);
+        end = std::max(
+            end, static_cast<double>(layer.start) + layer.length + layer.tone.envelope.release);
     return end;
 }
 
-double MusicRecipe::Seconds() const { return bars * beatsPerBar * 60.0 / tempo; }
+double MusicRecipe::Seconds() const {
+    return bars * beatsPerBar * 60.0 / tempo;
+}
 
 PcmClip Synth::RenderEffect(const EffectRecipe& recipe, uint32_t seed) {
     MixBuffer mix(ToFrames(recipe.Seconds()), 1, false);

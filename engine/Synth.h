@@ -85,7 +85,7 @@ struct MusicRecipe {
 // Renders recipes to PCM: effects in mono, music in stereo. Pure arithmetic with its own
 // noise generator, so the same recipe and seed give the same samples on every run.
 class Synth {
-public:
+  public:
     static PcmClip RenderEffect(const EffectRecipe& recipe, uint32_t seed);
     static PcmClip RenderMusic(const MusicRecipe& recipe, uint32_t seed);
 };

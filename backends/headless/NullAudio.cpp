@@ -6,7 +6,8 @@ namespace headless {
 
 void NullAudio::PlayEffect(int channel, const std::string& clip, float volume) {
     if (channel < 0 || channel >= kEffectChannels) {
-        eng::LogWarning("No effect channel " + std::to_string(channel) + " for sound \"" + clip + "\"");
+        eng::LogWarning("No effect channel " + std::to_string(channel) + " for sound \"" + clip +
+                        "\"");
         return;
     }
     effects_[channel] = Effect{clip, volume, false};
@@ -19,9 +20,13 @@ void NullAudio::StopEffects() {
     }
 }
 
-void NullAudio::PlayMusic(const std::string& clip, bool loop) { music_ = {clip, loop, true}; }
+void NullAudio::PlayMusic(const std::string& clip, bool loop) {
+    music_ = {clip, loop, true};
+}
 
-void NullAudio::StopMusic() { music_.playing = false; }
+void NullAudio::StopMusic() {
+    music_.playing = false;
+}
 
 const std::optional<NullAudio::Effect>& NullAudio::LastEffect(int channel) const {
     static const std::optional<Effect> kNone;

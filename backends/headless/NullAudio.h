@@ -1,17 +1,17 @@
 #pragma once
 
-#include "engine/Audio.h"
-
 #include <array>
 #include <optional>
 #include <string>
+
+#include "engine/Audio.h"
 
 namespace headless {
 
 // The sound device of headless runs: plays nothing, but remembers what it was asked to
 // play so tests and the scenario dump can tell which sounds the game made.
 class NullAudio : public eng::IAudioDevice {
-public:
+  public:
     struct Effect {
         std::string clip;
         float volume = 1.0f;
@@ -37,7 +37,7 @@ public:
     bool EffectsMuted() const { return effectsMuted_; }
     bool MusicMuted() const { return musicMuted_; }
 
-private:
+  private:
     std::array<std::optional<Effect>, kEffectChannels> effects_;
     int effectCount_ = 0;
     Music music_;

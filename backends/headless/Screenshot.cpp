@@ -1,12 +1,12 @@
 #include "backends/headless/Screenshot.h"
 
-#include "backends/sdl2/Letterbox.h"
-#include "backends/sdl2/SdlCanvas.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <memory>
+
+#include "backends/sdl2/Letterbox.h"
+#include "backends/sdl2/SdlCanvas.h"
 
 namespace headless {
 
@@ -27,12 +27,16 @@ bool Fail(std::string* error, const std::string& message) {
 }
 }  // namespace
 
-bool WriteScreenshot(const eng::DrawList& list, const std::filesystem::path& path, std::string* error) {
+bool WriteScreenshot(const eng::DrawList& list, const std::filesystem::path& path,
+                     std::string* error) {
     std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(
         SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface) return Fail(error, std::string("Cannot make the screenshot surface: ") + SDL_GetError());
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    if (!renderer) return Fail(error, std::string("Cannot make the software renderer: ") + SDL_GetError());
+    if (!surface)
+        return Fail(error, std::string("Cannot make the screenshot surface: ") + SDL_GetError());
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
+        SDL_CreateSoftwareRenderer(surface.get()));
+    if (!renderer)
+        return Fail(error, std::string("Cannot make the software renderer: ") + SDL_GetError());
     {
         std::unique_ptr<sdlb::SdlCanvas> canvas = sdlb::SdlCanvas::Create(renderer.get(), error);
         if (!canvas) return false;

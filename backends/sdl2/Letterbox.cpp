@@ -8,7 +8,8 @@ Letterbox Letterbox::Fit(float outputWidth, float outputHeight) {
     Letterbox box;
     box.outputWidth_ = std::max(0.0f, outputWidth);
     box.outputHeight_ = std::max(0.0f, outputHeight);
-    box.scale_ = std::min(box.outputWidth_ / eng::kCanvasWidth, box.outputHeight_ / eng::kCanvasHeight);
+    box.scale_ =
+        std::min(box.outputWidth_ / eng::kCanvasWidth, box.outputHeight_ / eng::kCanvasHeight);
     box.offsetX_ = (box.outputWidth_ - eng::kCanvasWidth * box.scale_) * 0.5f;
     box.offsetY_ = (box.outputHeight_ - eng::kCanvasHeight * box.scale_) * 0.5f;
     return box;
@@ -35,11 +36,13 @@ eng::Rect Letterbox::Viewport() const {
 bool Letterbox::InCanvas(eng::Vec2 output) const {
     if (scale_ <= 0.0f) return false;
     eng::Vec2 canvas = ToCanvas(output);
-    return canvas.x >= 0.0f && canvas.x < eng::kCanvasWidth && canvas.y >= 0.0f && canvas.y < eng::kCanvasHeight;
+    return canvas.x >= 0.0f && canvas.x < eng::kCanvasWidth && canvas.y >= 0.0f &&
+           canvas.y < eng::kCanvasHeight;
 }
 
 eng::Vec2 Letterbox::ClampToCanvas(eng::Vec2 canvas) {
-    return {std::clamp(canvas.x, 0.0f, eng::kCanvasWidth), std::clamp(canvas.y, 0.0f, eng::kCanvasHeight)};
+    return {std::clamp(canvas.x, 0.0f, eng::kCanvasWidth),
+            std::clamp(canvas.y, 0.0f, eng::kCanvasHeight)};
 }
 
 }  // namespace sdlb

@@ -8,7 +8,7 @@ namespace sdlb {
 // surface): the largest uniform scale that fits, centred, with bars on the other two sides.
 // Pure arithmetic so input mapping can be checked without a window.
 class Letterbox {
-public:
+  public:
     static Letterbox Fit(float outputWidth, float outputHeight);
 
     eng::Vec2 ToCanvas(eng::Vec2 output) const;
@@ -24,7 +24,7 @@ public:
     float OutputWidth() const { return outputWidth_; }
     float OutputHeight() const { return outputHeight_; }
 
-private:
+  private:
     float outputWidth_ = 0.0f;
     float outputHeight_ = 0.0f;
     float scale_ = 0.0f;

@@ -1,10 +1,10 @@
 #include "backends/sdl2/SdlAudio.h"
 
-#include "engine/Log.h"
-
 #include <SDL.h>
 
 #include <algorithm>
+
+#include "engine/Log.h"
 
 namespace sdlb {
 
@@ -40,7 +40,9 @@ std::vector<uint8_t> WavBytes(const eng::PcmClip& pcm) {
     return out;
 }
 
-int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+int MixerVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
 }  // namespace
 
 SdlAudio::SdlAudio(eng::SoundBank& bank) : bank_(bank) {
@@ -70,7 +72,8 @@ SdlAudio::~SdlAudio() {
 
 void SdlAudio::PlayEffect(int channel, const std::string& clip, float volume) {
     if (channel < 0 || channel >= kEffectChannels) {
-        eng::LogWarning("No effect channel " + std::to_string(channel) + " for sound \"" + clip + "\"");
+        eng::LogWarning("No effect channel " + std::to_string(channel) + " for sound \"" + clip +
+                        "\"");
         return;
     }
     volumes_[channel] = volume;
@@ -114,7 +117,8 @@ void SdlAudio::ApplyEffectVolume(int channel) {
 
 const eng::PcmClip* SdlAudio::FindPcm(const std::string& clip) {
     const eng::PcmClip* pcm = bank_.Pcm(clip);
-    if (!pcm && reportedMissing_.insert(clip).second) eng::LogWarning("No sound named \"" + clip + "\"");
+    if (!pcm && reportedMissing_.insert(clip).second)
+        eng::LogWarning("No sound named \"" + clip + "\"");
     return pcm;
 }
 
@@ -123,7 +127,8 @@ Mix_Chunk* SdlAudio::Chunk(const std::string& clip) {
     const eng::PcmClip* pcm = FindPcm(clip);
     if (!pcm) return nullptr;
     std::vector<uint8_t> wav = WavBytes(*pcm);
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    Mix_Chunk* chunk =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     if (!chunk) eng::LogWarning("Cannot load sound \"" + clip + "\": " + Mix_GetError());
     chunks_.emplace(clip, chunk);
     return chunk;
@@ -135,7 +140,8 @@ Mix_Music* SdlAudio::Music(const std::string& clip) {
     if (!pcm) return nullptr;
     MusicStream& stream = music_[clip];
     stream.wav = WavBytes(*pcm);
-    stream.music = Mix_LoadMUS_RW(SDL_RWFromConstMem(stream.wav.data(), static_cast<int>(stream.wav.size())), 1);
+    stream.music = Mix_LoadMUS_RW(
+        SDL_RWFromConstMem(stream.wav.data(), static_cast<int>(stream.wav.size())), 1);
     if (!stream.music) eng::LogWarning("Cannot load music \"" + clip + "\": " + Mix_GetError());
     return stream.music;
 }

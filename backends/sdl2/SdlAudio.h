@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/Audio.h"
-
 #include <SDL_mixer.h>
 
 #include <array>
@@ -11,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Audio.h"
+
 namespace sdlb {
 
 // The sound device: SDL2_mixer with two effect channels and one looping music stream,
@@ -18,7 +18,7 @@ namespace sdlb {
 // Without an audio device (build machines, headless servers) it logs one line and carries
 // on as a silent device.
 class SdlAudio : public eng::IAudioDevice {
-public:
+  public:
     explicit SdlAudio(eng::SoundBank& bank);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -33,7 +33,7 @@ public:
     void SetEffectsMuted(bool muted) override;
     void SetMusicMuted(bool muted) override;
 
-private:
+  private:
     // The mixer streams music from its file bytes, so they live as long as the stream.
     struct MusicStream {
         std::vector<uint8_t> wav;

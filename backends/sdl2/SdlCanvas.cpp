@@ -1,9 +1,9 @@
 #include "backends/sdl2/SdlCanvas.h"
 
-#include "engine/Log.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "engine/Log.h"
 
 namespace sdlb {
 
@@ -22,7 +22,8 @@ int SizeBucket(float pixels) {
 
 SDL_Rect ToPixels(const eng::Rect& rect) {
     int x0 = static_cast<int>(std::lround(rect.x)), y0 = static_cast<int>(std::lround(rect.y));
-    int x1 = static_cast<int>(std::lround(rect.x + rect.w)), y1 = static_cast<int>(std::lround(rect.y + rect.h));
+    int x1 = static_cast<int>(std::lround(rect.x + rect.w)),
+        y1 = static_cast<int>(std::lround(rect.y + rect.h));
     return {x0, y0, x1 - x0, y1 - y0};
 }
 }  // namespace
@@ -40,8 +41,10 @@ void SdlCanvas::Draw(const eng::DrawList& list, const Letterbox& box) {
     ClearFrame(list, box);
     for (const eng::DrawCommand& command : list.Commands()) {
         if (!ApplyClip(command, box)) continue;
-        if (command.kind == eng::DrawCommand::Kind::Triangles) DrawTriangles(command, box);
-        else DrawText(command, box);
+        if (command.kind == eng::DrawCommand::Kind::Triangles)
+            DrawTriangles(command, box);
+        else
+            DrawText(command, box);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_->EndFrame();
@@ -77,8 +80,9 @@ void SdlCanvas::DrawTriangles(const eng::DrawCommand& command, const Letterbox& 
         vertices_.push_back({{at.x, at.y}, {c.r, c.g, c.b, c.a}, {0.0f, 0.0f}});
     }
     for (uint32_t index : command.indices) indices_.push_back(static_cast<int>(index));
-    int drawn = SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                                   indices_.data(), static_cast<int>(indices_.size()));
+    int drawn =
+        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
     if (drawn != 0 && !reportedGeometryError_) {
         reportedGeometryError_ = true;
         eng::LogWarning(std::string("Cannot draw triangles: ") + SDL_GetError());
@@ -97,7 +101,8 @@ void SdlCanvas::DrawText(const eng::DrawCommand& command, const Letterbox& box) 
     if (key.hasOutline) key.outline = {command.outline.r, command.outline.g, command.outline.b};
     key.bold = command.bold;
     if (command.maxWidth > 0.0f)
-        key.wrapWidth = std::max(1, static_cast<int>(std::lround(command.maxWidth * box.Scale() / fit)));
+        key.wrapWidth =
+            std::max(1, static_cast<int>(std::lround(command.maxWidth * box.Scale() / fit)));
     key.align = command.align;
     const TextCache::Entry* entry = texts_->Get(key);
     if (!entry) return;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "backends/sdl2/Letterbox.h"
-#include "backends/sdl2/TextCache.h"
-#include "engine/DrawList.h"
-
 #include <SDL.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "backends/sdl2/Letterbox.h"
+#include "backends/sdl2/TextCache.h"
+#include "engine/DrawList.h"
 
 namespace sdlb {
 
@@ -17,7 +17,7 @@ namespace sdlb {
 // dark bars around it, triangles through SDL_RenderGeometry, and texts rasterised at the
 // output's own pixel size so they stay sharp at any window size.
 class SdlCanvas {
-public:
+  public:
     static constexpr SDL_Color kBarColor{8, 10, 9, 255};
 
     // nullptr with `error` set when the fonts cannot be opened.
@@ -27,7 +27,7 @@ public:
     void Draw(const eng::DrawList& list, const Letterbox& box);
     size_t CachedTexts() const { return texts_->Size(); }
 
-private:
+  private:
     SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<TextCache> texts);
     void ClearFrame(const eng::DrawList& list, const Letterbox& box);
     // Clips to the command's rectangle within the canvas; false when none of it shows.

@@ -15,13 +15,17 @@ constexpr float kShareOfDisplay = 0.85f;
 // The default portrait size, scaled to a comfortable share of the usable display.
 SDL_Point InitialSize() {
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return {kDefaultWidth, kDefaultHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0)
+        return {kDefaultWidth, kDefaultHeight};
     float scale = usable.h * kShareOfDisplay / kDefaultHeight;
     scale = std::min(scale, usable.w * kShareOfDisplay / kDefaultWidth);
-    return {std::max(1, static_cast<int>(kDefaultWidth * scale)), std::max(1, static_cast<int>(kDefaultHeight * scale))};
+    return {std::max(1, static_cast<int>(kDefaultWidth * scale)),
+            std::max(1, static_cast<int>(kDefaultHeight * scale))};
 }
 
-std::string Failure(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+std::string Failure(const char* what) {
+    return std::string(what) + ": " + SDL_GetError();
+}
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(std::string* error) {
@@ -31,8 +35,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(std::string* error) {
     };
     if (SDL_InitSubSystem(kSubsystems) != 0) return fail(Failure("Cannot start SDL video"));
     SDL_Point size = InitialSize();
-    SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         std::string message = Failure("Cannot open the window");
         SDL_QuitSubSystem(kSubsystems);
@@ -40,7 +45,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(std::string* error) {
     }
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     std::string canvasError;
-    std::unique_ptr<SdlCanvas> canvas = renderer ? SdlCanvas::Create(renderer, &canvasError) : nullptr;
+    std::unique_ptr<SdlCanvas> canvas =
+        renderer ? SdlCanvas::Create(renderer, &canvasError) : nullptr;
     if (!canvas) {
         std::string message = renderer ? canvasError : Failure("Cannot create a renderer");
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -72,26 +78,44 @@ void SdlWindow::PollEvents(eng::PointerInput& input, AppEvents& events) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: events.quit = true; break;
-            case SDL_WINDOWEVENT: HandleWindowEvent(event.window, events); break;
+            case SDL_QUIT:
+                events.quit = true;
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(event.window, events);
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-            case SDL_MOUSEMOTION: HandleMouse(event, input); break;
+            case SDL_MOUSEMOTION:
+                HandleMouse(event, input);
+                break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
-            case SDL_FINGERMOTION: HandleFinger(event.tfinger, input); break;
-            default: break;
+            case SDL_FINGERMOTION:
+                HandleFinger(event.tfinger, input);
+                break;
+            default:
+                break;
         }
     }
 }
 
 void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& event, AppEvents& events) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: SetForeground(true, focused_, events); break;
-        case SDL_WINDOWEVENT_RESTORED: SetForeground(false, focused_, events); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: SetForeground(minimised_, false, events); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: SetForeground(minimised_, true, events); break;
-        default: break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            SetForeground(true, focused_, events);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            SetForeground(false, focused_, events);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            SetForeground(minimised_, false, events);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SetForeground(minimised_, true, events);
+            break;
+        default:
+            break;
     }
 }
 
@@ -111,7 +135,8 @@ void SdlWindow::HandleMouse(const SDL_Event& event, eng::PointerInput& input) {
     SDL_GetWindowSize(window_, &width, &height);
     if (width <= 0 || height <= 0) return;
     auto share = [&](int x, int y) {
-        return eng::Vec2{static_cast<float>(x) / static_cast<float>(width), static_cast<float>(y) / static_cast<float>(height)};
+        return eng::Vec2{static_cast<float>(x) / static_cast<float>(width),
+                         static_cast<float>(y) / static_cast<float>(height)};
     };
     if (event.type == SDL_MOUSEMOTION) {
         if (event.motion.which != SDL_TOUCH_MOUSEID)
@@ -119,7 +144,8 @@ void SdlWindow::HandleMouse(const SDL_Event& event, eng::PointerInput& input) {
         return;
     }
     if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
-    PointerAction action = event.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up;
+    PointerAction action =
+        event.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up;
     HandlePointer(share(event.button.x, event.button.y), action, input);
 }
 
@@ -180,9 +206,11 @@ bool SdlWindow::SaveScreenshot(const std::filesystem::path& path, std::string* e
     if (width <= 0 || height <= 0) return fail("The window has no area to capture");
     // Drawn again into the back buffer and read before anything presents it.
     canvas_->Draw(lastFrame_, box);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return fail(Failure("Cannot make the screenshot surface"));
-    bool saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0 &&
+    bool saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                      surface->pitch) == 0 &&
                  IMG_SavePNG(surface, path.string().c_str()) == 0;
     if (!saved) fail("Cannot write the screenshot " + path.string() + ": " + SDL_GetError());
     SDL_FreeSurface(surface);

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "backends/sdl2/Letterbox.h"
-#include "backends/sdl2/SdlCanvas.h"
-#include "engine/DrawList.h"
-#include "engine/Input.h"
-#include "engine/Renderer.h"
-
 #include <SDL.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include "backends/sdl2/Letterbox.h"
+#include "backends/sdl2/SdlCanvas.h"
+#include "engine/DrawList.h"
+#include "engine/Input.h"
+#include "engine/Renderer.h"
 
 namespace sdlb {
 
@@ -26,7 +26,7 @@ struct AppEvents {
 // letterboxed at any size. Turns mouse and touch input into canvas-pixel pointer events
 // and window state changes into the application's pause and resume.
 class SdlWindow : public eng::IRenderTarget {
-public:
+  public:
     static constexpr const char* kTitle = "Sproutwar";
 
     // nullptr with `error` set when there is no display, renderer or font.
@@ -41,7 +41,7 @@ public:
     // The last presented frame as the window shows it, bars included, as a PNG.
     bool SaveScreenshot(const std::filesystem::path& path, std::string* error);
 
-private:
+  private:
     enum class PointerAction { Down, Move, Up };
 
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr<SdlCanvas> canvas);

@@ -1,9 +1,9 @@
 #include "backends/sdl2/TextCache.h"
 
-#include "engine/Log.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "engine/Log.h"
 
 namespace sdlb {
 
@@ -20,14 +20,19 @@ TTF_Font* OpenFont(const char* path, std::string* error) {
 
 int WrappedAlign(eng::TextAlign align) {
     switch (align) {
-        case eng::TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
-        case eng::TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-        case eng::TextAlign::Center: break;
+        case eng::TextAlign::Left:
+            return TTF_WRAPPED_ALIGN_LEFT;
+        case eng::TextAlign::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        case eng::TextAlign::Center:
+            break;
     }
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 
-SDL_Color Opaque(const std::array<uint8_t, 3>& rgb) { return {rgb[0], rgb[1], rgb[2], 255}; }
+SDL_Color Opaque(const std::array<uint8_t, 3>& rgb) {
+    return {rgb[0], rgb[1], rgb[2], 255};
+}
 }  // namespace
 
 std::unique_ptr<TextCache> TextCache::Create(SDL_Renderer* renderer, std::string* error) {
@@ -77,7 +82,9 @@ void TextCache::EndFrame() {
 // A failed text is cached as an empty entry, so it is reported once rather than every frame.
 TextCache::Entry TextCache::Render(const Key& key) {
     Entry entry;
-    entry.outline = key.hasOutline ? std::max(1, static_cast<int>(std::lround(key.pixelSize * kOutlineShare))) : 0;
+    entry.outline = key.hasOutline
+                        ? std::max(1, static_cast<int>(std::lround(key.pixelSize * kOutlineShare)))
+                        : 0;
     SDL_Surface* surface = Rasterise(key, entry.outline);
     if (surface) {
         entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -109,7 +116,8 @@ SDL_Surface* TextCache::Rasterise(const Key& key, int outline) {
     SDL_Surface* fill = render(Opaque(key.color), key.wrapWidth);
     if (!fill || outline == 0) return fill;
     TTF_SetFontOutline(font, outline);
-    SDL_Surface* back = render(Opaque(key.outline), key.wrapWidth > 0 ? key.wrapWidth + 2 * outline : 0);
+    SDL_Surface* back =
+        render(Opaque(key.outline), key.wrapWidth > 0 ? key.wrapWidth + 2 * outline : 0);
     TTF_SetFontOutline(font, 0);
     if (back) {
         SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/DrawList.h"
-
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -12,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/DrawList.h"
+
 namespace sdlb {
 
 // Texts rasterised with SDL2_ttf into textures, kept while they are drawn so a label shown
@@ -19,9 +19,11 @@ namespace sdlb {
 // opacity with the texture's alpha, so fading a label does not render it again. An entry
 // unused for kEvictAfterFrames frames is freed.
 class TextCache {
-public:
-    static constexpr const char* kRegularFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* kBoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  public:
+    static constexpr const char* kRegularFontPath =
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* kBoldFontPath =
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     static constexpr uint64_t kEvictAfterFrames = 180;
 
     struct Key {
@@ -56,7 +58,7 @@ public:
     void EndFrame();
     size_t Size() const { return entries_.size(); }
 
-private:
+  private:
     TextCache(SDL_Renderer* renderer, TTF_Font* regular, TTF_Font* bold);
     Entry Render(const Key& key);
     SDL_Surface* Rasterise(const Key& key, int outline);

@@ -1,15 +1,14 @@
-#include "game/config/Constants.h"
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
 
 #include "engine/Animation.h"
 #include "engine/Behaviour.h"
 #include "engine/Node.h"
 #include "engine/ui/ScrollList.h"
+#include "game/config/Constants.h"
 #include "game/core/Utils.h"
-
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <limits>
 
 namespace {
 
@@ -44,9 +43,13 @@ std::string Constants::ConvertTimer(int time) {
     return TwoDigits(hours) + ":" + TwoDigits(minutes) + ":" + TwoDigits(seconds);
 }
 
-double Constants::ConvertToUnixTime(const DateTime& time) { return Utils::ConvertToUnixTime(time); }
+double Constants::ConvertToUnixTime(const DateTime& time) {
+    return Utils::ConvertToUnixTime(time);
+}
 
-DateTime Constants::ConvertFromUnixTime(double timeStamp) { return Utils::ConvertFromUnixTime(timeStamp); }
+DateTime Constants::ConvertFromUnixTime(double timeStamp) {
+    return Utils::ConvertFromUnixTime(timeStamp);
+}
 
 int Constants::ToInt(double num) {
     // A plain cast of an out-of-range double is undefined; saturate instead.
@@ -58,7 +61,9 @@ int Constants::ToInt(double num) {
     return static_cast<int>(num);
 }
 
-float Constants::ToFloat(int num) { return static_cast<float>(num); }
+float Constants::ToFloat(int num) {
+    return static_cast<float>(num);
+}
 
 void Constants::ShowObject(eng::Behaviour* behaviour, bool show) {
     if (behaviour && behaviour->node()) behaviour->node()->SetActive(show);
@@ -72,6 +77,10 @@ void Constants::SetAnim(eng::SkeletonAnimation& skeleton, const std::string& nam
     skeleton.SetAnimation(name, loop);
 }
 
-void Constants::Reset(eng::SkeletonAnimation& skeleton) { skeleton.ClearTracks(); }
+void Constants::Reset(eng::SkeletonAnimation& skeleton) {
+    skeleton.ClearTracks();
+}
 
-void Constants::SnapTo(eng::ScrollList& scroll, const eng::Node& target) { scroll.ScrollTo(&target); }
+void Constants::SnapTo(eng::ScrollList& scroll, const eng::Node& target) {
+    scroll.ScrollTo(&target);
+}

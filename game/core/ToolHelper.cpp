@@ -42,7 +42,8 @@ std::string ToolHelper::FormatDouble(double number) {
     // A whole value drops its ".00", but only before a suffix that starts with a blank: the
     // trim splits the text at blanks, so "1.00x" has nothing to split and stays as it is.
     const bool whole = digits.ends_with(".00");
-    if (whole && suffix.starts_with(' ')) return digits.substr(0, digits.size() - 3) + std::string(suffix);
+    if (whole && suffix.starts_with(' '))
+        return digits.substr(0, digits.size() - 3) + std::string(suffix);
     return digits + std::string(suffix);
 }
 
@@ -54,9 +55,13 @@ std::string ToolHelper::CountdownText(int seconds) {
     const int minutes = total / 60 % 60;
     const int secs = total % 60;
     char text[64];
-    if (days > 0) std::snprintf(text, sizeof text, "%dd %dh %dm", days, hours, minutes);
-    else if (hours > 0) std::snprintf(text, sizeof text, "%dh %dm %ds", hours, minutes, secs);
-    else if (minutes > 0) std::snprintf(text, sizeof text, "%dm %ds", minutes, secs);
-    else std::snprintf(text, sizeof text, "%ds", secs);
+    if (days > 0)
+        std::snprintf(text, sizeof text, "%dd %dh %dm", days, hours, minutes);
+    else if (hours > 0)
+        std::snprintf(text, sizeof text, "%dh %dm %ds", hours, minutes, secs);
+    else if (minutes > 0)
+        std::snprintf(text, sizeof text, "%dm %ds", minutes, secs);
+    else
+        std::snprintf(text, sizeof text, "%ds", secs);
     return text;
 }

@@ -6,7 +6,9 @@ namespace {
 const DateTime kEpoch{2000, 1, 1, 0, 0, 0};
 }
 
-double Utils::ConvertToUnixTime(const DateTime& time) { return SecondsBetween(kEpoch, time); }
+double Utils::ConvertToUnixTime(const DateTime& time) {
+    return SecondsBetween(kEpoch, time);
+}
 
 DateTime Utils::ConvertFromUnixTime(double timeStamp) {
     // The platform conversion keeps any input inside four-digit years (NaN reads as the epoch).

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "engine/Log.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
+
 namespace backends::test {
 
 // A fresh folder under the system temp folder, removed with everything in it.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "sproutwar-be-XXXXXX");
         path_ = mkdtemp(pattern.data());
@@ -22,15 +22,16 @@ public:
     }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 // Collects engine log lines while it lives, so tests can check that bad input is reported.
 class LogCapture {
-public:
+  public:
     LogCapture() {
-        eng::SetLogSink([this](eng::LogLevel, std::string_view line) { lines_.emplace_back(line); });
+        eng::SetLogSink(
+            [this](eng::LogLevel, std::string_view line) { lines_.emplace_back(line); });
     }
     ~LogCapture() { eng::SetLogSink(nullptr); }
 
@@ -42,7 +43,7 @@ public:
         return false;
     }
 
-private:
+  private:
     std::vector<std::string> lines_;
 };
 

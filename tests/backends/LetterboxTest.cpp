@@ -1,6 +1,6 @@
-#include "backends/sdl2/Letterbox.h"
-
 #include <gtest/gtest.h>
+
+#include "backends/sdl2/Letterbox.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ TEST(Letterbox, MapsBetweenOutputAndCanvasWithBarsOnTheSpareSides) {
         EXPECT_TRUE(box.InCanvas({viewport.x + 1.0f, viewport.y + 1.0f}));
         EXPECT_FALSE(box.InCanvas({viewport.x - 1.0f, viewport.y + 1.0f}));
         EXPECT_FALSE(box.InCanvas({viewport.x + 1.0f, viewport.y - 1.0f}));
-        EXPECT_FALSE(box.InCanvas({viewport.x + viewport.w + 1.0f, viewport.y + viewport.h - 1.0f}));
+        EXPECT_FALSE(
+            box.InCanvas({viewport.x + viewport.w + 1.0f, viewport.y + viewport.h - 1.0f}));
     }
 }
 

@@ -1,13 +1,12 @@
-#include "backends/headless/Screenshot.h"
-
-#include "tests/backends/BackendTestSupport.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+
+#include "backends/headless/Screenshot.h"
+#include "tests/backends/BackendTestSupport.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ void AddTriangle(eng::DrawList& list, eng::Vec2 a, eng::Vec2 b, eng::Vec2 c, eng
 }
 
 class ScreenshotTest : public ::testing::Test {
-protected:
+  protected:
     // Screenshots are taken where there is no display at all.
     void SetUp() override {
         unsetenv("DISPLAY");

@@ -1,11 +1,10 @@
-#include "backends/sdl2/SdlAudio.h"
-
-#include "tests/backends/BackendTestSupport.h"
-
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include "backends/sdl2/SdlAudio.h"
+#include "tests/backends/BackendTestSupport.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ constexpr const char* kSounds = R"({
     "music": {"tune": {"tempo": 120, "bars": 1, "tracks": [{"pattern": "C4 E4 G4 C5"}]}}})";
 
 class SdlAudioTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(bank.LoadJson(kSounds)); }
     void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
 

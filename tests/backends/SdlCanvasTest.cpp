@@ -1,15 +1,15 @@
-#include "backends/sdl2/SdlCanvas.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "backends/sdl2/SdlCanvas.h"
+
 namespace {
 
 // A canvas drawing on a small software surface, as a window's would.
 class SdlCanvasTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 270, 480, 32, SDL_PIXELFORMAT_ARGB8888);
         ASSERT_NE(surface_, nullptr);

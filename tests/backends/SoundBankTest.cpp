@@ -1,12 +1,11 @@
-#include "engine/Audio.h"
-
-#include "tests/backends/BackendTestSupport.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
 #include <sstream>
+
+#include "engine/Audio.h"
+#include "tests/backends/BackendTestSupport.h"
 
 namespace {
 
@@ -20,12 +19,13 @@ std::string ReadAssets(const std::string& name) {
 }
 
 std::string EffectDocument(const std::string& name, const std::string& recipe) {
-    return R"({"effects": {"ok": {"layers": [{"note": "A4", "length": 0.1}]}, ")" + name + "\": " + recipe + "}}";
+    return R"({"effects": {"ok": {"layers": [{"note": "A4", "length": 0.1}]}, ")" + name +
+           "\": " + recipe + "}}";
 }
 
 std::string MusicDocument(const std::string& name, const std::string& recipe) {
-    return R"({"effects": {"ok": {"layers": [{"note": "A4", "length": 0.1}]}}, "music": {")" + name + "\": " +
-           recipe + "}}";
+    return R"({"effects": {"ok": {"layers": [{"note": "A4", "length": 0.1}]}}, "music": {")" +
+           name + "\": " + recipe + "}}";
 }
 
 double Rms(const eng::PcmClip& clip) {
@@ -39,7 +39,8 @@ TEST(SoundBank, ShippedSoundsLoadCleanlyAndRenderAudibleClipsOfTheirLength) {
     eng::SoundBank bank;
     ASSERT_TRUE(bank.LoadJson(ReadAssets("sounds.json")));
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
-    for (const char* name : {"coin", "gem", "hit", "merge", "zombie_die", "alarm", "click", "bgm_main", "bgm_boss"}) {
+    for (const char* name :
+         {"coin", "gem", "hit", "merge", "zombie_die", "alarm", "click", "bgm_main", "bgm_boss"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(bank.Has(name));
         const eng::PcmClip* clip = bank.Pcm(name);
@@ -69,15 +70,17 @@ TEST(SoundBank, NotesSoundAtTheirPitch) {
         const char* note;
         double hertz;
     };
-    for (Case c : {Case{"A4", 440.0}, Case{"A5", 880.0}, Case{"C4", 261.63}, Case{"C#4", 277.18}, Case{"Bb3", 233.08}}) {
+    for (Case c : {Case{"A4", 440.0}, Case{"A5", 880.0}, Case{"C4", 261.63}, Case{"C#4", 277.18},
+                   Case{"Bb3", 233.08}}) {
         SCOPED_TRACE(c.note);
         eng::SoundBank bank;
-        ASSERT_TRUE(bank.LoadJson(std::string(R"({"effects": {"tone": {"layers": [{"note": ")") + c.note +
-                                  R"(", "length": 1, "adsr": [0, 0, 1, 0]}]}}})"));
+        ASSERT_TRUE(bank.LoadJson(std::string(R"({"effects": {"tone": {"layers": [{"note": ")") +
+                                  c.note + R"(", "length": 1, "adsr": [0, 0, 1, 0]}]}}})"));
         const eng::PcmClip* clip = bank.Pcm("tone");
         ASSERT_NE(clip, nullptr);
         int rises = 0;
-        for (size_t i = 1; i < clip->samples.size(); ++i) rises += clip->samples[i - 1] < 0 && clip->samples[i] >= 0;
+        for (size_t i = 1; i < clip->samples.size(); ++i)
+            rises += clip->samples[i - 1] < 0 && clip->samples[i] >= 0;
         EXPECT_NEAR(rises, c.hertz, 1.5);
     }
 }
@@ -113,24 +116,34 @@ TEST(SoundBank, BadRecipesAreLoggedAndSkipped) {
         {"not an object", EffectDocument("bad", "[1, 2]")},
         {"no layers", EffectDocument("bad", R"({"gain": 1})")},
         {"empty layers", EffectDocument("bad", R"({"layers": []})")},
-        {"unknown wave", EffectDocument("bad", R"({"layers": [{"wave": "pulse", "note": "A4", "length": 0.1}]})")},
+        {"unknown wave",
+         EffectDocument("bad", R"({"layers": [{"wave": "pulse", "note": "A4", "length": 0.1}]})")},
         {"bad note", EffectDocument("bad", R"({"layers": [{"note": "H4", "length": 0.1}]})")},
         {"no pitch", EffectDocument("bad", R"({"layers": [{"length": 0.1}]})")},
-        {"note and freq", EffectDocument("bad", R"({"layers": [{"note": "A4", "freq": 440, "length": 0.1}]})")},
+        {"note and freq",
+         EffectDocument("bad", R"({"layers": [{"note": "A4", "freq": 440, "length": 0.1}]})")},
         {"no length", EffectDocument("bad", R"({"layers": [{"note": "A4"}]})")},
         {"negative length", EffectDocument("bad", R"({"layers": [{"note": "A4", "length": -1}]})")},
         {"text length", EffectDocument("bad", R"({"layers": [{"note": "A4", "length": "long"}]})")},
-        {"sustain above 1", EffectDocument("bad", R"({"layers": [{"note": "A4", "length": 0.1, "adsr": [0, 0, 2, 0]}]})")},
-        {"short adsr", EffectDocument("bad", R"({"layers": [{"note": "A4", "length": 0.1, "adsr": [0, 0]}]})")},
-        {"too long", EffectDocument("bad", R"({"layers": [{"note": "A4", "length": 100, "start": 100}]})")},
+        {"sustain above 1",
+         EffectDocument("bad",
+                        R"({"layers": [{"note": "A4", "length": 0.1, "adsr": [0, 0, 2, 0]}]})")},
+        {"short adsr",
+         EffectDocument("bad", R"({"layers": [{"note": "A4", "length": 0.1, "adsr": [0, 0]}]})")},
+        {"too long",
+         EffectDocument("bad", R"({"layers": [{"note": "A4", "length": 100, "start": 100}]})")},
         {"zero tempo", MusicDocument("bad", R"({"tempo": 0, "tracks": [{"pattern": "A4"}]})")},
         {"no tracks", MusicDocument("bad", R"({"tempo": 120})")},
-        {"fractional bars", MusicDocument("bad", R"({"bars": 1.5, "tracks": [{"pattern": "A4"}]})")},
+        {"fractional bars",
+         MusicDocument("bad", R"({"bars": 1.5, "tracks": [{"pattern": "A4"}]})")},
         {"empty pattern", MusicDocument("bad", R"({"tracks": [{"pattern": " | "}]})")},
         {"bad token", MusicDocument("bad", R"({"tracks": [{"pattern": "A4 ? C4"}]})")},
         {"broken chord", MusicDocument("bad", R"({"tracks": [{"pattern": "A4+"}]})")},
-        {"pattern past the loop", MusicDocument("bad", R"({"bars": 1, "tracks": [{"step": 1, "pattern": "A4 A4 A4 A4 A4"}]})")},
-        {"loop too long", MusicDocument("bad", R"({"tempo": 20, "bars": 1000, "tracks": [{"pattern": "A4"}]})")},
+        {"pattern past the loop",
+         MusicDocument("bad",
+                       R"({"bars": 1, "tracks": [{"step": 1, "pattern": "A4 A4 A4 A4 A4"}]})")},
+        {"loop too long",
+         MusicDocument("bad", R"({"tempo": 20, "bars": 1000, "tracks": [{"pattern": "A4"}]})")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -139,7 +152,8 @@ TEST(SoundBank, BadRecipesAreLoggedAndSkipped) {
         EXPECT_TRUE(bank.LoadJson(c.document));
         EXPECT_TRUE(bank.Has("ok"));
         EXPECT_FALSE(bank.Has("bad"));
-        EXPECT_TRUE(log.Contains("Sound \"bad\" skipped")) << (log.Lines().empty() ? "" : log.Lines().front());
+        EXPECT_TRUE(log.Contains("Sound \"bad\" skipped"))
+            << (log.Lines().empty() ? "" : log.Lines().front());
     }
 }
 
@@ -154,7 +168,8 @@ TEST(SoundBank, UnusableDocumentsLoadNothing) {
     }
     LogCapture log;
     eng::SoundBank bank;
-    EXPECT_TRUE(bank.LoadJson(R"({"effect": {}, "music": [], "effects": {"ok": {"layers": [{"note": "A4", "length": 0.1}]}}})"));
+    EXPECT_TRUE(bank.LoadJson(
+        R"({"effect": {}, "music": [], "effects": {"ok": {"layers": [{"note": "A4", "length": 0.1}]}}})"));
     EXPECT_EQ(bank.Names(), std::vector<std::string>{"ok"});
     EXPECT_TRUE(log.Contains("section \"effect\" skipped"));
     EXPECT_TRUE(log.Contains("section \"music\" skipped"));
