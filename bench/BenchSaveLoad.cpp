@@ -1,3 +1,9 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "engine/Engine.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameContext.h"
@@ -6,12 +12,6 @@
 #include "platform/LocalDateTime.h"
 #include "platform/ManualClock.h"
 #include "platform/Settings.h"
-
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
 namespace {
 
@@ -53,7 +53,7 @@ GameData VeteranRecord() {
 
 // A data folder of its own for the run, removed afterwards.
 class BenchFolder {
-public:
+  public:
     BenchFolder() {
         std::string pattern = (fs::temp_directory_path() / "sproutwar-bench-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
@@ -64,7 +64,7 @@ public:
     }
     const fs::path& Path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 

@@ -65,8 +65,14 @@ void Node::PropagateActive(bool wasActive) {
             if (isActive) behaviour->NotifyActivated();
             else behaviour->NotifyDeactivated();
         }
-        for (size_t i = 0; i < node.children_.size(); ++i)
-            if (node.children_[i]->active_) notify(*node.children_[i]);
+        // A snapshot: a behaviour that moves its own node elsewhere while waking (to the
+        // persistent scene, say) must not make its next sibling miss the change. Children
+        // that left this parent meanwhile are told by their new place.
+        std::vector<Node*> children;
+        children.reserve(node.children_.size());
+        for (const auto& child : node.children_) children.push_back(child.get());
+        for (Node* child : children)
+            if (child->parent_ == &node && child->active_) notify(*child);
     };
     notify(*this);
 }

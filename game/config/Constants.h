@@ -4,10 +4,6 @@
 #include <string>
 #include <string_view>
 
-// Fixed table sizes and the built-in balance documents. The documents are real JSON texts,
-// the same ones the remote configuration may replace, so an operator can start a remote
-// value from a copy of them. They are constant-initialised, so they are usable from any
-// static initialiser.
 // Used by the formatting and view helpers at the end of Constants.
 struct DateTime;
 namespace eng {
@@ -17,6 +13,10 @@ class ScrollList;
 class SkeletonAnimation;
 }  // namespace eng
 
+// Fixed table sizes and the built-in balance documents. The documents are real JSON texts,
+// the same ones the remote configuration may replace, so an operator can start a remote
+// value from a copy of them. They are constant-initialised, so they are usable from any
+// static initialiser.
 struct Constants {
     static constexpr int PlantCount = 170;
     static constexpr int StageCount = 160;

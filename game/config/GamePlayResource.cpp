@@ -138,8 +138,8 @@ std::map<std::string, std::string> GamePlayResource::RemoteDocuments() const {
         std::string value = service->GetString(std::string(key));
         if (!value.empty()) documents.emplace(key, std::move(value));
     }
-    documents.emplace("StageShowStarterBoost",
-                      std::to_string(service->GetInt64("StageShowStarterBoost")));
+    // The one numeric key is read as a number, as the service reports it.
+    documents["StageShowStarterBoost"] = std::to_string(service->GetInt64("StageShowStarterBoost"));
     return documents;
 }
 

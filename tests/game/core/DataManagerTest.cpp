@@ -1,18 +1,16 @@
-#include "game/core/DataManager.h"
-
-#include "engine/Engine.h"
-#include "game/core/SaveFile.h"
-#include "tests/game/core/GameStartFixture.h"
-
 #include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "engine/Engine.h"
+#include "game/core/DataManager.h"
+#include "game/core/SaveFile.h"
+#include "tests/game/core/GameStartFixture.h"
 
 namespace {
 
@@ -22,7 +20,7 @@ using game_test::GameRun;
 // The player record's owner inside a real start of the game: where the record comes from,
 // and which property changes notify, clamp or write the file.
 class DataManagerTest : public testing::Test {
-protected:
+  protected:
     // Starts the game on the test folder and runs it until the record is loaded.
     DataManager& StartGame() {
         run_ = std::make_unique<GameRun>(folder_.Path());

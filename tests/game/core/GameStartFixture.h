@@ -1,5 +1,16 @@
 #pragma once
 
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/core/GameContext.h"
@@ -10,18 +21,6 @@
 #include "platform/RemoteConfigService.h"
 #include "platform/Settings.h"
 
-#include <nlohmann/json.hpp>
-
-#include <cstdlib>
-#include <deque>
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
-
 namespace game_test {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -30,7 +29,7 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // forever, like a stalled connection), unless an automatic reply is set. As with the real
 // client, every completion and deferred task runs at the next Pump, never inside Send.
 class FakeHttpClient : public plat::IHttpClient {
-public:
+  public:
     // When set, every request is answered with this at the next Pump.
     std::optional<plat::HttpResponse> autoReply;
 
@@ -57,10 +56,11 @@ public:
     void AnswerOldest(plat::HttpResponse reply) {
         Waiting request = std::move(waiting_.front());
         waiting_.pop_front();
-        ready_.push_back([done = std::move(request.done), reply = std::move(reply)] { done(reply); });
+        ready_.push_back(
+            [done = std::move(request.done), reply = std::move(reply)] { done(reply); });
     }
 
-private:
+  private:
     struct Waiting {
         plat::HttpRequest request;
         plat::HttpCallback done;
@@ -81,7 +81,7 @@ inline plat::HttpResponse ConfigReply(const nlohmann::json& values) {
 
 // A fresh folder under the system temp folder, removed with everything in it.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "sproutwar-start-XXXXXX");
         path_ = mkdtemp(pattern.data());
@@ -92,15 +92,16 @@ public:
     }
     const std::filesystem::path& Path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 // Keeps the log lines written while it lives.
 class LogCapture {
-public:
+  public:
     LogCapture() {
-        eng::SetLogSink([this](eng::LogLevel, std::string_view line) { lines_.emplace_back(line); });
+        eng::SetLogSink(
+            [this](eng::LogLevel, std::string_view line) { lines_.emplace_back(line); });
     }
     ~LogCapture() { eng::SetLogSink(nullptr); }
     bool Contains(const std::string& text) const {
@@ -109,7 +110,7 @@ public:
         return false;
     }
 
-private:
+  private:
     std::vector<std::string> lines_;
 };
 
@@ -119,7 +120,7 @@ private:
 // clock with them, as the headless program does. A second run on the same folder is a
 // second start of the game.
 class GameRun {
-public:
+  public:
     explicit GameRun(const std::filesystem::path& folder,
                      const std::string& now = "2024-05-01T10:00:00")
         : settings(folder / plat::kSettingsFileName),
@@ -143,7 +144,9 @@ public:
     GameRun& operator=(const GameRun&) = delete;
 
     // Points the remote configuration at an address, so fetches are sent.
-    void UseRemoteConfig() { settings.SetString(plat::kRemoteConfigUrlKey, "https://config.test/v1"); }
+    void UseRemoteConfig() {
+        settings.SetString(plat::kRemoteConfigUrlKey, "https://config.test/v1");
+    }
     void Start() { engine->Scenes().Load(kStartSceneName); }
 
     void Frame() {
@@ -176,7 +179,7 @@ public:
     plat::RemoteConfigService remoteConfig;
     std::unique_ptr<eng::Engine> engine;
 
-private:
+  private:
     int frames_ = 0;
 };
 

@@ -1,3 +1,8 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "game/battle/GameplayController.h"
@@ -9,11 +14,6 @@
 #include "game/ui/UIController.h"
 #include "tests/game/core/GameStartFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <vector>
-
 namespace {
 
 using game_test::ConfigReply;
@@ -23,7 +23,7 @@ using game_test::kFrameSeconds;
 // The start of the game from the splash to a running garden, through the real scenes, on
 // simulated time.
 class StartupTest : public testing::Test {
-protected:
+  protected:
     // The "Gameplay" scene is up, the record and the HUD are loaded and the overlay is gone.
     static bool GameReady(GameRun& run) {
         if (run.SceneName() != kGameplaySceneName || !DataManager::HasInstance()) return false;
@@ -46,7 +46,8 @@ TEST_F(StartupTest, TablesReadyAtOnceStillShowTheTwoSecondProgressPhase) {
     run.http.autoReply = ConfigReply({{"StageShowStarterBoost", "6"}});
     run.Start();
 
-    ASSERT_TRUE(run.FramesUntil([] { return GamePlayResource::HasInstance() && Resource().DataLoaded; }, 1.0));
+    ASSERT_TRUE(run.FramesUntil(
+        [] { return GamePlayResource::HasInstance() && Resource().DataLoaded; }, 1.0));
     const int tablesFrame = run.FrameCount();
     EXPECT_LE(tablesFrame, 3) << "dependency check, then the fetch, each answered at a Pump";
     EXPECT_EQ(Resource().StageShowStarterBoost(), 6) << "built from the fetched values";
@@ -54,12 +55,14 @@ TEST_F(StartupTest, TablesReadyAtOnceStillShowTheTwoSecondProgressPhase) {
 
     // The bar grows by 0.35 per second until the scene load takes over.
     float lastPhaseFill = 0.0f;
-    ASSERT_TRUE(run.FramesUntil([&] {
-        float fill = BarFill(run);
-        if (fill > 0.75f) return true;
-        lastPhaseFill = fill;
-        return false;
-    }, 3.0));
+    ASSERT_TRUE(run.FramesUntil(
+        [&] {
+            float fill = BarFill(run);
+            if (fill > 0.75f) return true;
+            lastPhaseFill = fill;
+            return false;
+        },
+        3.0));
     const double phaseSeconds = (run.FrameCount() - tablesFrame) * kFrameSeconds;
     EXPECT_NEAR(lastPhaseFill, 0.7f, 0.01f);
     EXPECT_GE(phaseSeconds, 2.0);
@@ -121,12 +124,29 @@ TEST_F(StartupTest, RemoteDocumentThatFailsToParseKeepsTheBuiltInTable) {
 TEST_F(StartupTest, NoRemoteAddressStartsOfflineAtOnce) {
     GameRun run(folder_.Path());
     run.Start();
-    ASSERT_TRUE(run.FramesUntil([] { return GamePlayResource::HasInstance() && Resource().DataLoaded; }, 1.0));
+    ASSERT_TRUE(run.FramesUntil(
+        [] { return GamePlayResource::HasInstance() && Resource().DataLoaded; }, 1.0));
     EXPECT_LE(run.FrameCount(), 3) << "a refused fetch builds from the built-in texts at once";
     EXPECT_EQ(run.http.SentCount(), 0);
     EXPECT_TRUE(Resource().TestDevice().empty());
     EXPECT_TRUE(Resource().LogEvent());
     EXPECT_TRUE(run.settings.Has("DefaultFirebase"));
+}
+
+// The defaults are handed to the service on the first start only; a later start online
+// with a reply that leaves keys out must still get their usual values.
+TEST_F(StartupTest, LaterStartOnlineKeepsUsualValuesForKeysTheReplyLeavesOut) {
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        GameRun run(folder_.Path());
+        run.UseRemoteConfig();
+        run.http.autoReply = ConfigReply({{"TestDevice", "[\"device-a\"]"}});
+        run.Start();
+        ASSERT_TRUE(run.FramesUntil([&] { return GameReady(run); }, 8.0));
+        EXPECT_EQ(Resource().TestDevice(), std::vector<std::string>{"device-a"});
+        EXPECT_EQ(Resource().StageShowStarterBoost(), 4);
+        EXPECT_EQ(Resource().Tables().LevelRewardDatas.size(), 160u);
+    }
 }
 
 TEST_F(StartupTest, SecondVisitOfTheStartSceneKeepsTheFirstConfigurationOwner) {
