@@ -44,13 +44,20 @@ public:
 
     // Every active node of the loaded scenes, depth first.
     void ForEachActiveNode(const std::function<void(Node&)>& visitor);
-    // The first active behaviour of type T in the loaded scenes.
+    // The first active behaviour of type T in the loaded scenes, or, while a scene is being
+    // built, in that scene (its nodes wake only when it becomes active).
     template <typename T>
     T* FindObjectOfType() {
         T* found = nullptr;
         ForEachBehaviour([&](Behaviour& behaviour) {
             if (!found && behaviour.IsActiveAndEnabled()) found = dynamic_cast<T*>(&behaviour);
         });
+        if (!found && scenes_.Building()) {
+            scenes_.Building()->Root().Visit([&](Node& node) {
+                for (const auto& component : node.Components())
+                    if (!found && component->Enabled()) found = dynamic_cast<T*>(component.get());
+            });
+        }
         return found;
     }
     Node* FindNodeByPath(std::string_view path);

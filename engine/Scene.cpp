@@ -49,7 +49,7 @@ Scene* SceneManager::Load(const std::string& name) {
         return nullptr;
     }
     auto scene = std::make_unique<Scene>(name);
-    it->second(*scene);
+    Build(name, *scene);
     Replace(std::move(scene));
     return active_.get();
 }
@@ -76,7 +76,7 @@ void SceneManager::Tick() {
             pendingLoad_->progress = 0.3f;
             break;
         case 1:
-            builders_[pendingLoad_->name](*pending_);
+            Build(pendingLoad_->name, *pending_);
             pendingLoad_->progress = 0.9f;
             break;
         default:
@@ -86,6 +86,12 @@ void SceneManager::Tick() {
             pendingLoad_.reset();
             break;
     }
+}
+
+void SceneManager::Build(const std::string& name, Scene& scene) {
+    building_ = &scene;
+    builders_[name](scene);
+    building_ = nullptr;
 }
 
 void SceneManager::Replace(std::unique_ptr<Scene> next) {

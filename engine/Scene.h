@@ -56,6 +56,8 @@ public:
     std::shared_ptr<SceneLoad> LoadAsync(const std::string& name);
 
     Scene* Active() const { return active_.get(); }
+    // The scene whose builder is running, if any.
+    Scene* Building() const { return building_; }
     Scene& Persistent() { return *persistent_; }
     // Moves a root-level node of the active scene into the scene that survives changes.
     void KeepAcrossScenes(Node* node);
@@ -72,6 +74,7 @@ public:
 
 private:
     void Replace(std::unique_ptr<Scene> next);
+    void Build(const std::string& name, Scene& scene);
 
     std::map<std::string, Builder> builders_;
     std::unique_ptr<Scene> persistent_;
@@ -80,6 +83,7 @@ private:
     std::shared_ptr<SceneLoad> pendingLoad_;
     int pendingStep_ = 0;
     std::vector<std::unique_ptr<Scene>> unloading_;
+    Scene* building_ = nullptr;
 };
 
 }  // namespace eng

@@ -84,7 +84,9 @@ int RecipeBook::LoadShapeRecipes(const std::string& jsonText) {
         return 0;
     }
     int loaded = 0;
-    for (auto& [name, shapes] : document.items()) {
+    for (const auto& item : document.items()) {
+        const std::string& name = item.key();
+        const nlohmann::json& shapes = item.value();
         if (!shapes.is_array()) {
             LogWarning("Sprite recipe skipped, not a shape list: " + name);
             continue;

@@ -75,7 +75,9 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
                      std::string* error) {
     const std::filesystem::path folder =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    std::string pattern = (folder / ("." + path.filename().string() + ".tmp.XXXXXX")).string();
+    std::string hidden = ".";
+    hidden.append(path.filename().string()).append(".tmp.XXXXXX");
+    std::string pattern = (folder / hidden).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);

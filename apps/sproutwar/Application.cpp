@@ -67,6 +67,7 @@ bool Application::Init(std::string* error) {
     http_ = std::make_unique<plat::HttpClient>(reachability_);
     device_ = std::make_unique<plat::DeviceInfo>(*settings_, reachability_, SPROUTWAR_VERSION);
     remoteConfig_ = std::make_unique<plat::RemoteConfigService>(*http_, *settings_, *clock_);
+    notifications_ = std::make_unique<plat::LocalNotifications>(dataFolder_);
     engine_ = std::make_unique<eng::Engine>();
     if (!LoadAssets(error)) return false;
 
@@ -79,6 +80,7 @@ bool Application::Init(std::string* error) {
     context.reachability = &reachability_;
     context.device = device_.get();
     context.remoteConfig = remoteConfig_.get();
+    context.notifications = notifications_.get();
     context.audio = audio_.get();
     context.random = &random_;
     GameContext::Set(context);
@@ -154,6 +156,17 @@ void Application::RunFrame() {
     if (manualClock_) manualClock_->Advance(kFrameSeconds);
     http_->Pump();
     engine_->Step(kFrameSeconds);
+    ReportStartupResume();
+}
+
+void Application::ReportStartupResume() {
+    // Phone platforms report one resume as the application comes up; ours does the same
+    // once the game has left its start scene, so the game sees the same sequence.
+    if (startupResumeReported_) return;
+    eng::Scene* active = engine_->Scenes().Active();
+    if (!active || active->Name() == kStartSceneName) return;
+    startupResumeReported_ = true;
+    engine_->NotifyPause(false);
 }
 
 void Application::Pointer(int phase, eng::Vec2 world) {

@@ -7,6 +7,7 @@
 #include "platform/DebugLog.h"
 #include "platform/DeviceInfo.h"
 #include "platform/HttpClient.h"
+#include "platform/LocalNotifications.h"
 #include "platform/ManualClock.h"
 #include "platform/Reachability.h"
 #include "platform/RemoteConfigService.h"
@@ -45,6 +46,7 @@ private:
     int RunWindowed();
     int RunHeadless();
     void Shutdown();
+    void ReportStartupResume();
 
     CommandLine commandLine_;
     std::filesystem::path dataFolder_;
@@ -57,9 +59,11 @@ private:
     std::unique_ptr<plat::HttpClient> http_;
     std::unique_ptr<plat::DeviceInfo> device_;
     std::unique_ptr<plat::RemoteConfigService> remoteConfig_;
+    std::unique_ptr<plat::LocalNotifications> notifications_;
     eng::SoundBank sounds_;
     std::unique_ptr<eng::IAudioDevice> audio_;
     std::mt19937 random_;
     std::unique_ptr<eng::Engine> engine_;
     bool quitNotified_ = false;
+    bool startupResumeReported_ = false;
 };

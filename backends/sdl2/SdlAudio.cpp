@@ -22,7 +22,9 @@ std::vector<uint8_t> WavBytes(const eng::PcmClip& pcm) {
     const auto channels = static_cast<uint32_t>(pcm.channels);
     std::vector<uint8_t> out;
     out.reserve(44 + dataBytes);
-    auto tag = [&out](const char* text) { out.insert(out.end(), text, text + 4); };
+    auto tag = [&out](const char* text) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(text[i]));
+    };
     tag("RIFF");
     PutLittleEndian(out, 36 + dataBytes, 4);
     tag("WAVE");

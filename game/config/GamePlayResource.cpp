@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "game/config/Constants.h"
 #include "game/core/GameContext.h"
+#include "game/ui/Language.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 
@@ -63,6 +64,7 @@ void GamePlayResource::AwakeService() {
 
 void GamePlayResource::Start() {
     eng::Engine::Current().SetTargetFrameRate(60);
+    Language::ChangeLanguage(Languages::en);
     LoadRemoteDefault();
     CheckDependencies();
     StartRoutine(IWaitDependencies());
@@ -138,8 +140,12 @@ std::map<std::string, std::string> GamePlayResource::RemoteDocuments() const {
         std::string value = service->GetString(std::string(key));
         if (!value.empty()) documents.emplace(key, std::move(value));
     }
-    // The one numeric key is read as a number, as the service reports it.
-    documents["StageShowStarterBoost"] = std::to_string(service->GetInt64("StageShowStarterBoost"));
+    // The one numeric key is read as a number, as the service reports it. The defaults reach
+    // the service on the first start only, so a later start may have no value at all: then
+    // the built-in number applies, not the service's 0 for "nothing there".
+    if (documents.contains("StageShowStarterBoost"))
+        documents["StageShowStarterBoost"] =
+            std::to_string(service->GetInt64("StageShowStarterBoost"));
     return documents;
 }
 

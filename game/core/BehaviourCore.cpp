@@ -3,12 +3,18 @@
 #include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
+#include "game/online/TrackingController.h"
+#include "game/ui/NoticeUI.h"
+#include "game/ui/SoundController.h"
 #include "game/ui/UIController.h"
 
 GamePlayResource* BehaviourCore::gpr() { return GamePlayResource::Instance(); }
 DataManager* BehaviourCore::dm() { return DataManager::Instance(); }
 GameplayController* BehaviourCore::gpc() { return GameplayController::Instance(); }
 UIController* BehaviourCore::uic() { return UIController::Instance(); }
+SoundController* BehaviourCore::sc() { return SoundController::Instance(); }
+NoticeUI* BehaviourCore::nu() { return NoticeUI::Instance(); }
+TrackingController* BehaviourCore::trc() { return TrackingController::Instance(); }
 
 void BehaviourCore::StopOneRoutine(eng::RoutineHandle& handle) {
     if (handle) StopRoutine(handle);

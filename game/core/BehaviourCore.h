@@ -6,6 +6,9 @@ class GamePlayResource;
 class DataManager;
 class GameplayController;
 class UIController;
+class SoundController;
+class NoticeUI;
+class TrackingController;
 
 // Base of every game behaviour: the service accessors through which game code reaches the
 // scene singletons, and the routine helpers that keep at most one copy of a periodic routine.
@@ -15,6 +18,9 @@ public:
     static DataManager* dm();
     static GameplayController* gpc();
     static UIController* uic();
+    static SoundController* sc();
+    static NoticeUI* nu();
+    static TrackingController* trc();
 
     // Stops the routine `handle` refers to, if it still runs.
     void StopOneRoutine(eng::RoutineHandle& handle);

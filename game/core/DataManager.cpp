@@ -5,6 +5,7 @@
 #include "game/config/GamePlayResource.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameDataJson.h"
+#include "game/core/NotificationController.h"
 #include "game/core/SaveFileCodec.h"
 #include "game/core/SaveRules.h"
 #include "game/ui/LoadingController.h"
@@ -41,6 +42,7 @@ SaveFile& DataManager::File() {
 }
 
 void DataManager::Start() {
+    NotificationController::Instance()->CancelAllNotification();
     if (UIController* ui = UIController::Instance(); ui->LoadingController) ui->LoadingController->Show();
     StartRoutine(ILoading());
 }
@@ -121,10 +123,27 @@ void DataManager::Save(bool tut) {
 }
 
 void DataManager::OnApplicationPause(bool paused) {
-    if (paused) Save(true);
+    NotificationController* notifications = NotificationController::Instance();
+    if (paused) {
+        notifications->CancelDisplayed();
+        Save(true);
+        CheckShowNotification();
+        return;
+    }
+    notifications->CancelDisplayed();
+    notifications->CancelAllNotification();
+    // The platform reports one resume right after start-up; only later ones end an absence.
+    if (!FirstLoad) {
+        FirstLoad = true;
+        return;
+    }
+    CalcOfflineTime(NowTimestamp() - GD.TimeOffGame);
 }
 
-void DataManager::OnApplicationQuit() { Save(true); }
+void DataManager::OnApplicationQuit() {
+    Save(true);
+    CheckShowNotification();
+}
 
 void DataManager::NewDay() {
     GD.AdsShowCount = 0;

@@ -4,6 +4,7 @@
 #include "game/core/GameData.h"
 #include "game/core/SaveFile.h"
 #include "game/core/SingletonCore.h"
+#include "platform/LocalDateTime.h"
 
 #include <filesystem>
 #include <memory>
@@ -62,6 +63,34 @@ public:
     void SetBoostDoubleRich(int value);
     void SetBoostAutoMerge(int value);
     void SetBoostSlowDown(int value);
+    int TimeStarterBoost() const { return GD.TimeStarterBoost; }
+    // Also announces the countdown text on the message bus.
+    void SetTimeStarterBoost(int value);
+    void SetCountWatchFreeGem(int value);
+    void SetCountWatchFreeGemMoneyTree(int value);
+
+    static constexpr int kStarterBoostCycleSeconds = 259200;
+
+    // The two one-second clocks: game time (boosters) and real time (offers, cool-downs,
+    // the slot wait).
+    void StartUpdateTimer();
+    void StartUpdateTimerRealTime();
+    // Settles `time` seconds of absence: the offline reward, the plants that grew meanwhile
+    // and the real-time countdowns.
+    void CalcOfflineTime(double time);
+    void CheckShowNotification();
+    // The offline gold last offered by CalcOfflineTime (0 when none), for the reward panel.
+    double OfflineRewardOffered = 0.0;
+
+    // Prices and the plant levels on offer, all derived from the record level.
+    double PlantCost(int level) const;
+    int ShopLevelPlant() const;
+    int QuickBuyLevelPlant() const;
+    int AutoLevelPlant() const;
+    int VideoLevelPlant() const;
+    int DroneLevelPlant() const;
+    int HighestCanBuyLevelPlant() const;
+    double DroneCost() const { return PlantCost(DroneLevelPlant()); }
 
     void Load();
     void Save(bool tut);
@@ -84,6 +113,13 @@ protected:
 
 private:
     eng::Routine ILoading();
+    eng::Routine IUpdateTimer();
+    eng::Routine IUpdateTimerRealTime();
+    void GameClockStep();
+    void RealClockStep();
+    void ScheduleEventReminder(const plat::LocalDateTime& now, double todayStart);
+    void ScheduleComeBackReminder(double now);
+    void ScheduleDailyRewardReminders(double todayStart);
     void FinishLoad();
     SaveFile& File();
 

@@ -10,6 +10,7 @@ namespace plat {
 class DeviceInfo;
 class IClock;
 class IHttpClient;
+class LocalNotifications;
 class Reachability;
 class RemoteConfigService;
 class Settings;
@@ -27,6 +28,7 @@ struct GameContext {
     plat::Reachability* reachability = nullptr;
     plat::DeviceInfo* device = nullptr;
     plat::RemoteConfigService* remoteConfig = nullptr;
+    plat::LocalNotifications* notifications = nullptr;
     eng::IAudioDevice* audio = nullptr;
     std::mt19937* random = nullptr;
 

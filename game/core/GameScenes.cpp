@@ -4,9 +4,13 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattlefieldBuilder.h"
 #include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
+#include "game/garden/GardenBuilder.h"
+#include "game/monetisation/AdsChain.h"
+#include "game/ui/GameArt.h"
 #include "game/ui/UIController.h"
 #include "game/ui/LoadingController.h"
 
@@ -70,17 +74,20 @@ LoadingController* BuildLoadingOverlay(eng::Node& canvas) {
 void BuildGameplayScene(eng::Scene& scene) {
     eng::Node& root = scene.Root();
     eng::Node* canvas = root.CreateChild("Canvas");
-    AddPicture(*canvas, "Background", "garden_bg", {0, 0}, {10.8f, 19.2f});
     eng::Node* services = root.CreateChild("Services");
     services->CreateChild("GameplayController")->AddComponent<GameplayController>();
+    BuildBattlefield(root);
+    BuildGarden(root);
     auto* ui = services->CreateChild("UIController")->AddComponent<UIController>();
     ui->LoadingController = BuildLoadingOverlay(*canvas);
+    BuildAdsChain(root);
     services->CreateChild("DataManager")->AddComponent<DataManager>();
 }
 
 }  // namespace
 
 void RegisterGameScenes(eng::SceneManager& scenes) {
+    RegisterGameArt();
     scenes.Register(kStartSceneName, BuildStartScene);
     scenes.Register(kGameplaySceneName, BuildGameplayScene);
 }

@@ -94,20 +94,50 @@ SaveLoadResult SaveFile::Load() {
 
 void SaveFile::KeepAsBackup(const Inspection& current) {
     if (guardGoodBackup_ && Inspect(backupPath_).state == RecordFileState::Good) return;
+    // The good file already sits on disk: a second name for it, swapped in atomically, keeps
+    // it without writing its bytes again. Where links are not possible, a copy is written.
+    std::filesystem::path link = backupPath_;
+    link += ".link";
+    std::error_code ignored;
+    std::filesystem::remove(link, ignored);
+    std::error_code linkError;
+    std::filesystem::create_hard_link(dataPath_, link, linkError);
+    if (!linkError) {
+        std::filesystem::rename(link, backupPath_, linkError);
+        if (!linkError) return;
+        std::filesystem::remove(link, ignored);
+    }
     std::string failure;
     if (!plat::WriteFileAtomic(backupPath_, current.bytes, &failure)) {
         eng::LogWarning("Could not keep the previous save file as the backup: " + failure);
     }
 }
 
+SaveFile::Inspection SaveFile::InspectCurrent() const {
+    // A file this run wrote itself is known to be good; only its bytes are compared.
+    if (!lastWritten_.empty()) {
+        std::optional<std::string> bytes = plat::ReadFileBytes(dataPath_);
+        if (bytes && *bytes == lastWritten_) {
+            Inspection inspection;
+            inspection.state = RecordFileState::Good;
+            inspection.bytes = std::move(*bytes);
+            return inspection;
+        }
+    }
+    return Inspect(dataPath_);
+}
+
 bool SaveFile::Save(const GameData& record, std::string* error) {
-    const Inspection current = Inspect(dataPath_);
+    const Inspection current = InspectCurrent();
     if (current.state == RecordFileState::Good) KeepAsBackup(current);
+    std::string encoded = EncodeSaveFile(record, key_);
     std::string failure;
-    if (!plat::WriteFileAtomic(dataPath_, EncodeSaveFile(record, key_), &failure)) {
+    if (!plat::WriteFileAtomic(dataPath_, encoded, &failure)) {
         eng::LogError("Could not save the player record: " + failure);
         if (error != nullptr) *error = failure;
+        lastWritten_.clear();
         return false;
     }
+    lastWritten_ = std::move(encoded);
     return true;
 }

@@ -55,6 +55,7 @@ class SaveFile {
     };
 
     Inspection Inspect(const std::filesystem::path& path) const;
+    Inspection InspectCurrent() const;
     void KeepAsBackup(const Inspection& current);
 
     std::filesystem::path dataPath_;
@@ -63,4 +64,6 @@ class SaveFile {
     // Set when this run found record files but none it could use: the game then runs on
     // first-run defaults, which must not push a good backup out.
     bool guardGoodBackup_ = false;
+    // The bytes of the last successful save of this run.
+    std::string lastWritten_;
 };

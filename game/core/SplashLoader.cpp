@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/GameContext.h"
+#include "game/ui/Language.h"
 #include "platform/DeviceInfo.h"
 
 #include <array>
@@ -27,10 +28,10 @@ void SplashLoader::Start() {
 
 eng::Routine SplashLoader::IAnimateText() {
     static const std::array<const char*, 3> kDots = {".", ". .", ". . ."};
-    const std::string format = "LOADING{0}";
     for (size_t step = 0;; step = (step + 1) % kDots.size()) {
         if (Txt) {
-            std::string text = format;
+            std::string text = Language::GetKey("TXT_LOADING_SPLASH", "LOADING{0}");
+            if (text.find("{0}") == std::string::npos) text += "{0}";
             text.replace(text.find("{0}"), 3, kDots[step]);
             Txt->text = text;
         }

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/ui/Text.h"
+#include "game/ui/Language.h"
 
 void LoadingController::Show() {
     if (Rect) Rect->SetActive(true);
@@ -14,7 +15,7 @@ void LoadingController::Hide() {
 
 bool LoadingController::IsShown() const { return Rect && Rect->ActiveInHierarchy(); }
 
-std::string LoadingController::LoadingText() const { return "Loading"; }
+std::string LoadingController::LoadingText() const { return Language::GetKey("TEXT_LOADING", "Loading"); }
 
 void LoadingController::Update() {
     if (!IsShown()) return;

@@ -40,7 +40,7 @@ TEST(SoundBank, ShippedSoundsLoadCleanlyAndRenderAudibleClipsOfTheirLength) {
     ASSERT_TRUE(bank.LoadJson(ReadAssets("sounds.json")));
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
     for (const char* name :
-         {"coin", "gem", "hit", "merge", "zombie_die", "alarm", "click", "bgm_main", "bgm_boss"}) {
+         {"coin", "gem", "hit", "merge_success", "zb1", "Arlam", "button", "BGM1", "bgBoss"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(bank.Has(name));
         const eng::PcmClip* clip = bank.Pcm(name);
@@ -90,7 +90,7 @@ TEST(SoundBank, SameRecipeGivesTheSameSamples) {
     eng::SoundBank first, second;
     ASSERT_TRUE(first.LoadJson(text));
     ASSERT_TRUE(second.LoadJson(text));
-    for (const char* name : {"hit", "zombie_die", "bgm_main"}) {
+    for (const char* name : {"hit", "zb1", "BGM1"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(first.Pcm(name)->samples, second.Pcm(name)->samples);
     }

@@ -133,6 +133,7 @@ class GameRun {
         context.clock = &clock;
         context.http = &http;
         context.remoteConfig = &remoteConfig;
+        context.random = &random;
         GameContext::Set(context);
         RegisterGameScenes(engine->Scenes());
     }
@@ -177,6 +178,7 @@ class GameRun {
     plat::ManualClock clock;
     FakeHttpClient http;
     plat::RemoteConfigService remoteConfig;
+    std::mt19937 random{1};
     std::unique_ptr<eng::Engine> engine;
 
   private:

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// The battlefield's calls into the panels, the tutorials, the ad policy and the HUD extras,
+// which come with their own features. Until then each one writes what it was
+// asked to the debug log and lets the battle flow go on exactly as the finished feature
+// would let it (a lose panel's close, for example, runs at once).
+namespace battle_cues {
+
+// The win panel pays `reward`; the next stage has already started behind it.
+void OpenWinPanel(double reward);
+// The lose panel pays `reward` and runs `onClose` as it closes.
+void OpenLosePanel(double reward, const std::function<void()>& onClose);
+void OpenStarterBoostPanel();
+void OpenValueBoostPanel();
+void OpenBrainSpinPanel();
+void OpenGoldenKeyPrizePanel();
+
+// Panels are drawn above the lane, so the zombies' special looks wait while one is open.
+bool AnyPanelOpen();
+
+void ShowHintHand();
+void OfferQuickBuyTutorial();
+void OfferFastGenTutorial();
+bool IsTutorialShowing();
+
+bool IsButtonHighlightShowing();
+void StartButtonHighlight();
+void StopButtonHighlight();
+void RefreshHudButtons();
+void RefreshChapterIconAndMissions();
+
+void CheckEventSchedule();
+// The ad manager's cool-down before the next interstitial, in seconds.
+float AdCooldownSeconds();
+void ShowInterstitialAds();
+void ShowDrone();
+
+}  // namespace battle_cues

@@ -1,0 +1,9 @@
+#include "game/battle/BattleRandom.h"
+
+#include "game/core/GameContext.h"
+
+std::mt19937& BattleRandom() {
+    static std::mt19937 fallback;
+    std::mt19937* random = GameContext::Get().random;
+    return random ? *random : fallback;
+}

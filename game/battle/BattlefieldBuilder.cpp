@@ -1,0 +1,156 @@
+#include "game/battle/BattlefieldBuilder.h"
+
+#include "engine/Animation.h"
+#include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/battle/EnemyController.h"
+#include "game/battle/GameplayController.h"
+#include "game/battle/SpawnableItem.h"
+#include "game/battle/TreeWarning.h"
+#include "game/config/LayoutData.h"
+#include "game/tools/AutoDeActiveAfterDelay.h"
+#include "game/tools/SmartPool.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// Above the lane, the zombies and the zombies near the tree (sorting order 3).
+constexpr int kHudCanvasSortOrder = 10;
+constexpr float kTextDamageSeconds = 2.0f;
+constexpr float kDeathEffectSeconds = 2.0f;
+constexpr eng::Color kTextOutline{30, 30, 30, 255};
+
+eng::Node* AddNode(eng::Node& parent, const std::string& name, eng::Vec2 position) {
+    eng::Node* node = parent.CreateChild(name);
+    node->localPosition = position;
+    return node;
+}
+
+eng::Text* AddLabel(eng::Node& parent, const std::string& name, eng::Vec2 position, float height) {
+    auto* label = AddNode(parent, name, position)->AddComponent<eng::Text>();
+    label->height = height;
+    label->bold = true;
+    label->outline = kTextOutline;
+    return label;
+}
+
+void AddLook(eng::Node& root, const std::string& name, EnemyType type, eng::Vec2 size) {
+    eng::Node* look = AddNode(root, name, {0.0f, size.y * 0.5f});
+    look->AddComponent<eng::SkeletonAnimation>(EnemyRecipe(type), EnemyRecipe(type), size);
+}
+
+std::unique_ptr<eng::Node> MakeEnemy() {
+    auto root = std::make_unique<eng::Node>("PfEnemy");
+    AddLook(*root, "SkeEnemy", EnemyType::Enemy, {1.4f, 1.6f});
+    AddLook(*root, "SkeMiniBoss", EnemyType::MiniBoss, {1.6f, 1.8f});
+    AddLook(*root, "SkeBoss", EnemyType::Boss, {2.0f, 2.2f});
+    AddNode(*root, "TfBullet", {0.0f, 0.7f});
+    eng::Node* hp = AddNode(*root, "TfHP", {0.0f, 1.9f});
+    eng::Node* bar = AddNode(*hp, "HPBar", {});
+    bar->size = {EnemyController::kHPBarWidth / eng::kPixelsPerUnit,
+                 EnemyController::kHPBarHeight / eng::kPixelsPerUnit};
+    bar->AddComponent<eng::Image>("hp_bar");
+    eng::Node* stun = AddNode(*root, "Stun", {0.0f, 1.6f});
+    stun->AddComponent<eng::Sprite>("stun_marker", eng::Vec2{0.8f, 0.5f});
+    stun->SetActive(false);
+    eng::Node* crit = AddNode(*root, "Crit", {0.0f, 0.8f});
+    crit->AddComponent<eng::Sprite>("crit_marker", eng::Vec2{1.2f, 1.2f});
+    crit->AddComponent<eng::StateAnimator>("crit_marker");
+    crit->SetActive(false);
+    root->AddComponent<EnemyController>()->Bind(*root);
+    return root;
+}
+
+std::unique_ptr<eng::Node> MakeTextGold() {
+    auto root = std::make_unique<eng::Node>("PfTextGold");
+    auto* label = root->AddComponent<eng::Text>();
+    label->bold = true;
+    label->outline = kTextOutline;
+    root->AddComponent<AutoDeActiveAfterDelay>(kTextDamageSeconds);
+    return root;
+}
+
+std::unique_ptr<eng::Node> MakeEffectDie() {
+    auto root = std::make_unique<eng::Node>("GOEffectDie");
+    root->AddComponent<eng::Sprite>("fx_death", eng::Vec2{1.6f, 1.6f});
+    root->AddComponent<AutoDeActiveAfterDelay>(kDeathEffectSeconds);
+    return root;
+}
+
+std::unique_ptr<eng::Node> MakeSpawnableItem() {
+    auto root = std::make_unique<eng::Node>("PfSpawnableItem");
+    auto* item = root->AddComponent<SpawnableItem>();
+    item->SrItem = root->AddComponent<eng::Sprite>("coin", eng::Vec2{0.6f, 0.6f});
+    return root;
+}
+
+void BuildTree(eng::Node& battlefield, eng::Node& hud, GameplayController& gameplay) {
+    eng::Node* tree = AddNode(battlefield, "Tree", LayoutData::Get().treePosition);
+    auto* warning = tree->AddComponent<TreeWarning>();
+    warning->SkeMamCay =
+        AddNode(*tree, "Sapling", {0.0f, 0.6f})
+            ->AddComponent<eng::SkeletonAnimation>("tree", "tree", eng::Vec2{1.6f, 1.6f});
+    eng::Node* bound = AddNode(hud, "WarnBound", {0.0f, 0.0f});
+    bound->size = {eng::kCanvasWidth / eng::kPixelsPerUnit,
+                   eng::kCanvasHeight / eng::kPixelsPerUnit};
+    warning->ImgWarnBound = bound->AddComponent<eng::Image>("warn_bound");
+    warning->SetWarnOpacity(0.0f);
+    warning->MamCayAlive();
+    gameplay.TreeWarning = warning;
+}
+
+void BuildStageStrip(eng::Node& battlefield, GameplayController& gameplay) {
+    eng::Node* strip = AddNode(battlefield, "StageStrip", {0.6f, 0.35f});
+    gameplay.TxtStageBefore = AddLabel(*strip, "TxtStageBefore", {-0.9f, 0.0f}, 0.34f);
+    gameplay.TxtStageCurrent = AddLabel(*strip, "TxtStageCurrent", {0.0f, 0.0f}, 0.5f);
+    gameplay.TxtStageAfter = AddLabel(*strip, "TxtStageAfter", {0.9f, 0.0f}, 0.34f);
+    gameplay.TxtWave = AddLabel(*strip, "TxtWave", {0.0f, -0.5f}, 0.34f);
+}
+
+void BuildAnnouncements(eng::Node& battlefield, GameplayController& gameplay) {
+    eng::Node* success = AddNode(battlefield, "AnimSuccess", {0.0f, 5.0f});
+    success->AddComponent<eng::Sprite>("wave_success", eng::Vec2{5.0f, 1.6f});
+    success->SetActive(false);
+    gameplay.AnimSuccess = success;
+    eng::Node* defeat = AddNode(battlefield, "AnimDefeat", {0.0f, 5.0f});
+    defeat->AddComponent<eng::Sprite>("defeat", eng::Vec2{5.0f, 1.6f});
+    defeat->SetActive(false);
+    gameplay.AnimDefeat = defeat;
+    eng::Node* boss = AddNode(battlefield, "AnimWarningBoss", {0.0f, 5.0f});
+    auto* warning = boss->AddComponent<eng::SkeletonAnimation>("boss_warning", "boss_warning",
+                                                               eng::Vec2{6.0f, 2.0f});
+    warning->onComplete = [boss](const std::string&) { boss->SetActive(false); };
+    boss->SetActive(false);
+    gameplay.AnimWarningBoss = warning;
+}
+
+}  // namespace
+
+void RegisterBattleTemplates() {
+    SmartPool::RegisterTemplate("PfEnemy", MakeEnemy);
+    SmartPool::RegisterTemplate("PfTextGold", MakeTextGold);
+    SmartPool::RegisterTemplate("GOEffectDie", MakeEffectDie);
+    SmartPool::RegisterTemplate("PfSpawnableItem", MakeSpawnableItem);
+}
+
+void BuildBattlefield(eng::Node& parent) {
+    RegisterBattleTemplates();
+    GameplayController& gameplay = *GameplayController::Instance();
+    gameplay.Path = LayoutData::Get().laneWaypoints;
+
+    eng::Node* battlefield = AddNode(parent, "Battlefield", {});
+    eng::Node* lane = AddNode(*battlefield, "Lane", {0.0f, 4.8f});
+    gameplay.SrLane = lane->AddComponent<eng::Sprite>("lane", eng::Vec2{10.8f, 9.6f});
+    eng::Node* hud = AddNode(*battlefield, "HudCanvas", {});
+    hud->overrideSorting = true;
+    hud->sortOrder = kHudCanvasSortOrder;
+    gameplay.HudCanvas = hud;
+    BuildTree(*battlefield, *hud, gameplay);
+    gameplay.EnemyPool = AddNode(*battlefield, "EnemyPool", {});
+    BuildStageStrip(*battlefield, gameplay);
+    BuildAnnouncements(*hud, gameplay);
+}

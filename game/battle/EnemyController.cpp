@@ -1,0 +1,324 @@
+#include "game/battle/EnemyController.h"
+
+#include "engine/Animation.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/battle/BattleCues.h"
+#include "game/battle/BattleRandom.h"
+#include "game/battle/GameplayController.h"
+#include "game/battle/TreeWarning.h"
+#include "game/config/GamePlayResource.h"
+#include "game/config/LayoutData.h"
+#include "game/core/DataManager.h"
+#include "game/core/ToolHelper.h"
+#include "game/tools/SmartPool.h"
+#include "game/ui/SoundController.h"
+#include "game/ui/UIController.h"
+#include "game/ui/Vibration.h"
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+constexpr int kLastStage = DataManager::kStageCount - 1;
+constexpr int kTurnWaypoint = 13;
+constexpr int kOwnLayerWaypoint = 21;
+constexpr int kTreeReachedWaypoint = 20;
+constexpr int kOwnLayerSortOrder = 3;
+constexpr float kBossSpeedDivisor = 0.8f;
+constexpr float kLaneSecondsPerSpeed = 15.0f;
+constexpr float kNormalZombieScale = 0.7f;
+constexpr float kTextDamageSeconds = 2.0f;
+constexpr float kTextDamageRise = 0.5f;
+constexpr double kSaplingDieDelay = 0.5;
+constexpr int kBossVibrationMs = 30;
+
+// Plant-skill and booster looks, as the zombie recipes draw them.
+constexpr const char* kMtSnow = "slow";
+constexpr const char* kMtFreeze = "freeze";
+constexpr const char* kMtGlow = "double";
+
+const std::vector<EnemyData>& RowsFor(EnemyType type) {
+    const GameTables& tables = BehaviourCore::gpr()->Tables();
+    switch (type) {
+        case EnemyType::MiniBoss:
+            return tables.EnemyMBDatas;
+        case EnemyType::Boss:
+            return tables.EnemyBDatas;
+        case EnemyType::Enemy:
+            break;
+    }
+    return tables.EnemyDatas;
+}
+
+}  // namespace
+
+const char* EnemyRecipe(EnemyType type) {
+    switch (type) {
+        case EnemyType::MiniBoss:
+            return "zombie_miniboss";
+        case EnemyType::Boss:
+            return "zombie_boss";
+        case EnemyType::Enemy:
+            break;
+    }
+    return "zombie";
+}
+
+int EnemyLookStage(EnemyType type, int level) {
+    return type != EnemyType::Enemy && level != kLastStage ? level + 1 : level;
+}
+
+void EnemyController::Bind(eng::Node& root) {
+    looks_ = {root.Find("SkeEnemy")->GetComponent<eng::SkeletonAnimation>(),
+              root.Find("SkeMiniBoss")->GetComponent<eng::SkeletonAnimation>(),
+              root.Find("SkeBoss")->GetComponent<eng::SkeletonAnimation>()};
+    SkeEnemy = looks_[0];
+    TfBullet = root.Find("TfBullet");
+    TfHP = root.Find("TfHP");
+    ImgHPProgress = root.Find("TfHP/HPBar")->GetComponent<eng::Image>();
+    GOStunEffect = root.Find("Stun");
+    GOCritEffect = root.Find("Crit");
+}
+
+void EnemyController::SetupData(::EnemyType type, int level) {
+    node()->SetParent(gpc()->EnemyPool, true);
+    node()->SetAsFirstSibling();
+    Level = level;
+    IsEnemyFirst = false;
+
+    for (size_t i = 0; i < looks_.size(); ++i)
+        looks_[i]->node()->SetActive(i == static_cast<size_t>(type));
+    SkeEnemy = looks_[static_cast<size_t>(type)];
+    SkeEnemy->variant = EnemyLookStage(type, level);
+    SkeEnemy->flipX = false;
+    SkeEnemy->tint = eng::Color::White();
+    SkeEnemy->SetAnimation("run", true);
+    ImgHPProgress->SetFillAmount(1.0f);
+    ImgHPProgress->node()->localScale = {1.0f, 1.0f};
+    node()->localScale = type == ::EnemyType::Enemy
+                             ? eng::Vec2{kNormalZombieScale, kNormalZombieScale}
+                             : eng::Vec2{1.0f, 1.0f};
+    GOStunEffect->SetActive(false);
+    GOCritEffect->SetActive(false);
+    TNormal.Kill();
+    TimeShowTextDamage = -1.0f;
+
+    dead = false;
+    EnemyType = type;
+    Path = gpc()->Path;
+
+    const std::vector<EnemyData>& rows = RowsFor(type);
+    Data = rows.at(static_cast<size_t>(std::clamp(level, 0, static_cast<int>(rows.size()) - 1)));
+    HP = Data.HP;
+    Speed = type == ::EnemyType::Boss ? Data.Speed / kBossSpeedDivisor : Data.Speed;
+
+    SkeEnemy->timeScale = SpeedRate();
+    ApplyRestingLook();
+
+    if (!Path.empty()) node()->SetWorldPosition(Path.front());
+    node()->overrideSorting = false;
+    node()->sortOrder = 0;
+    TMove.Kill();
+    CurrentWaypoint = -1;
+
+    TMove = eng::Engine::Current().Tweens().Path(
+        node(), Path, Speed * kLaneSecondsPerSpeed, [this](int index) { OnWaypoint(index); },
+        [this] { OnReachEnd(); });
+    TMove.SetTimeScale(SlowRate());
+}
+
+void EnemyController::OnWaypoint(int index) {
+    CurrentWaypoint = index;
+    if (index == kTurnWaypoint) FaceLeft();
+    if (index == kOwnLayerWaypoint) {
+        node()->overrideSorting = true;
+        node()->sortOrder = kOwnLayerSortOrder;
+    }
+    ::TreeWarning* tree = gpc()->TreeWarning;
+    if (!IsEnemyFirst || !tree) return;
+    if (index > 12) tree->SetWarnOpacity(1.0f - (20.0f - static_cast<float>(index)) / 9.0f);
+    if (index == kTurnWaypoint) tree->MamCayWarn();
+    if (index == kTreeReachedWaypoint) {
+        std::weak_ptr<void> treeLife = tree->node()->Life();
+        eng::Engine::Current().Tweens().DelayedCall(kSaplingDieDelay, [tree, treeLife] {
+            if (!treeLife.expired()) tree->MamCayDie();
+        });
+    }
+}
+
+void EnemyController::FaceLeft() {
+    // Only the skeleton turns; the hit-point bar is a sibling and keeps reading left to right.
+    SkeEnemy->flipX = true;
+}
+
+void EnemyController::OnReachEnd() {
+    gpc()->GameOver();
+}
+
+void EnemyController::OnDisable() {
+    TMove.Kill();
+}
+
+float EnemyController::SlowRate() const {
+    return dm()->GD.SlowDowning ? 0.5f : 1.0f;
+}
+
+float EnemyController::SpeedRate() const {
+    return SlowRate() * (4.0f / Speed * 1.2f);
+}
+
+eng::Vec2 EnemyController::AimPoint() const {
+    return TfBullet ? TfBullet->WorldPosition() : node()->WorldPosition();
+}
+
+float EnemyController::HPBarWidth() const {
+    return ImgHPProgress->FillAmount() * kHPBarWidth;
+}
+
+void EnemyController::DealDamage(double damage, bool crit) {
+    if (dead) {
+        node()->SetWorldPosition(LayoutData::Get().enemyParking);
+        ReturnToPool();
+        return;
+    }
+    HP -= damage;
+    gpc()->TotalDamage += damage;
+    ShowTextDamage(damage, crit);
+    ImgHPProgress->SetFillAmount(static_cast<float>(std::max(0.0, HP / Data.HP)));
+    if (HP <= 0.0) Die();
+}
+
+void EnemyController::ShowTextDamage(double damage, bool crit) {
+    const float now = static_cast<float>(eng::Engine::Current().Time().time);
+    if (TimeShowTextDamage >= 0.0f && now - TimeShowTextDamage < kTextDamageInterval) return;
+    TimeShowTextDamage = now;
+    eng::Vec2 at = TfHP->WorldPosition() + eng::Vec2{0.0f, kTextDamageRise};
+    eng::Node* text = SmartPool::Instance()->Spawn("PfTextGold", at, 0.0f);
+    if (!text) return;
+    if (gpc()->HudCanvas) text->SetParent(gpc()->HudCanvas, true);
+    auto* label = text->GetComponent<eng::Text>();
+    label->text = ToolHelper::FormatDouble(damage);
+    label->bold = crit;
+    label->color = crit ? eng::Color{255, 80, 60, 255} : eng::Color::White();
+    label->height = crit ? 0.5f : 0.38f;
+    eng::Engine::Current().Tweens().MoveWorld(text, at + eng::Vec2{0.0f, kTextDamageRise},
+                                              kTextDamageSeconds, eng::Ease::OutQuad);
+}
+
+void EnemyController::Die() {
+    if (dead) return;
+    dead = true;
+
+    GameplayController* gameplay = gpc();
+    std::erase(gameplay->CurrentEnemySpawned, this);
+    if (!gameplay->CurrentEnemySpawned.empty())
+        gameplay->CurrentEnemySpawned.front()->IsEnemyFirst = true;
+    CurrentWaypoint = -1;
+
+    gameplay->NotifyEnemyDeath(this);
+    TMove.Kill();
+
+    PayReward();
+    PlayDeathSound();
+    SpawnDeathEffect();
+
+    gameplay->SetCurrentEnemyKilled(gameplay->CurrentEnemyKilled() + 1);
+    ReturnToPool();
+}
+
+void EnemyController::PayReward() {
+    if (EnemyType != ::EnemyType::Boss) {
+        double reward = dm()->GD.DoubleRiching ? Data.Reward * 2.0 : Data.Reward;
+        uic()->AddGold(reward, AimPoint(), EnemyType == ::EnemyType::MiniBoss, true, AimPoint());
+        return;
+    }
+    if (!gpc()->didShowGameOver) battle_cues::OpenWinPanel(Data.Reward);
+    sc()->PlayBGM("BGM1", true);
+    sc()->StopWarning();
+}
+
+std::string EnemyController::DeathSoundName() const {
+    const bool big = EnemyType != ::EnemyType::Enemy;
+    if ((Level == 11 && big) || Level == 12) return "pig";
+    if ((Level == 23 && big) || Level == 24) return "dog";
+    std::uniform_int_distribution<int> coin(0, 1);
+    return coin(BattleRandom()) == 0 ? "zb1" : "zb2";
+}
+
+void EnemyController::PlayDeathSound() const {
+    sc()->PlaySound(DeathSoundName());
+}
+
+void EnemyController::SpawnDeathEffect() const {
+    if (eng::Node* effect = SmartPool::Instance()->Spawn("GOEffectDie", AimPoint(), 0.0f)) {
+        if (gpc()->HudCanvas) effect->SetParent(gpc()->HudCanvas, true);
+    }
+    if (EnemyType != ::EnemyType::Enemy) Vibration::Vibrate(kBossVibrationMs);
+}
+
+void EnemyController::ReturnToPool() {
+    SmartPool::Instance()->Despawn(node());
+}
+
+void EnemyController::ApplyLook(const std::string& look) {
+    if (!battle_cues::AnyPanelOpen()) SkeEnemy->look = look;
+}
+
+void EnemyController::ApplyRestingLook() {
+    if (battle_cues::AnyPanelOpen()) return;
+    SkeEnemy->look = dm()->GD.SlowDowning ? kMtSnow : "";
+}
+
+void EnemyController::ScheduleNormal() {
+    TNormal.Kill();
+    TNormal =
+        eng::Engine::Current().Tweens().DelayedCall(kSkillEffectSeconds, [this] { Normal(); });
+}
+
+void EnemyController::SlowDown() {
+    ScheduleNormal();
+    TMove.SetTimeScale(SlowRate() * 0.5f);
+    SkeEnemy->timeScale = SlowRate() * 0.5f;
+    ApplyLook(kMtFreeze);
+}
+
+void EnemyController::Stun() {
+    ScheduleNormal();
+    TMove.SetTimeScale(0.0f);
+    SkeEnemy->timeScale = 0.0f;
+    GOStunEffect->SetActive(true);
+    SkeEnemy->tint = eng::Color::Grey();
+}
+
+void EnemyController::DoubleDamage() {
+    ScheduleNormal();
+    ApplyLook(kMtGlow);
+    GOCritEffect->SetActive(true);
+    if (auto* animator = GOCritEffect->GetComponent<eng::StateAnimator>()) animator->Play("Crit");
+}
+
+void EnemyController::Normal() {
+    SkeEnemy->tint = eng::Color::White();
+    TMove.SetTimeScale(SlowRate());
+    SkeEnemy->timeScale = SpeedRate();
+    GOStunEffect->SetActive(false);
+    GOCritEffect->SetActive(false);
+    ApplyRestingLook();
+}
+
+void EnemyController::SlowBoost() {
+    TMove.SetTimeScale(0.5f);
+    SkeEnemy->timeScale = SpeedRate();
+    ApplyLook(kMtSnow);
+}
+
+void EnemyController::UnslowBoost() {
+    TMove.SetTimeScale(TMove.TimeScale() * 2.0f);
+    SkeEnemy->timeScale = SpeedRate();
+    ApplyLook("");
+}

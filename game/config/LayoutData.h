@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+// Where things stand on the battlefield and in the garden, in world units: the zombies'
+// lane, the twelve grid slots, the trash can, the drone's stop, the sapling at the lane's
+// end and the out-of-sight spot where pooled zombies wait. It is asset data so the scenery
+// can be re-laid without touching the rules that walk it.
+struct LayoutData {
+    static constexpr int kLaneWaypointCount = 24;
+    static constexpr int kSlotCount = 12;
+
+    std::vector<eng::Vec2> laneWaypoints;  // 24, from the top of the screen to the tree
+    std::vector<eng::Vec2> slotPositions;  // 12, row by row from the top left
+    eng::Vec2 trashPosition;
+    eng::Vec2 dronePosition;
+    eng::Vec2 treePosition;
+    eng::Vec2 enemyParking;
+
+    // Loaded once from "layout.json" in the asset folder; built-in defaults when missing.
+    static const LayoutData& Get();
+    static LayoutData Defaults();
+    // Reads a layout document; every missing or damaged entry keeps its default and is
+    // logged, so a bad file still gives a playable field.
+    static LayoutData FromJson(std::string_view text);
+};

@@ -1,0 +1,35 @@
+#include "game/garden/ClockProcess.h"
+
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/ui/Image.h"
+
+void ClockProcess::StartClock(float seconds, std::function<void()> onComplete) {
+    onComplete_ = std::move(onComplete);
+    RestartRoutine(clockRoutine_, IRunClock(seconds));
+}
+
+void ClockProcess::StopClock() {
+    StopOneRoutine(clockRoutine_);
+    onComplete_ = nullptr;
+}
+
+void ClockProcess::OnDisable() {
+    // The engine ends the routine with the node; the handle must not outlive it.
+    clockRoutine_ = {};
+    onComplete_ = nullptr;
+}
+
+eng::Routine ClockProcess::IRunClock(float seconds) {
+    float elapsed = 0.0f;
+    while (elapsed < seconds) {
+        if (ImgFill) ImgFill->SetFillAmount(1.0f - elapsed / seconds);
+        co_await eng::NextFrame();
+        elapsed += static_cast<float>(eng::Engine::Current().Time().deltaTime);
+    }
+    if (ImgFill) ImgFill->SetFillAmount(0.0f);
+    clockRoutine_ = {};
+    std::function<void()> done = std::exchange(onComplete_, nullptr);
+    if (done) done();
+}

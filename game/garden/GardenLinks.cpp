@@ -1,0 +1,86 @@
+#include "game/garden/GardenLinks.h"
+
+#include "engine/Log.h"
+#include "game/garden/GridPlantController.h"
+#include "game/garden/PlantController.h"
+
+namespace garden_links {
+
+namespace {
+
+void Pending(const std::string& what) {
+    eng::Log("Garden: " + what);
+}
+
+}  // namespace
+
+bool HavePanelOpen() {
+    return false;
+}
+
+void OpenSlotUnlockPanel(GridPlantController& slot) {
+    Pending("the slot-unlock panel would open for slot " + std::to_string(slot.ID + 1));
+}
+
+void OpenGemShopPanel() {
+    Pending("the gem shop panel would open");
+}
+
+void OpenGoldenPlantPanel(PlantController& pot) {
+    const int slot = pot.GridPlantParent ? pot.GridPlantParent->ID + 1 : 0;
+    Pending("the golden-plant panel would open for the pot on slot " + std::to_string(slot));
+}
+
+void OpenUnlockPlantReward(int level) {
+    Pending("the new-plant reward panel would open for level " + std::to_string(level + 1));
+}
+
+bool TutorialContentShowing() {
+    return false;
+}
+bool TrashTutorialShowing() {
+    return false;
+}
+std::string CurrentTutorialId() {
+    return "";
+}
+bool TrashTutorialBlocks(const PlantController&) {
+    return false;
+}
+
+void TutorialStepDone(const std::string& tutorialId) {
+    Pending("tutorial step " + tutorialId + " done");
+}
+
+void TrashTutorialDone() {
+    Pending("trash tutorial done");
+}
+void CloseTrashTutorialIfShowing() {}
+void CancelTrashTutorialHint() {}
+void CheckTrashTutorial() {
+    Pending("the grid is full: trash tutorial check");
+}
+void CancelHintHand() {}
+
+void RefreshQuickBuyButton() {
+    Pending("quick-buy button refresh");
+}
+void ShowDropProgress(float) {}
+void PlayDropMachine(bool fastGen) {
+    Pending(fastGen ? "drop machine active_born" : "drop machine born");
+}
+
+void CheckGetDrone() {}
+void ReportMergeMission() {
+    Pending("daily mission MergePlant +1");
+}
+
+void ReportUnlockSlotAchievement(int unlockedCountBefore) {
+    Pending("achievement: slot unlocked with " + std::to_string(unlockedCountBefore) + " open");
+}
+
+void ReportGetPlantAchievement(int level) {
+    Pending("achievement: got a plant of level " + std::to_string(level + 1));
+}
+
+}  // namespace garden_links

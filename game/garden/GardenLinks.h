@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+class GridPlantController;
+class PlantController;
+
+// The garden's calls into panels, the tutorial, the HUD, the drone, missions and
+// achievements that join the game later. Each is one named call so its owner only has to
+// fill it in; until then it writes a log line, and the tutorial queries answer "no
+// tutorial on screen", which is what a player past the tutorial sees.
+namespace garden_links {
+
+// Panels.
+bool HavePanelOpen();
+void OpenSlotUnlockPanel(GridPlantController& slot);
+void OpenGemShopPanel();
+void OpenGoldenPlantPanel(PlantController& pot);
+void OpenUnlockPlantReward(int level);
+
+// Tutorial.
+bool TutorialContentShowing();
+bool TrashTutorialShowing();
+// The current tutorial's ID, "" when none is current.
+std::string CurrentTutorialId();
+// Whether the trash tutorial blocks dragging `plant` (it allows only its own plant).
+bool TrashTutorialBlocks(const PlantController& plant);
+void TutorialStepDone(const std::string& tutorialId);
+void TrashTutorialDone();
+void CloseTrashTutorialIfShowing();
+void CancelTrashTutorialHint();
+void CheckTrashTutorial();
+void CancelHintHand();
+
+// HUD and drop machine.
+void RefreshQuickBuyButton();
+void ShowDropProgress(float fill);
+void PlayDropMachine(bool fastGen);
+
+// Drone, missions, achievements.
+void CheckGetDrone();
+void ReportMergeMission();
+void ReportUnlockSlotAchievement(int unlockedCountBefore);
+void ReportGetPlantAchievement(int level);
+
+}  // namespace garden_links

@@ -1,0 +1,171 @@
+// The garden half of PlantController, first part: placing a plant on its slot, the show-up
+// looks, pots that fall and open, the golden pot's clock and the activation of a plant.
+#include "engine/Animation.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/ui/Text.h"
+#include "game/battle/GameplayController.h"
+#include "game/config/GamePlayResource.h"
+#include "game/core/DataManager.h"
+#include "game/garden/ClockProcess.h"
+#include "game/garden/GardenLinks.h"
+#include "game/garden/GridPlantController.h"
+#include "game/garden/PlantController.h"
+#include "game/tools/SmartPool.h"
+#include "game/ui/SoundController.h"
+
+namespace {
+
+constexpr const char* kClockTemplate = "PfClockProcess";
+constexpr const char* kGrowEffectTemplate = "GOEffectGrow";
+
+bool GoldenSeedAutoMergeApplies(const GameData& gd) {
+    if (gd.EventActivatedType != EventActivatedType::GoldenSeed) return false;
+    return gd.BoughtGoldenSeedPack || gd.SeedTimestamp > DataManager::NowTimestamp();
+}
+
+}  // namespace
+
+double PlantController::GameNow() {
+    return eng::Engine::Current().Time().time;
+}
+
+void PlantController::ResetAll() {
+    Level = 0;
+    CanTouch = true;
+    ResetCombat();
+    ClickedOpenPot = false;
+    IsPot = false;
+    tapping = false;
+    beginDrag = false;
+    lastTapTime = 0.0f;
+    timeBeginDrag = 0.0f;
+    GridPlantParent = nullptr;
+    ListGPCLevel.clear();
+    StopRunOpenPlant();
+    StopOneRoutine(clearTapping_);
+    if (GOClockGoldPlant) {
+        GOClockGoldPlant->StopClock();
+        SmartPool::Instance()->Despawn(GOClockGoldPlant->node());
+        GOClockGoldPlant = nullptr;
+    }
+}
+
+void PlantController::SetupData(int level, GridPlantController* grpc, PlantShowUpType showtype) {
+    ResetAll();
+    typePlant = showtype;
+    Level = level;
+    GridPlantParent = grpc;
+    const std::vector<::PlantData>& rows = gpr()->PlantDatas();
+    PlantData = level >= 0 && level < static_cast<int>(rows.size()) ? rows[level] : ::PlantData{};
+    if (showtype != PlantShowUpType::Straight) sc()->PlaySound("flower_pot_land");
+
+    IsPot = showtype != PlantShowUpType::Straight;
+    grpc->SetCurrentPlant(this);
+    node()->SetParent(grpc->PlantHolder);
+    node()->localPosition = {};
+    node()->localScale = {1.0f, 1.0f};
+
+    SkePlant->variant = level;
+    SetupCombat(*SkePlant);
+    SkePlant->SetAnimation("idleL", true);
+    SkePlant->timeScale =
+        PlantData.Firerate > 0.0 ? static_cast<float>(1.0 / PlantData.Firerate) : 1.0f;
+    TxtLevel->text = "Level " + std::to_string(Level + 1);
+
+    SkePlant->node()->SetActive(!IsPot);
+    SkePot->node()->SetActive(IsPot);
+    SkePot->onComplete = [this](const std::string& clip) { OnPotAnimationComplete(clip); };
+    if (!IsPot) {
+        SetupDataNew();
+        return;
+    }
+    SkePot->variant = static_cast<int>(showtype) - 1;
+    SkePot->SetAnimation("fall", false);
+    if (showtype == PlantShowUpType::Gold) {
+        StartGoldenClock();
+        TxtLevel->text = "";
+        Level = -1;
+        return;
+    }
+    const float delay = dm()->GD.AutoMergeing ? kAutoOpenSecondsAutoMerge : kAutoOpenSeconds;
+    RestartRoutine(RunOpenPlant, IAutoOpenPot(delay));
+}
+
+void PlantController::StartGoldenClock() {
+    eng::Node* clockNode =
+        SmartPool::Instance()->Spawn(kClockTemplate, node()->WorldPosition(), 0.0f);
+    GOClockGoldPlant = clockNode ? clockNode->GetComponent<ClockProcess>() : nullptr;
+    if (!GOClockGoldPlant) return;
+    clockNode->SetParent(node());
+    clockNode->localPosition = {};
+    clockNode->localScale = {1.0f, 1.0f};
+    GOClockGoldPlant->StartClock(ClockProcess::kGoldenPotSeconds, [this] {
+        ClickedOpenPot = true;
+        ThrowToTrash(true);
+    });
+}
+
+eng::Routine PlantController::IAutoOpenPot(float seconds) {
+    co_await eng::WaitGame(seconds);
+    RunOpenPlant = {};
+    ClickedOpenPot = true;
+    SkePot->SetAnimation("explode", false);
+}
+
+void PlantController::StopRunOpenPlant() {
+    StopOneRoutine(RunOpenPlant);
+}
+
+void PlantController::OnPotAnimationComplete(const std::string& clip) {
+    if (clip == "fall") {
+        SkePot->SetAnimation("idle", true);
+        ClickedOpenPot = false;
+    } else if (clip == "explode") {
+        eng::Node* grow =
+            SmartPool::Instance()->Spawn(kGrowEffectTemplate, node()->WorldPosition(), 0.0f);
+        if (grow) grow->SetParent(node(), true);
+        SetupDataNew();
+    }
+}
+
+void PlantController::HandlePotTap() {
+    if (typePlant == PlantShowUpType::Gold) {
+        garden_links::OpenGoldenPlantPanel(*this);
+        return;
+    }
+    if (ClickedOpenPot) return;
+    ExplodePot();
+}
+
+void PlantController::ExplodePot() {
+    StopRunOpenPlant();
+    SkePot->ClearTracks();
+    SkePot->SetAnimation("explode", false);
+    ClickedOpenPot = true;
+}
+
+void PlantController::SetupDataNew() {
+    StopAllRoutines();
+    RunOpenPlant = {};
+    clearTapping_ = {};
+    tapping = false;
+    SkePlant->node()->SetActive(true);
+    SkePot->node()->SetActive(false);
+    IsPot = false;
+    const GameData& gd = dm()->GD;
+    if (gd.Angrying) Angry();
+    StartShooting();
+    if (gd.AutoMergeing || GoldenSeedAutoMergeApplies(gd)) gpc()->MergeAuto();
+}
+
+void PlantController::ReturnToPool() {
+    StopRunOpenPlant();
+    eng::Engine::Current().Tweens().KillAll(node());
+    if (GOClockGoldPlant) {
+        GOClockGoldPlant->StopClock();
+        SmartPool::Instance()->Despawn(GOClockGoldPlant->node());
+        GOClockGoldPlant = nullptr;
+    }
+    SmartPool::Instance()->Despawn(node());
+}

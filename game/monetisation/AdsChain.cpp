@@ -1,0 +1,11 @@
+#include "game/monetisation/AdsChain.h"
+
+#include "engine/Node.h"
+#include "game/monetisation/AdsController.h"
+#include "game/monetisation/SimulatedAdNetwork.h"
+
+AdsController* BuildAdsChain(eng::Node& parent) {
+    eng::Node* chain = parent.CreateChild("AdsController");
+    chain->CreateChild("SimulatedAdNetwork")->AddComponent<SimulatedAdNetwork>();
+    return chain->AddComponent<AdsController>();
+}

@@ -1,0 +1,225 @@
+#include "game/monetisation/AdsController.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "game/core/GameContext.h"
+#include "game/monetisation/AdsDataFile.h"
+#include "platform/Clock.h"
+#include "platform/Settings.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+double NowTimestamp() {
+    const plat::IClock* clock = GameContext::Get().clock;
+    return clock ? clock->SecondsSince2000() : 0.0;
+}
+
+float GameTimeNow() {
+    return static_cast<float>(eng::Engine::Current().Time().time);
+}
+
+// Providers on the descendants of `node`, depth first in child order.
+void CollectProviders(const eng::Node& node, std::vector<AdsProvider>& found) {
+    for (const auto& child : node.Children()) {
+        for (const auto& component : child->Components()) {
+            if (auto* ads = dynamic_cast<IAdsInterface*>(component.get())) {
+                found.push_back({ads, child.get()});
+            }
+        }
+        CollectProviders(*child, found);
+    }
+}
+
+}  // namespace
+
+AdsController* AdsController::Instance() {
+    return IsAlive() ? instance_ : nullptr;
+}
+
+bool AdsController::IsAlive() {
+    return instance_ && !life_.expired() && !instance_->node()->IsDestroyed();
+}
+
+void AdsController::Awake() {
+    if (IsAlive()) {
+        if (instance_ != this) node()->Destroy();
+        return;
+    }
+    instance_ = this;
+    life_ = node()->Life();
+    LoadAdsData();
+}
+
+void AdsController::Start() {
+    if (instance_ == this) TakeProviders();
+}
+
+void AdsController::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void AdsController::TakeProviders() {
+    adsController.clear();
+    CollectProviders(*node(), adsController);
+}
+
+void AdsController::LoadAdsData() {
+    dataPath = GameContext::Get().dataFolder / AdsDataFile::kFileName;
+    const plat::Settings* settings = GameContext::Get().settings;
+    KEY =
+        AdsDataFile::UsableKey(settings ? settings->GetString(std::string(AdsDataFile::kKeySetting),
+                                                              std::string(AdsDataFile::kDefaultKey))
+                                        : std::string(AdsDataFile::kDefaultKey));
+    AdsDataFile::LoadResult loaded = AdsDataFile(dataPath, KEY).Load();
+    if (!loaded.collection) {
+        if (loaded.missing) {
+            eng::Log("No ad quota file yet (" + loaded.error + "); starting a fresh one");
+        } else {
+            eng::LogWarning("Ad quota file " + dataPath.string() + " is damaged (" + loaded.error +
+                            "); replacing it with a fresh one");
+        }
+        adsDataCollection = AdsDataCollection::Fresh(adsSettings);
+        SaveAdsData();
+        return;
+    }
+    adsDataCollection = std::move(*loaded.collection);
+    // Every setting needs an entry of its name, or its quota would have nothing to count on.
+    if (!adsDataCollection.CoversAll(adsSettings)) {
+        adsDataCollection = adsDataCollection.RebuiltFor(adsSettings);
+    }
+}
+
+void AdsController::SaveAdsData() {
+    AdsDataFile(dataPath, KEY).Save(adsDataCollection);
+}
+
+std::vector<AdsProvider> AdsController::LiveProviders() const {
+    std::vector<AdsProvider> live;
+    std::copy_if(adsController.begin(), adsController.end(), std::back_inserter(live),
+                 [](const AdsProvider& provider) { return provider.ads && provider.node; });
+    return live;
+}
+
+std::string AdsController::ProviderName(const AdsProvider& provider) {
+    return provider.node ? provider.node->Name() : std::string();
+}
+
+void AdsController::RunBeforeShowAds() {
+    if (onBeforeShowAds) onBeforeShowAds();
+}
+
+bool AdsController::IsRewardVideoAdsReady() {
+    for (const AdsProvider& provider : LiveProviders()) {
+        if (provider.ads->IsVideoRewardAdsReady()) return true;
+    }
+    return false;
+}
+
+void AdsController::ShowVideoReward(std::function<void()> onUserEarnedReward,
+                                    std::function<void()> onAdClosed) {
+    for (const AdsProvider& provider : LiveProviders()) {
+        if (!provider.ads->IsVideoRewardAdsReady()) continue;
+        provider.ads->ShowVideoAds(std::move(onUserEarnedReward), std::move(onAdClosed));
+        RunBeforeShowAds();
+        return;
+    }
+}
+
+void AdsController::ShowInterstitial() {
+    float now = GameTimeNow();
+    if (now - adsFullTimestamp > adsFullCondition.adsCooldown) {
+        for (const AdsProvider& provider : LiveProviders()) {
+            if (!provider.ads->IsInterstitialAdsReady()) {
+                eng::Log("No Interestitial Ads to show " + ProviderName(provider));
+                continue;
+            }
+            adsFullConditionWinCount = 0;
+            adsFullConditionFailCount = 0;
+            adsFullConditionPauseCount = 0;
+            adsFullConditionGiveUpCount = 0;
+            provider.ads->ShowInterstitial();
+            RunBeforeShowAds();
+            break;
+        }
+    }
+    adsFullTimestamp = now;
+}
+
+void AdsController::ShowBanner() {
+    std::vector<AdsProvider> live = LiveProviders();
+    if (!live.empty()) live.front().ads->ShowBanner();
+}
+
+void AdsController::HideBanner() {
+    std::vector<AdsProvider> live = LiveProviders();
+    if (!live.empty()) live.front().ads->HideBanner();
+}
+
+void AdsController::LoadBanner() {
+    std::vector<AdsProvider> live = LiveProviders();
+    if (!live.empty()) live.front().ads->LoadBanner();
+}
+
+const AdsSetting* AdsController::GetAdsSettingByName(const std::string& name) const {
+    auto found = std::find_if(adsSettings.begin(), adsSettings.end(),
+                              [&](const AdsSetting& setting) { return setting.adsName == name; });
+    return found == adsSettings.end() ? nullptr : &*found;
+}
+
+bool AdsController::FindQuota(const std::string& adsName, AdsData*& data,
+                              const AdsSetting*& setting) {
+    setting = GetAdsSettingByName(adsName);
+    if (!setting) {
+        eng::LogWarning("No ad quota setting named \"" + adsName + "\"");
+        return false;
+    }
+    data = adsDataCollection.Find(adsName);
+    if (!data) {
+        adsDataCollection.adsCollection.push_back({adsName});
+        data = &adsDataCollection.adsCollection.back();
+    }
+    return true;
+}
+
+bool AdsController::CanShowAds(const std::string& adsName) {
+    AdsData* data = nullptr;
+    const AdsSetting* setting = nullptr;
+    return FindQuota(adsName, data, setting) && data->CanShowAds(*setting, NowTimestamp());
+}
+
+void AdsController::OnWatchAdsCompleted(const std::string& adsName) {
+    AdsData* data = nullptr;
+    const AdsSetting* setting = nullptr;
+    if (!FindQuota(adsName, data, setting)) return;
+    data->OnShowAds(NowTimestamp());
+    SaveAdsData();
+}
+
+void AdsController::ResetAdsCount(const std::string& adsName) {
+    AdsData* data = nullptr;
+    const AdsSetting* setting = nullptr;
+    if (!FindQuota(adsName, data, setting)) return;
+    data->adsCount = 0;
+    SaveAdsData();
+}
+
+double AdsController::RemainingCooldownSeconds(const std::string& adsName) {
+    AdsData* data = nullptr;
+    const AdsSetting* setting = nullptr;
+    if (!FindQuota(adsName, data, setting)) return 0.0;
+    double remaining = setting->adsCooldown - (NowTimestamp() - data->adsTimeStamp);
+    // A time stamp read from the file may lie anywhere; keep the result convertible to int.
+    return std::clamp(remaining, 0.0, static_cast<double>(std::numeric_limits<int>::max()));
+}
+
+int AdsController::GetAdsCooldown(const std::string& adsName) {
+    return std::max(1, static_cast<int>(RemainingCooldownSeconds(adsName) / 60.0));
+}
+
+int AdsController::GetAdsCooldownSecond(const std::string& adsName) {
+    return std::max(1, static_cast<int>(RemainingCooldownSeconds(adsName)));
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// Registers every procedural picture of the game in the engine's recipe book: plants, pots,
+// the golden clock, slots, the trash can, zombies, the lane scenery, the sapling, shots,
+// trails, effects, the hit-point bar, coins and gems. Call once at start-up, before the
+// first frame is drawn; calling again re-registers the same recipes.
+void RegisterGameArt();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/core/BehaviourCore.h"
+
+#include <string>
+
+namespace eng {
+class Text;
+}
+
+// A plain label that shows the text of its key in the language in force and follows every
+// change of language.
+class LabelLanguages : public BehaviourCore {
+  public:
+    std::string KEY;
+    eng::Text* current_label = nullptr;  // the label on this node when not set
+
+    LabelLanguages();
+    ~LabelLanguages() override;
+
+    void SetText();
+
+    void Start() override;
+};

@@ -1,0 +1,127 @@
+#include "game/ui/Language.h"
+
+#include "engine/Log.h"
+#include "game/core/GameContext.h"
+#include "game/ui/LabelLanguages.h"
+#include "platform/AtomicFile.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kItemElement = "item";
+constexpr const char* kKeyAttribute = "key";
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// All text below an element, as the document shows it.
+std::string InnerText(const pugi::xml_node& element) {
+    std::string text;
+    for (pugi::xml_node node = element.first_child(); node; node = node.next_sibling()) {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+            text += node.value();
+        else if (node.type() == pugi::node_element)
+            text += InnerText(node);
+    }
+    return text;
+}
+
+// Editors leave a line ending after the last text line; the entry's own text stops before
+// it. The parser has already folded a carriage return + line feed into one line feed.
+void DropTrailingLineFeed(std::string& text) {
+    if (text.empty() || text.back() != '\n') return;
+    text.pop_back();
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+}
+
+}  // namespace
+
+std::string Language::Name(Languages language) {
+    return language == Languages::vn ? "vn" : "en";
+}
+
+std::optional<std::string> Language::RawText(Languages languageType) {
+    if (auto cached = languageResource.find(languageType); cached != languageResource.end())
+        return cached->second;
+    std::filesystem::path file =
+        GameContext::Get().assetsFolder / "Languages" / (Name(languageType) + ".xml");
+    std::optional<std::string> text = plat::ReadFileBytes(file);
+    if (!text) {
+        eng::LogError("Language file not found: " + file.string());
+        return std::nullopt;
+    }
+    languageResource[languageType] = *text;
+    return text;
+}
+
+std::optional<std::map<std::string, std::string>> Language::Parse(const std::string& raw,
+                                                                  const std::string& source) {
+    pugi::xml_parse_result result =
+        xmlDocument.load_string(raw.c_str(), pugi::parse_default | pugi::parse_declaration);
+    if (!result) {
+        eng::LogError("Language file " + source + " is not valid XML (" + result.description() +
+                      " at offset " + std::to_string(result.offset) + "); texts kept as they were");
+        return std::nullopt;
+    }
+    pugi::xml_node root = xmlDocument.first_child().next_sibling();
+    if (!root) {
+        eng::LogError("Language file " + source +
+                      " has no root element after its declaration; texts kept as they were");
+        return std::nullopt;
+    }
+    std::map<std::string, std::string> entries;
+    for (pugi::xml_node item : root.children(kItemElement)) {
+        std::string text = InnerText(item);
+        DropTrailingLineFeed(text);
+        entries[item.attribute(kKeyAttribute).value()] = std::move(text);
+    }
+    return entries;
+}
+
+void Language::LoadLanguageFile(Languages languageType) {
+    std::optional<std::string> raw = RawText(languageType);
+    if (!raw) return;
+    std::optional<std::map<std::string, std::string>> entries =
+        Parse(*raw, "Languages/" + Name(languageType));
+    if (!entries) return;
+    dict = std::move(*entries);
+    CurrentLanguage = languageType;
+}
+
+const std::map<std::string, std::string>& Language::ChangeLanguage(Languages lang) {
+    LoadLanguageFile(lang);
+    // A copy: a label may be created or destroyed by what its new text sets off.
+    std::vector<LabelLanguages*> labels = ListLableLanguage;
+    for (LabelLanguages* label : labels)
+        if (std::find(ListLableLanguage.begin(), ListLableLanguage.end(), label) !=
+            ListLableLanguage.end())
+            label->SetText();
+    static const std::map<std::string, std::string> kNone;
+    return dict ? *dict : kNone;
+}
+
+std::string Language::ReplaceLineBreaks(std::string text) {
+    ReplaceAll(text, "\\n", "\n");
+    return text;
+}
+
+std::string Language::GetKey(const std::string& key, const std::string& defaults) {
+    if (!dict) return key;
+    auto entry = dict->find(key);
+    if (entry == dict->end()) return defaults;
+    std::string text = ReplaceLineBreaks(entry->second);
+    ReplaceAll(text, "&lt;", "<");
+    ReplaceAll(text, "&gt;", ">");
+    return text;
+}
+
+void Language::Register(LabelLanguages* label) {
+    ListLableLanguage.push_back(label);
+}
+
+void Language::Unregister(LabelLanguages* label) {
+    std::erase(ListLableLanguage, label);
+}

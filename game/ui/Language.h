@@ -1,0 +1,44 @@
+#pragma once
+
+#include <pugixml.hpp>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class LabelLanguages;
+
+enum class Languages { vn = 0, en = 1 };
+
+// The texts of the chosen language, read from the language files ("Languages/en",
+// "Languages/vn": XML documents of <item key="...">text</item> entries), and the plain labels
+// that follow a change of language. A file that cannot be read or parsed leaves the texts
+// in force as they were, so the screen never goes blank because of one damaged file.
+class Language {
+  public:
+    // Key → text of the loaded language; empty until a language has loaded.
+    static inline std::optional<std::map<std::string, std::string>> dict;
+    static inline std::vector<LabelLanguages*> ListLableLanguage;
+    // Raw file text by language, so switching back and forth reads each file once.
+    static inline std::map<Languages, std::string> languageResource;
+    static inline pugi::xml_document xmlDocument;
+    // The language whose texts are in `dict`.
+    static inline Languages CurrentLanguage = Languages::en;
+
+    static void LoadLanguageFile(Languages languageType);
+    static const std::map<std::string, std::string>& ChangeLanguage(Languages lang);
+    static std::string GetKey(const std::string& key, const std::string& defaults);
+
+    static void Register(LabelLanguages* label);
+    static void Unregister(LabelLanguages* label);
+
+    static std::string Name(Languages language);
+    // Every two-character sequence "\n" (backslash, n) becomes a line break.
+    static std::string ReplaceLineBreaks(std::string text);
+
+  private:
+    static std::optional<std::string> RawText(Languages languageType);
+    static std::optional<std::map<std::string, std::string>> Parse(const std::string& raw,
+                                                                   const std::string& source);
+};

@@ -1,0 +1,14 @@
+#include "game/ui/LanguageText.h"
+
+#include "engine/Node.h"
+#include "engine/ui/Text.h"
+#include "game/ui/Language.h"
+
+void LanguageText::Awake() {
+    if (!Txt) Txt = node()->GetComponent<eng::Text>();
+}
+
+void LanguageText::Start() {
+    if (Key.empty() || !Txt) return;
+    Txt->text = Language::GetKey(Key, Default);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/core/BehaviourCore.h"
+
+#include <string>
+
+namespace eng {
+class Text;
+}
+
+// A label set once, when it first shows, to the text of its key (or its default when the
+// language has no such key).
+class LanguageText : public BehaviourCore {
+  public:
+    eng::Text* Txt = nullptr;  // the label on this node when not set
+    std::string Key;
+    std::string Default;
+
+    void Awake() override;
+    void Start() override;
+};

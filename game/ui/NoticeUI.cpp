@@ -1,0 +1,47 @@
+#include "game/ui/NoticeUI.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+constexpr int kToastSortLayer = 200;  // above panels and the loading overlay
+constexpr eng::Vec2 kToastPosition{0.0f, 2.0f};
+constexpr eng::Vec2 kToastSize{8.4f, 1.1f};
+constexpr float kToastTextHeight = 0.45f;
+constexpr eng::Color kToastBack{20, 28, 18, 215};
+
+}  // namespace
+
+void NoticeUI::BuildToast() {
+    GOContent = node()->CreateChild("Content");
+    GOContent->overrideSorting = true;
+    GOContent->sortLayer = kToastSortLayer;
+    GOContent->localPosition = kToastPosition;
+    GOContent->size = kToastSize;
+    auto* back = GOContent->AddComponent<eng::Image>();
+    back->color = kToastBack;
+    back->cornerRadius = 0.3f;
+    eng::Node* line = GOContent->CreateChild("Text");
+    TxtContent = line->AddComponent<eng::Text>("", kToastTextHeight);
+    TxtContent->wrapWidth = kToastSize.x - 0.4f;
+}
+
+void NoticeUI::ShowNotice(const std::string& text) {
+    if (!GOContent) BuildToast();
+    if (TxtContent) TxtContent->text = text;
+    GOContent->SetActive(false);
+    GOContent->SetActive(true);
+    RestartRoutine(THide, IHide());
+}
+
+std::optional<std::string> NoticeUI::ShownText() const {
+    if (!GOContent || !GOContent->ActiveInHierarchy()) return std::nullopt;
+    return TxtContent ? TxtContent->text : std::string();
+}
+
+eng::Routine NoticeUI::IHide() {
+    co_await eng::WaitReal(kShowSeconds);
+    if (GOContent) GOContent->SetActive(false);
+    THide = {};
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/core/SingletonCore.h"
+
+#include <optional>
+#include <string>
+
+namespace eng {
+class Text;
+}
+
+// The short message ("Not enough gold!") that shows over everything for a moment and goes
+// by itself. A new message replaces the one on screen and gets its own full time. Without a
+// layout of its own it builds a plain toast: a dark rounded box with a white line of text.
+class NoticeUI : public SingletonCore<NoticeUI> {
+  public:
+    static constexpr double kShowSeconds = 1.5;  // real time: toasts also show over paused play
+
+    eng::Text* TxtContent = nullptr;
+    eng::Node* GOContent = nullptr;
+    eng::RoutineHandle THide;
+
+    void ShowNotice(const std::string& text);
+    // The text on screen, if a toast shows.
+    std::optional<std::string> ShownText() const;
+
+  private:
+    void BuildToast();
+    eng::Routine IHide();
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/core/BehaviourCore.h"
+#include "game/ui/Language.h"
+
+#include <string>
+
+namespace eng {
+class Text;
+}
+class ScaleButton;
+class ToggleButton;
+
+// The settings popup: the sound, music and vibration switches, the language (English or
+// Vietnamese), the version line and a contact link that opens a mail to support with the
+// version and device filled in.
+class SettingPanel : public BehaviourCore {
+  public:
+    static constexpr const char* kProductName = "Sproutwar";
+    static constexpr const char* kEmailSetting = "support_email";
+    static constexpr const char* kBodySetting = "support_mail_body";
+    static constexpr const char* kDefaultEmail = "support@orvonix.com";
+    static constexpr const char* kDefaultBody = "";
+
+    ToggleButton* TBSFX = nullptr;
+    ToggleButton* TBBGM = nullptr;
+    ToggleButton* TBVIB = nullptr;
+    eng::Text* TxtVer = nullptr;
+    eng::Text* TxtDeviceID = nullptr;
+    ScaleButton* BtnEnglish = nullptr;
+    ScaleButton* BtnVietnamese = nullptr;
+    std::string EMAIL_ADDRESS;
+    std::string SUBJECT;
+    std::string BODY;
+
+    // Builds the panel's layout, closed, under `parent`.
+    static SettingPanel* Create(eng::Node& parent);
+
+    void OnOpen();
+    void OnClose();
+    bool IsOpen() const;
+    void OnContact();
+    void OnChooseLanguage(Languages language);
+
+    // "mailto:" + address + "?subject=" + subject + "&body=" + body, each part encoded so no
+    // character of it can end its part early.
+    std::string MailLink() const;
+
+  private:
+    void ReadSupportSettings();
+    void ShowLanguageChoice();
+};

@@ -1,0 +1,134 @@
+// The settings panel's layout: where its switches, choices and labels sit on the canvas.
+#include "engine/Animation.h"
+#include "engine/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/LabelLanguages.h"
+#include "game/ui/ScaleButton.h"
+#include "game/ui/SettingPanel.h"
+#include "game/ui/ToggleButton.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr int kPanelSortLayer = 50;  // above the HUD, below the loading overlay and toasts
+constexpr eng::Color kDim{0, 0, 0, 150};
+constexpr eng::Color kBoard{250, 240, 214, 255};
+constexpr eng::Color kInk{70, 52, 30, 255};
+constexpr eng::Color kButton{120, 190, 90, 255};
+constexpr eng::Color kCloseButton{220, 90, 70, 255};
+
+eng::Image* AddBox(eng::Node& parent, const std::string& name, eng::Vec2 position, eng::Vec2 size,
+                   eng::Color color) {
+    eng::Node* node = parent.CreateChild(name);
+    node->localPosition = position;
+    node->size = size;
+    auto* image = node->AddComponent<eng::Image>();
+    image->color = color;
+    return image;
+}
+
+eng::Text* AddLabel(eng::Node& parent, const std::string& name, eng::Vec2 position, float height,
+                    eng::TextAlign alignment) {
+    eng::Node* node = parent.CreateChild(name);
+    node->localPosition = position;
+    auto* text = node->AddComponent<eng::Text>("", height);
+    text->color = kInk;
+    text->alignment = alignment;
+    return text;
+}
+
+// A label that follows the language in force.
+eng::Text* AddKeyLabel(eng::Node& parent, const std::string& name, const std::string& key,
+                       eng::Vec2 position, float height,
+                       eng::TextAlign alignment = eng::TextAlign::Center) {
+    eng::Text* text = AddLabel(parent, name, position, height, alignment);
+    text->node()->AddComponent<LabelLanguages>()->KEY = key;
+    return text;
+}
+
+// ScaleButton goes on first so it takes the pointer and hands clicks on to the button.
+ScaleButton* AddButton(eng::Node& parent, const std::string& name, eng::Vec2 position,
+                       eng::Vec2 size, eng::Color color, std::function<void()> onClick) {
+    eng::Image* box = AddBox(parent, name, position, size, color);
+    box->cornerRadius = 0.25f;
+    auto* scale = box->node()->AddComponent<ScaleButton>();
+    box->node()->AddComponent<eng::Button>()->onClick.push_back(std::move(onClick));
+    return scale;
+}
+
+ToggleButton* AddSwitch(eng::Node& parent, const std::string& name, eng::Vec2 position,
+                        std::function<void(ToggleButton&)> onToggled) {
+    eng::Image* track = AddBox(parent, name, position, {1.6f, 0.7f}, eng::Color::White());
+    track->cornerRadius = 0.35f;
+    eng::Node& node = *track->node();
+    node.AddComponent<ScaleButton>();
+    auto* toggle = node.AddComponent<ToggleButton>();
+    toggle->Track = track;
+    eng::Image* knob =
+        AddBox(node, "Knob", {ToggleButton::kKnobTravel, 0}, {0.6f, 0.6f}, eng::Color::White());
+    knob->cornerRadius = 0.3f;
+    toggle->Knob = knob->node();
+    toggle->Anim = knob->node()->AddComponent<eng::StateAnimator>("toggle");
+    toggle->Anim->unscaledTime = true;  // panels open over paused play
+    node.AddComponent<eng::Button>()->onClick.push_back([toggle, onToggled] {
+        toggle->OnToggle();
+        onToggled(*toggle);
+    });
+    return toggle;
+}
+
+void AddSwitchRow(eng::Node& board, const std::string& name, const std::string& key, float y,
+                  ToggleButton*& field, std::function<void(ToggleButton&)> onToggled) {
+    AddKeyLabel(board, name + "Label", key, {-3.6f, y}, 0.5f, eng::TextAlign::Left);
+    field = AddSwitch(board, name, {2.7f, y}, std::move(onToggled));
+}
+
+}  // namespace
+
+SettingPanel* SettingPanel::Create(eng::Node& parent) {
+    eng::Node* root = parent.CreateChild("SettingPanel");
+    root->overrideSorting = true;
+    root->sortLayer = kPanelSortLayer;
+    root->SetActive(false);
+    auto* panel = root->AddComponent<SettingPanel>();
+    AddBox(*root, "Dim", {0, 0}, {10.8f, 19.2f}, kDim)->raycastTarget = true;
+    eng::Image* board = AddBox(*root, "Board", {0, 0.4f}, {9.0f, 11.0f}, kBoard);
+    board->cornerRadius = 0.5f;
+    board->raycastTarget = true;
+    eng::Node& b = *board->node();
+
+    AddKeyLabel(b, "Title", "TXT_SETTING", {0, 4.6f}, 0.75f)->bold = true;
+    AddButton(b, "BtnClose", {3.9f, 4.9f}, {0.9f, 0.9f}, kCloseButton,
+              [panel] { panel->OnClose(); });
+    AddLabel(*b.Find("BtnClose"), "X", {0, 0}, 0.5f, eng::TextAlign::Center)->color =
+        eng::Color::White();
+
+    AddSwitchRow(b, "TBSFX", "TXT_SOUND", 3.1f, panel->TBSFX,
+                 [](ToggleButton& t) { t.OnToggleSFX(); });
+    AddSwitchRow(b, "TBBGM", "TXT_MUSIC", 1.9f, panel->TBBGM,
+                 [](ToggleButton& t) { t.OnToggleBGM(); });
+    AddSwitchRow(b, "TBVIB", "TXT_VIBRATION", 0.7f, panel->TBVIB,
+                 [](ToggleButton& t) { t.OnToggleVIB(); });
+
+    AddKeyLabel(b, "LanguageLabel", "TXT_LANGUAGE", {-3.6f, -0.5f}, 0.5f, eng::TextAlign::Left);
+    panel->BtnEnglish = AddButton(b, "BtnEnglish", {-1.9f, -1.6f}, {3.4f, 0.9f}, kButton,
+                                  [panel] { panel->OnChooseLanguage(Languages::en); });
+    AddLabel(*panel->BtnEnglish->node(), "Text", {0, 0}, 0.45f, eng::TextAlign::Center)->text =
+        "English";
+    panel->BtnVietnamese = AddButton(b, "BtnVietnamese", {1.9f, -1.6f}, {3.4f, 0.9f}, kButton,
+                                     [panel] { panel->OnChooseLanguage(Languages::vn); });
+    AddLabel(*panel->BtnVietnamese->node(), "Text", {0, 0}, 0.45f, eng::TextAlign::Center)->text =
+        "Tiếng Việt";
+
+    ScaleButton* contact = AddButton(b, "BtnContact", {0, -3.0f}, {5.0f, 1.0f}, kButton,
+                                     [panel] { panel->OnContact(); });
+    AddKeyLabel(*contact->node(), "Text", "TXT_CONTACT", {0, 0}, 0.5f)->color = eng::Color::White();
+
+    panel->TxtDeviceID = AddLabel(b, "TxtDeviceID", {0, -4.2f}, 0.3f, eng::TextAlign::Center);
+    panel->TxtVer = AddLabel(b, "TxtVer", {0, -4.8f}, 0.35f, eng::TextAlign::Center);
+    return panel;
+}

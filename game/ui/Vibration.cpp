@@ -1,0 +1,14 @@
+#include "game/ui/Vibration.h"
+
+#include "game/core/BehaviourCore.h"
+#include "game/core/DataManager.h"
+
+void Vibration::SetMotor(Motor motor) {
+    motor_ = std::move(motor);
+}
+
+bool Vibration::Vibrate(int milliseconds) {
+    if (!BehaviourCore::dm()->GD.VIBOn) return false;
+    if (motor_) motor_(milliseconds);
+    return true;
+}

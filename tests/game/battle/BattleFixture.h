@@ -1,0 +1,148 @@
+#pragma once
+
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/ui/Text.h"
+#include "game/battle/BattlefieldBuilder.h"
+#include "game/battle/EnemyController.h"
+#include "game/battle/GameplayController.h"
+#include "game/config/GamePlayResource.h"
+#include "game/core/DataManager.h"
+#include "game/core/GameContext.h"
+#include "platform/LocalDateTime.h"
+#include "platform/ManualClock.h"
+#include "platform/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace battle_test {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// A sound device that only notes the music it was asked for.
+class RecordingAudio : public eng::IAudioDevice {
+  public:
+    void PlayEffect(int, const std::string&, float) override {}
+    void StopEffects() override {}
+    void PlayMusic(const std::string& clip, bool) override { music.push_back(clip); }
+    void StopMusic() override {}
+    void SetEffectsMuted(bool) override {}
+    void SetMusicMuted(bool) override {}
+    std::vector<std::string> music;
+};
+
+// The battlefield on a real engine: built-in tables, a fresh record that is never loaded from
+// disk (its owner is woken but kept from running its start-up), the lane built by the game's
+// own builder, and frames of 1/60 s that also move the wall clock.
+class BattleFixture : public ::testing::Test {
+  protected:
+    BattleFixture()
+        : folder_(MakeFolder()),
+          settings(folder_ / plat::kSettingsFileName),
+          clock(*plat::ParseIsoLocal("2024-05-01T10:00:00")),
+          random(7) {
+        eng::SetLogSink([this](eng::LogLevel, std::string_view line) { log.emplace_back(line); });
+        GameContext context;
+        context.dataFolder = folder_;
+        context.settings = &settings;
+        context.clock = &clock;
+        context.random = &random;
+        context.audio = &audio;
+        context.assetsFolder = SPROUTWAR_ASSETS_DIR;
+        GameContext::Set(context);
+        engine.Scenes().Register("Battle", [](eng::Scene&) {});
+        eng::Scene* scene = engine.Scenes().Load("Battle");
+        eng::Node& root = scene->Root();
+        root.CreateChild("GamePlayResource")
+            ->AddComponent<GamePlayResource>()
+            ->SyncRemoteData(true);
+        data = root.CreateChild("DataManager")->AddComponent<DataManager>();
+        data->SetEnabled(false);
+        data->DataLoaded = true;
+        gameplay = root.CreateChild("GameplayController")->AddComponent<GameplayController>();
+        BuildBattlefield(root);
+    }
+    ~BattleFixture() override {
+        engine.Scenes().Clear();
+        GameContext::Set({});
+        eng::SetLogSink(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            clock.Advance(kFrame);
+            engine.Step(kFrame);
+        }
+    }
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+    // Steps until `done` holds; the seconds it took, or -1 when it did not within `limit`.
+    double SecondsUntil(const std::function<bool()>& done, double limit = 120.0) {
+        for (int frame = 0; frame <= static_cast<int>(limit * 60.0); ++frame) {
+            if (done()) return frame * kFrame;
+            Frames(1);
+        }
+        return -1.0;
+    }
+
+    // Starts `stage` and moves straight to its wave `wave` (as if the earlier ones were won).
+    void StartAt(int stage, int wave = 0) {
+        data->GD.CurrentStage = stage;
+        gameplay->StartStage();
+        if (wave == 0) return;
+        gameplay->SetCurrentWave(wave);
+        gameplay->StartWave();
+    }
+    // Stops the wave's own spawning and clears the lane, for tests that send zombies by hand;
+    // the drawing-order routine keeps running.
+    void ClearLane() {
+        for (EnemyController* enemy : Living()) enemy->DealDamage(enemy->HP, false);
+        gameplay->StopAllRoutines();
+        gameplay->RunCheckObject();
+    }
+
+    std::vector<EnemyController*> Living() const { return gameplay->CurrentEnemySpawned; }
+    std::string WaveText() const { return gameplay->TxtWave->text; }
+    bool Logged(const std::string& text) const {
+        for (const std::string& line : log)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+    int CountLogged(const std::string& text) const {
+        int count = 0;
+        for (const std::string& line : log)
+            if (line.find(text) != std::string::npos) ++count;
+        return count;
+    }
+    const GameTables& Tables() const { return GamePlayResource::Instance()->Tables(); }
+
+  private:
+    static std::filesystem::path MakeFolder() {
+        std::string pattern = std::filesystem::temp_directory_path() / "sproutwar-battle-XXXXXX";
+        return mkdtemp(pattern.data());
+    }
+
+    std::filesystem::path folder_;
+
+  protected:
+    plat::Settings settings;
+    plat::ManualClock clock;
+    std::mt19937 random;
+    RecordingAudio audio;
+    std::vector<std::string> log;
+    eng::Engine engine;
+    DataManager* data = nullptr;
+    GameplayController* gameplay = nullptr;
+};
+
+}  // namespace battle_test

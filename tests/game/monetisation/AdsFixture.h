@@ -1,0 +1,125 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "game/core/GameContext.h"
+#include "game/monetisation/IAdsInterface.h"
+#include "platform/LocalDateTime.h"
+#include "platform/ManualClock.h"
+#include "platform/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ads_test {
+
+inline constexpr double kFrame = 1.0 / 60.0;
+
+// A provider under the test's control: readiness by switch, and a count of what it was asked.
+class FakeProvider : public eng::Behaviour, public IAdsInterface {
+  public:
+    bool videoReady = true;
+    bool interstitialReady = true;
+    int videosShown = 0;
+    int interstitialsShown = 0;
+    int bannerCalls = 0;
+    std::function<void()> reward;
+    std::function<void()> closed;
+
+    bool IsVideoRewardAdsReady() override { return videoReady; }
+    void LoadRewardedVideo() override {}
+    void ShowVideoAds(std::function<void()> onUserEarnedReward,
+                      std::function<void()> onAdClosed) override {
+        ++videosShown;
+        reward = std::move(onUserEarnedReward);
+        closed = std::move(onAdClosed);
+    }
+    bool IsInterstitialAdsReady() override { return interstitialReady; }
+    void LoadInterstitial() override {}
+    void ShowInterstitial() override { ++interstitialsShown; }
+    void ShowBanner() override { ++bannerCalls; }
+    void HideBanner() override { ++bannerCalls; }
+    void LoadBanner() override { ++bannerCalls; }
+};
+
+// Keeps the log lines written while it lives.
+class LogLines {
+  public:
+    LogLines() {
+        eng::SetLogSink([this](eng::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    }
+    ~LogLines() { eng::SetLogSink(nullptr); }
+    LogLines(const LogLines&) = delete;
+    LogLines& operator=(const LogLines&) = delete;
+
+    bool Contains(const std::string& text) const {
+        for (const std::string& line : lines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+};
+
+// A real engine with one empty scene, a data folder of its own with settings in it, and a
+// manual wall clock, handed to the game as its context. Frames step 1/60 s of real time and
+// move the wall clock with them.
+class AdsFixture : public ::testing::Test {
+  protected:
+    AdsFixture()
+        : folder_(MakeFolder()),
+          settings(folder_ / plat::kSettingsFileName),
+          clock(*plat::ParseIsoLocal("2024-05-01T10:00:00")) {
+        GameContext context;
+        context.dataFolder = folder_;
+        context.settings = &settings;
+        context.clock = &clock;
+        GameContext::Set(context);
+        engine.Scenes().Register("Ads", [](eng::Scene&) {});
+        scene = engine.Scenes().Load("Ads");
+    }
+    ~AdsFixture() override {
+        engine.Scenes().Clear();
+        GameContext::Set({});
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    const std::filesystem::path& Folder() const { return folder_; }
+    eng::Node& Root() { return scene->Root(); }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            clock.Advance(kFrame);
+            engine.Step(kFrame);
+        }
+    }
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+    void Tap(eng::Vec2 world) {
+        engine.Input().PushDown(eng::WorldToCanvas(world));
+        Frames(1);
+        engine.Input().PushUp(eng::WorldToCanvas(world));
+        Frames(1);
+    }
+
+  private:
+    static std::filesystem::path MakeFolder() {
+        std::string pattern = std::filesystem::temp_directory_path() / "sproutwar-ads-XXXXXX";
+        return mkdtemp(pattern.data());
+    }
+
+    std::filesystem::path folder_;
+
+  protected:
+    plat::Settings settings;
+    plat::ManualClock clock;
+    eng::Engine engine;
+    eng::Scene* scene = nullptr;
+};
+
+}  // namespace ads_test

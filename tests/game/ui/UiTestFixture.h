@@ -1,0 +1,75 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backends/headless/NullAudio.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "game/core/GameContext.h"
+#include "game/ui/Language.h"
+#include "platform/AtomicFile.h"
+
+namespace ui_test {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// Keeps the log lines written while it lives.
+class LogCapture {
+  public:
+    LogCapture() {
+        eng::SetLogSink([this](eng::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    }
+    ~LogCapture() { eng::SetLogSink(nullptr); }
+    bool Contains(const std::string& text) const {
+        for (const std::string& line : lines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    std::vector<std::string> lines;
+};
+
+// A bare engine with the shipped assets (and their animation clips) and a silent sound device as
+// the game's context, and no language loaded. Frames step 1/60 s of real time.
+class UiTest : public ::testing::Test {
+  protected:
+    UiTest() {
+        GameContext context;
+        context.assetsFolder = SPROUTWAR_ASSETS_DIR;
+        context.audio = &audio;
+        GameContext::Set(context);
+        ForgetLanguages();
+        if (auto clips = plat::ReadFileBytes(context.assetsFolder / "animations.json"))
+            engine->Clips().LoadJson(*clips);
+    }
+    ~UiTest() override {
+        engine.reset();
+        GameContext::Set({});
+        ForgetLanguages();
+    }
+
+    static void ForgetLanguages() {
+        Language::dict.reset();
+        Language::languageResource.clear();
+        Language::CurrentLanguage = Languages::en;
+    }
+
+    eng::Node& NewNode(const std::string& name) {
+        return *engine->Scenes().Persistent().Root().CreateChild(name);
+    }
+    void Seconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i)
+            engine->Step(kFrameSeconds);
+    }
+
+    headless::NullAudio audio;
+    std::unique_ptr<eng::Engine> engine = std::make_unique<eng::Engine>();
+};
+
+}  // namespace ui_test
