@@ -12,6 +12,7 @@ Behaviour::~Behaviour() {
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    Node::MarkStructureChanged();
     if (!node_ || !node_->ActiveInHierarchy()) return;
     if (enabled) NotifyActivated();
     else NotifyDeactivated();

@@ -31,6 +31,9 @@ public:
     void SetEnabled(bool enabled);
     // Enabled and on an active node.
     bool IsActiveAndEnabled() const;
+    // Whether OnEnable was delivered and OnDisable has not followed: the cheap form of
+    // IsActiveAndEnabled for the frame loop.
+    bool IsLive() const { return enabledNotified_; }
 
     // Starts a routine: it runs at once up to its first wait, then from the scheduler loop.
     RoutineHandle StartRoutine(Routine routine);

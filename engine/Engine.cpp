@@ -43,12 +43,23 @@ void Engine::ForEachBehaviour(const std::function<void(Behaviour&)>& visitor) {
     });
 }
 
-std::vector<Behaviour*> Engine::ActiveBehaviours() {
-    std::vector<Behaviour*> behaviours;
-    ForEachBehaviour([&](Behaviour& behaviour) {
-        if (behaviour.Enabled()) behaviours.push_back(&behaviour);
-    });
-    return behaviours;
+namespace {
+// The frame loop's own walk: a plain recursion, as it runs whenever the trees change.
+void CollectEnabled(const Node& node, std::vector<Behaviour*>& out) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return;
+    for (const auto& component : node.Components())
+        if (component->Enabled()) out.push_back(component.get());
+    for (const auto& child : node.Children()) CollectEnabled(*child, out);
+}
+}  // namespace
+
+const std::vector<Behaviour*>& Engine::ActiveBehaviours() {
+    if (behavioursVersion_ == Node::StructureVersion() && behavioursValid_) return behaviours_;
+    behaviours_.clear();
+    for (Scene* scene : scenes_.Loaded()) CollectEnabled(scene->Root(), behaviours_);
+    behavioursVersion_ = Node::StructureVersion();
+    behavioursValid_ = true;
+    return behaviours_;
 }
 
 void Engine::Step(double unscaledDelta) {
@@ -63,31 +74,37 @@ void Engine::Step(double unscaledDelta) {
 
     // A snapshot: behaviours added during the frame start next frame; destroyed ones are
     // only marked, so every pointer stays valid until the sweep.
-    std::vector<Behaviour*> behaviours = ActiveBehaviours();
-    for (Behaviour* behaviour : behaviours) {
-        if (behaviour->started_ || !behaviour->IsActiveAndEnabled()) continue;
+    // A copy of the cached list: behaviours added during the frame start next frame;
+    // destroyed ones are only marked, so every pointer stays valid until the sweep.
+    frameBehaviours_ = ActiveBehaviours();
+    for (Behaviour* behaviour : frameBehaviours_) {
+        if (behaviour->started_ || !behaviour->IsLive()) continue;
         behaviour->started_ = true;
         behaviour->Start();
     }
-    for (Behaviour* behaviour : behaviours)
-        if (behaviour->started_ && behaviour->IsActiveAndEnabled()) behaviour->Update();
+    for (Behaviour* behaviour : frameBehaviours_)
+        if (behaviour->started_ && behaviour->IsLive()) behaviour->Update();
 
     routines_.Tick(time_.frameCount, time_.time, time_.realTime);
     tweens_.Tick(time_.deltaTime, time_.unscaledDeltaTime);
 
-    for (Behaviour* behaviour : behaviours)
-        if (behaviour->started_ && behaviour->IsActiveAndEnabled()) behaviour->LateUpdate();
+    for (Behaviour* behaviour : frameBehaviours_)
+        if (behaviour->started_ && behaviour->IsLive()) behaviour->LateUpdate();
 
     routines_.Sweep();
     scenes_.Sweep();
 }
 
 void Engine::NotifyPause(bool paused) {
-    for (Behaviour* behaviour : ActiveBehaviours()) behaviour->OnApplicationPause(paused);
+    std::vector<Behaviour*> behaviours = ActiveBehaviours();
+    for (Behaviour* behaviour : behaviours)
+        if (behaviour->IsLive()) behaviour->OnApplicationPause(paused);
 }
 
 void Engine::NotifyQuit() {
-    for (Behaviour* behaviour : ActiveBehaviours()) behaviour->OnApplicationQuit();
+    std::vector<Behaviour*> behaviours = ActiveBehaviours();
+    for (Behaviour* behaviour : behaviours)
+        if (behaviour->IsLive()) behaviour->OnApplicationQuit();
 }
 
 Node* Engine::FindNodeByPath(std::string_view path) {

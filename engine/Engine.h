@@ -65,13 +65,18 @@ public:
 
 private:
     void ForEachBehaviour(const std::function<void(Behaviour&)>& visitor);
-    std::vector<Behaviour*> ActiveBehaviours();
+    // The enabled behaviours on active nodes, rebuilt only when the trees change.
+    const std::vector<Behaviour*>& ActiveBehaviours();
 
     FrameTime time_;
     RoutineScheduler routines_;
     TweenManager tweens_;
     ClipLibrary clips_;
     PointerInput input_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> frameBehaviours_;
+    uint64_t behavioursVersion_ = 0;
+    bool behavioursValid_ = false;
     SceneManager scenes_;  // last: nodes go before the services they use
     Engine* previous_ = nullptr;
 };

@@ -49,6 +49,7 @@ bool Node::ActiveInHierarchy() const {
 
 void Node::SetActive(bool active) {
     if (active_ == active) return;
+    MarkStructureChanged();
     bool wasActive = ActiveInHierarchy();
     active_ = active;
     PropagateActive(wasActive);
@@ -87,6 +88,7 @@ Node* Node::CreateChild(std::string name) { return AddChild(std::make_unique<Nod
 
 Node* Node::AddChild(std::unique_ptr<Node> child) {
     Node* raw = child.get();
+    MarkStructureChanged();
     bool wasActive = raw->ActiveInHierarchy();
     raw->parent_ = this;
     children_.push_back(std::move(child));
@@ -107,6 +109,7 @@ std::unique_ptr<Node> Node::DetachFromParent() {
 
 void Node::SetParent(Node* newParent, bool keepWorldPosition) {
     if (!newParent || newParent == parent_ || !parent_) return;
+    MarkStructureChanged();
     Vec2 world = WorldPosition();
     bool wasActive = ActiveInHierarchy();
     std::unique_ptr<Node> self = DetachFromParent();
@@ -130,6 +133,7 @@ void Node::SetSiblingIndex(int index) {
     int current = SiblingIndex();
     int target = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (current == target) return;
+    MarkStructureChanged();
     std::unique_ptr<Node> self = std::move(siblings[current]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + target, std::move(self));
@@ -163,6 +167,7 @@ std::string Node::Path() const {
 
 void Node::AttachComponent(std::unique_ptr<Behaviour> component) {
     Behaviour* raw = component.get();
+    MarkStructureChanged();
     raw->node_ = this;
     components_.push_back(std::move(component));
     if (ActiveInHierarchy()) raw->NotifyActivated();
@@ -170,6 +175,8 @@ void Node::AttachComponent(std::unique_ptr<Behaviour> component) {
 
 void Node::Destroy() {
     if (destroyed_) return;
+    MarkStructureChanged();
+    sweepPending_ = true;
     if (ActiveInHierarchy()) PropagateActiveForDestroy();
     MarkDestroyed();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -104,6 +105,13 @@ public:
     // Walks the subtree depth first, parents before children.
     void Visit(const std::function<void(Node&)>& visitor);
 
+    // Changes whenever a tree gains or loses nodes or behaviours, or a node or behaviour is
+    // switched on or off, so per-frame lists built from the trees know when to rebuild.
+    static uint64_t StructureVersion() { return structureVersion_; }
+    static void MarkStructureChanged() { ++structureVersion_; }
+    // Whether a node was destroyed since the last sweep.
+    static bool TakeSweepPending() { return std::exchange(sweepPending_, false); }
+
 private:
     friend class Scene;
     friend class SceneManager;
@@ -125,6 +133,9 @@ private:
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Behaviour>> components_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
+
+    static inline uint64_t structureVersion_ = 0;
+    static inline bool sweepPending_ = false;
 };
 
 }  // namespace eng

@@ -18,6 +18,7 @@ Scene::~Scene() {
 
 void Scene::Activate() {
     if (active_) return;
+    Node::MarkStructureChanged();
     bool wasActive = root_->ActiveInHierarchy();
     active_ = true;
     root_->PropagateActive(wasActive);
@@ -116,6 +117,7 @@ std::vector<Scene*> SceneManager::Loaded() const {
 }
 
 void SceneManager::Sweep() {
+    if (!Node::TakeSweepPending()) return;
     unloading_.clear();
     for (Scene* scene : Loaded()) scene->root_->SweepDestroyedChildren();
 }

@@ -6,6 +6,7 @@
 #include "game/core/GameContext.h"
 #include "game/core/GameDataJson.h"
 #include "game/core/NotificationController.h"
+#include "game/monetisation/AdsController.h"
 #include "game/core/SaveFileCodec.h"
 #include "game/core/SaveRules.h"
 #include "game/ui/LoadingController.h"
@@ -54,7 +55,15 @@ eng::Routine DataManager::ILoading() {
     while (!UILoaded) co_await eng::NextFrame();
     while (!DataLoaded) co_await eng::NextFrame();
     if (UIController* ui = UIController::Instance(); ui->LoadingController) ui->LoadingController->Hide();
-    if (GD.DoneHardTut) GameplayController::Instance()->FirstStart();
+    AdsController* ads = AdsController::Instance();
+    if (GD.DoneHardTut) {
+        GameplayController::Instance()->FirstStart();
+        if (ads && !GD.PermRemoveAds) ads->LoadBanner();
+        else if (ads) ads->HideBanner();
+    } else {
+        eng::Log("First-run tutorial starts");
+        if (ads) ads->HideBanner();
+    }
 }
 
 void DataManager::Load() {
