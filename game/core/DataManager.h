@@ -117,6 +117,8 @@ private:
     eng::Routine IUpdateTimerRealTime();
     void GameClockStep();
     void RealClockStep();
+    void RefreshOpeningSlot();
+    void PayOfflineReward(double amount);
     void ScheduleEventReminder(const plat::LocalDateTime& now, double todayStart);
     void ScheduleComeBackReminder(double now);
     void ScheduleDailyRewardReminders(double todayStart);

@@ -2,11 +2,15 @@
 #include "game/core/DataManager.h"
 
 #include "engine/Log.h"
+#include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/GameContext.h"
 #include "game/core/MessageManager.h"
 #include "game/core/NotificationController.h"
 #include "game/core/ToolHelper.h"
+#include "game/garden/GridPlantController.h"
+#include "game/garden/PlantShowUpType.h"
+#include "game/ui/UIController.h"
 #include "platform/Clock.h"
 
 #include <algorithm>
@@ -99,8 +103,23 @@ void DataManager::RealClockStep() {
         SetCountWatchFreeGemMoneyTree(0);
     }
     if (GD.TimeUnlockSlot > 0) --GD.TimeUnlockSlot;
-    if (GD.TimeUnlockSlot <= 0 && GD.TimeUnlockSlot != -1 && GD.TimeUnlockSlot != -2)
+    if (GD.TimeUnlockSlot <= 0 && GD.TimeUnlockSlot != -1 && GD.TimeUnlockSlot != -2) {
         GD.TimeUnlockSlot = -2;
+        RefreshOpeningSlot();
+    }
+}
+
+void DataManager::RefreshOpeningSlot() {
+    const std::vector<GridPlantController*>& slots = gpc()->GridPlants;
+    if (GD.SlotUnlockedCount >= 0 && GD.SlotUnlockedCount < static_cast<int>(slots.size()))
+        slots[GD.SlotUnlockedCount]->SetupData(GD.SlotUnlockedCount);
+}
+
+void DataManager::PayOfflineReward(double amount) {
+    // The reward panel with its video multipliers comes with the reward screens; until then
+    // the base amount is paid at once.
+    eng::Log("Offline reward: " + ToolHelper::FormatDouble(amount));
+    uic()->AddGold(amount, {}, true, false, {});
 }
 
 void DataManager::CalcOfflineTime(double time) {
@@ -113,8 +132,10 @@ void DataManager::CalcOfflineTime(double time) {
     OfflineRewardOffered = 0.0;
     if (time >= kMinOfflineSeconds) {
         OfflineRewardOffered = basePrice * units;
-        eng::Log("Offline reward offered: " + ToolHelper::FormatDouble(OfflineRewardOffered));
+        PayOfflineReward(OfflineRewardOffered);
     }
+    const int grown = time >= kMinOfflineSeconds ? static_cast<int>(units) : 0;
+    for (int i = 0; i < grown; ++i) gpc()->AddPlant(PlantShowUpType::Auto, AutoLevelPlant(), false);
 
     const int whole = Floor(time);
     if (!GD.BoughtStarterBoost && GD.TimeStarterBoost > 0) {
@@ -127,7 +148,10 @@ void DataManager::CalcOfflineTime(double time) {
     if (GD.TimeUnlockSlot > 0) {
         GD.TimeUnlockSlot -= whole;
         // Exactly zero is completed by the next real-time step.
-        if (GD.TimeUnlockSlot < 0) GD.TimeUnlockSlot = -2;
+        if (GD.TimeUnlockSlot < 0) {
+            GD.TimeUnlockSlot = -2;
+            RefreshOpeningSlot();
+        }
     }
     const int maxFreeGemAds = gpr()->Tables().AdsConfig.MaxFreeGemAds;
     if (GD.TimeWatchFreeGem > 0) GD.TimeWatchFreeGem -= whole;

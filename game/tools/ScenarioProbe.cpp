@@ -3,7 +3,13 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/battle/EnemyController.h"
+#include "game/battle/GameplayController.h"
 #include "game/core/DataManager.h"
+#include "game/garden/GridPlantController.h"
+#include "game/garden/PlantController.h"
+#include "game/garden/TrashCan.h"
 #include "game/core/GameDataJson.h"
 
 namespace {
@@ -16,6 +22,43 @@ eng::Node* FindButton(eng::Engine& engine, const std::string& name) {
     return found;
 }
 
+const char* EnemyTypeName(EnemyType type) {
+    switch (type) {
+        case EnemyType::Enemy: return "enemy";
+        case EnemyType::MiniBoss: return "miniboss";
+        case EnemyType::Boss: return "boss";
+    }
+    return "enemy";
+}
+
+// Per slot: the level of its plant or -1, and whether the plant is still a closed pot.
+nlohmann::ordered_json GridDump(const GameplayController& gameplay) {
+    nlohmann::ordered_json grid = nlohmann::ordered_json::array();
+    for (GridPlantController* slot : gameplay.GridPlants) {
+        PlantController* plant = slot ? slot->CurrentPlant() : nullptr;
+        grid.push_back({{"level", plant ? plant->Level : -1}, {"pot", plant && plant->IsPot}});
+    }
+    return grid;
+}
+
+nlohmann::ordered_json ZombieDump(const GameplayController& gameplay) {
+    nlohmann::ordered_json zombies = nlohmann::ordered_json::array();
+    for (const EnemyController* zombie : gameplay.CurrentEnemySpawned)
+        zombies.push_back({{"type", EnemyTypeName(zombie->EnemyType)},
+                           {"hp", zombie->HP},
+                           {"waypoint", zombie->CurrentWaypoint}});
+    return zombies;
+}
+
+eng::Node* SlotNode(const std::string& index) {
+    if (!GameplayController::HasInstance() || index.empty() ||
+        index.find_first_not_of("0123456789") != std::string::npos || index.size() > 2)
+        return nullptr;
+    const auto& slots = GameplayController::Instance()->GridPlants;
+    size_t slot = std::stoul(index);
+    return slot < slots.size() && slots[slot] ? slots[slot]->node() : nullptr;
+}
+
 }  // namespace
 
 nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
@@ -25,11 +68,13 @@ nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
     dump["record"] = recordReady ? ToJson(DataManager::Instance()->GD) : nlohmann::ordered_json();
     dump["scene"] = scene ? scene->Name() : "";
     dump["time_scale"] = engine.Time().timeScale;
-    dump["stage"] = nullptr;
-    dump["wave"] = nullptr;
-    dump["wave_text"] = nullptr;
-    dump["grid"] = nlohmann::ordered_json::array();
-    dump["zombies"] = nlohmann::ordered_json::array();
+    const bool playing = recordReady && GameplayController::HasInstance();
+    const GameplayController* gameplay = playing ? GameplayController::Instance() : nullptr;
+    dump["stage"] = recordReady ? nlohmann::ordered_json(DataManager::Instance()->CurrentStage()) : nullptr;
+    dump["wave"] = gameplay ? nlohmann::ordered_json(gameplay->CurrentWave()) : nullptr;
+    dump["wave_text"] = gameplay && gameplay->TxtWave ? nlohmann::ordered_json(gameplay->TxtWave->text) : nullptr;
+    dump["grid"] = gameplay ? GridDump(*gameplay) : nlohmann::ordered_json::array();
+    dump["zombies"] = gameplay ? ZombieDump(*gameplay) : nlohmann::ordered_json::array();
     dump["panels"] = nlohmann::ordered_json::array();
     dump["notice"] = nullptr;
     dump["hud"] = nlohmann::ordered_json::object();
@@ -43,6 +88,11 @@ std::optional<eng::Vec2> ProbeTarget(eng::Engine& engine, const std::string& tar
     eng::Node* node = nullptr;
     if (kind == "button") node = FindButton(engine, argument);
     else if (kind == "node") node = engine.FindNodeByPath(argument);
+    else if (kind == "slot") node = SlotNode(argument);
+    else if (kind == "trash" && argument.empty() && TrashCan::HasInstance()) {
+        // The can shows itself only while a plant is dragged; its place is the target.
+        return TrashCan::Instance()->node()->WorldPosition();
+    }
     if (!node || !node->ActiveInHierarchy()) return std::nullopt;
     return node->WorldPosition();
 }

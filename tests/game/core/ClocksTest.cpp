@@ -75,8 +75,10 @@ TEST_F(ClocksTest, OnlyResumesAfterTheStartUpOneSettleTheAbsence) {
 
     run->engine->NotifyPause(true);
     run->clock.Advance(7200);
+    const double goldBefore = data->Gold();
     run->engine->NotifyPause(false);
     EXPECT_NEAR(data->OfflineRewardOffered, QuickBuyBasePrice() * 24, 1e-3);
+    EXPECT_NEAR(data->Gold() - goldBefore, data->OfflineRewardOffered, 1e-6);
 }
 
 TEST_F(ClocksTest, GameClockStopsWithTheTimeScaleAndRealClockGoesOn) {
