@@ -1,6 +1,7 @@
 #include "game/battle/BattleCues.h"
 
 #include "engine/Log.h"
+#include "game/ui/UIController.h"
 
 namespace battle_cues {
 
@@ -35,7 +36,7 @@ void OpenGoldenKeyPrizePanel() {
 }
 
 bool AnyPanelOpen() {
-    return false;
+    return UIController::Instance()->HavePanelOpen();
 }
 
 void ShowHintHand() {
@@ -52,19 +53,20 @@ bool IsTutorialShowing() {
 }
 
 bool IsButtonHighlightShowing() {
-    return false;
+    return UIController::Instance()->ShowingBtn;
 }
 void StartButtonHighlight() {
-    Cue("button highlight");
+    UIController::Instance()->ShowBtn();
 }
 void StopButtonHighlight() {
-    Cue("stop button highlight");
+    UIController::Instance()->StopShowBtn();
 }
 void RefreshHudButtons() {
-    Cue("refresh HUD buttons");
+    UIController::Instance()->CheckButtons();
 }
 void RefreshChapterIconAndMissions() {
-    Cue("refresh chapter icon and missions");
+    UIController::Instance()->CheckNextMapIcon();
+    UIController::Instance()->CheckBtnMission();
 }
 
 void CheckEventSchedule() {
@@ -77,7 +79,7 @@ void ShowInterstitialAds() {
     Cue("interstitial");
 }
 void ShowDrone() {
-    Cue("drone fly-by");
+    UIController::Instance()->ShowDrone();
 }
 
 }  // namespace battle_cues

@@ -3,6 +3,7 @@
 #include "engine/Animation.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "engine/ui/Build.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/EnemyController.h"
@@ -24,15 +25,10 @@ constexpr float kTextDamageSeconds = 2.0f;
 constexpr float kDeathEffectSeconds = 2.0f;
 constexpr eng::Color kTextOutline{30, 30, 30, 255};
 
-eng::Node* AddNode(eng::Node& parent, const std::string& name, eng::Vec2 position) {
-    eng::Node* node = parent.CreateChild(name);
-    node->localPosition = position;
-    return node;
-}
+using eng::build::AddNode;
 
 eng::Text* AddLabel(eng::Node& parent, const std::string& name, eng::Vec2 position, float height) {
-    auto* label = AddNode(parent, name, position)->AddComponent<eng::Text>();
-    label->height = height;
+    auto* label = eng::build::AddText(parent, name, position, height);
     label->bold = true;
     label->outline = kTextOutline;
     return label;

@@ -2,6 +2,7 @@
 
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/ui/Build.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattlefieldBuilder.h"
@@ -11,6 +12,7 @@
 #include "game/garden/GardenBuilder.h"
 #include "game/monetisation/AdsChain.h"
 #include "game/ui/GameArt.h"
+#include "game/ui/HudBuilder.h"
 #include "game/ui/UIController.h"
 #include "game/ui/LoadingController.h"
 
@@ -18,21 +20,12 @@ namespace {
 
 eng::Node* AddPicture(eng::Node& parent, const std::string& name, const std::string& recipe,
                       eng::Vec2 position, eng::Vec2 size) {
-    eng::Node* node = parent.CreateChild(name);
-    node->localPosition = position;
-    node->size = size;
-    auto* image = node->AddComponent<eng::Image>();
-    image->recipe = recipe;
-    return node;
+    return eng::build::AddImage(parent, name, position, size, recipe)->node();
 }
 
 eng::Text* AddText(eng::Node& parent, const std::string& name, eng::Vec2 position, float height,
                    const std::string& text) {
-    eng::Node* node = parent.CreateChild(name);
-    node->localPosition = position;
-    auto* label = node->AddComponent<eng::Text>();
-    label->text = text;
-    label->height = height;
+    auto* label = eng::build::AddText(parent, name, position, height, text);
     label->outline = eng::Color{30, 50, 20, 255};
     return label;
 }
@@ -79,6 +72,7 @@ void BuildGameplayScene(eng::Scene& scene) {
     BuildBattlefield(root);
     BuildGarden(root);
     auto* ui = services->CreateChild("UIController")->AddComponent<UIController>();
+    BuildHud(root);
     ui->LoadingController = BuildLoadingOverlay(*canvas);
     BuildAdsChain(root);
     services->CreateChild("DataManager")->AddComponent<DataManager>();

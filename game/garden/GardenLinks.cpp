@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
+#include "game/ui/UIController.h"
 
 namespace garden_links {
 
@@ -15,7 +16,7 @@ void Pending(const std::string& what) {
 }  // namespace
 
 bool HavePanelOpen() {
-    return false;
+    return UIController::Instance()->HavePanelOpen();
 }
 
 void OpenSlotUnlockPanel(GridPlantController& slot) {
@@ -60,12 +61,16 @@ void CancelTrashTutorialHint() {}
 void CheckTrashTutorial() {
     Pending("the grid is full: trash tutorial check");
 }
-void CancelHintHand() {}
+void CancelHintHand() {
+    UIController::Instance()->CancelShowHand();
+}
 
 void RefreshQuickBuyButton() {
-    Pending("quick-buy button refresh");
+    UIController::Instance()->OnUpdateBtnAddPlant();
 }
-void ShowDropProgress(float) {}
+void ShowDropProgress(float fill) {
+    UIController::Instance()->SetProcessFastGen(fill);
+}
 void PlayDropMachine(bool fastGen) {
     Pending(fastGen ? "drop machine active_born" : "drop machine born");
 }

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kBannerSortLayer = SimulatedAdView::kSortLayer - 1;
-constexpr eng::Vec2 kBannerSize{10.8f, 1.5f};
+constexpr eng::Vec2 kBannerSize{10.8f, 1.0f};
 constexpr float kScreenBottom = -9.6f;
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/monetisation/SimulatedAdView.h"
 
 #include "engine/Node.h"
+#include "engine/ui/Build.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,19 +17,14 @@ constexpr eng::Vec2 kCornerSize{1.0f, 1.0f};
 
 eng::Text* AddText(eng::Node& parent, const std::string& name, eng::Vec2 position, float height,
                    const std::string& text) {
-    eng::Node* node = parent.CreateChild(name);
-    node->localPosition = position;
-    auto* label = node->AddComponent<eng::Text>(text, height);
+    auto* label = eng::build::AddText(parent, name, position, height, text);
     label->outline = eng::Color{20, 30, 50, 255};
     return label;
 }
 
 eng::Image* AddPlate(eng::Node& parent, const std::string& name, eng::Vec2 position, eng::Vec2 size,
                      eng::Color color) {
-    eng::Node* node = parent.CreateChild(name);
-    node->localPosition = position;
-    node->size = size;
-    auto* image = node->AddComponent<eng::Image>();
+    auto* image = eng::build::AddImage(parent, name, position, size);
     image->color = color;
     image->cornerRadius = std::min(size.x, size.y) * 0.5f;
     return image;

@@ -10,6 +10,8 @@
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/garden/TrashCan.h"
+#include "game/ui/NoticeUI.h"
+#include "game/ui/UIController.h"
 #include "game/core/GameDataJson.h"
 
 namespace {
@@ -75,9 +77,12 @@ nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
     dump["wave_text"] = gameplay && gameplay->TxtWave ? nlohmann::ordered_json(gameplay->TxtWave->text) : nullptr;
     dump["grid"] = gameplay ? GridDump(*gameplay) : nlohmann::ordered_json::array();
     dump["zombies"] = gameplay ? ZombieDump(*gameplay) : nlohmann::ordered_json::array();
-    dump["panels"] = nlohmann::ordered_json::array();
-    dump["notice"] = nullptr;
-    dump["hud"] = nlohmann::ordered_json::object();
+    const UIController* hud = playing && UIController::HasInstance() ? UIController::Instance() : nullptr;
+    dump["panels"] = hud ? nlohmann::ordered_json(hud->OpenPanelNames()) : nlohmann::ordered_json::array();
+    std::optional<std::string> notice =
+        NoticeUI::HasInstance() ? NoticeUI::Instance()->ShownText() : std::nullopt;
+    dump["notice"] = notice ? nlohmann::ordered_json(*notice) : nlohmann::ordered_json();
+    dump["hud"] = hud ? hud->HudDump() : nlohmann::ordered_json::object();
     return dump;
 }
 
@@ -89,6 +94,7 @@ std::optional<eng::Vec2> ProbeTarget(eng::Engine& engine, const std::string& tar
     if (kind == "button") node = FindButton(engine, argument);
     else if (kind == "node") node = engine.FindNodeByPath(argument);
     else if (kind == "slot") node = SlotNode(argument);
+    else if (kind == "drone" && argument.empty()) node = FindButton(engine, "Drone");
     else if (kind == "trash" && argument.empty() && TrashCan::HasInstance()) {
         // The can shows itself only while a plant is dragged; its place is the target.
         return TrashCan::Instance()->node()->WorldPosition();

@@ -2,6 +2,8 @@
 
 // Registers every procedural picture of the game in the engine's recipe book: plants, pots,
 // the golden clock, slots, the trash can, zombies, the lane scenery, the sapling, shots,
-// trails, effects, the hit-point bar, coins and gems. Call once at start-up, before the
-// first frame is drawn; calling again re-registers the same recipes.
+// trails, effects, the hit-point bar, coins and gems, the slot unlock overlay, the battle's
+// warning border, stun and double-damage marks, and its wave, defeat and boss banners. Call
+// once at start-up, before the first frame is drawn; calling again re-registers the same
+// recipes.
 void RegisterGameArt();

@@ -1,6 +1,7 @@
 // The settings panel's layout: where its switches, choices and labels sit on the canvas.
 #include "engine/Animation.h"
 #include "engine/Node.h"
+#include "engine/ui/Build.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,19 +24,14 @@ constexpr eng::Color kCloseButton{220, 90, 70, 255};
 
 eng::Image* AddBox(eng::Node& parent, const std::string& name, eng::Vec2 position, eng::Vec2 size,
                    eng::Color color) {
-    eng::Node* node = parent.CreateChild(name);
-    node->localPosition = position;
-    node->size = size;
-    auto* image = node->AddComponent<eng::Image>();
+    auto* image = eng::build::AddImage(parent, name, position, size);
     image->color = color;
     return image;
 }
 
 eng::Text* AddLabel(eng::Node& parent, const std::string& name, eng::Vec2 position, float height,
                     eng::TextAlign alignment) {
-    eng::Node* node = parent.CreateChild(name);
-    node->localPosition = position;
-    auto* text = node->AddComponent<eng::Text>("", height);
+    auto* text = eng::build::AddText(parent, name, position, height);
     text->color = kInk;
     text->alignment = alignment;
     return text;

@@ -1,21 +1,262 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/Math.h"
+#include "engine/Tween.h"
+#include "game/core/Action.h"
+#include "game/core/GameDataTypes.h"
 #include "game/core/SingletonCore.h"
 
+class GreyLook;
 class LoadingController;
+class PanelUIController;
+class ScaleButton;
+class SettingPanel;
+namespace eng {
+class Image;
+class Node;
+class StateAnimator;
+class Text;
+}  // namespace eng
 
-// The HUD owner. At start-up it runs the HUD start routine that tells the loading routine
-// the screen is ready.
+// The HUD owner: the gold and gem counters with the coins that fly into them, the quick-buy
+// button, the five booster buttons with their stocks and lock states, the feature buttons
+// with their notice badges, the mission strip, the chapter background, the drone fly-by, the
+// tutorial hand and the flying icons every reward uses. It also keeps the popup panels that
+// have been opened, for the one-panel-at-a-time rule of PanelUIController.
 class UIController : public SingletonCore<UIController> {
-public:
+  public:
+    // A button that stays locked, with an "unlock at stage" label, until a stage is reached.
+    struct LockedButton {
+        ScaleButton* Btn = nullptr;
+        eng::Node* Caption = nullptr;
+        eng::Text* TxtUnlock = nullptr;
+    };
+    // One booster button: its stock badge, the lock look and label, and the attention look.
+    struct BoosterButton : LockedButton {
+        eng::Node* GOCount = nullptr;
+        eng::Text* TxtCount = nullptr;
+        GreyLook* Grey = nullptr;
+        eng::StateAnimator* Anim = nullptr;
+        eng::Node* Effect = nullptr;
+    };
+
+    static constexpr int kCounterSortOrder = 190;
+    static constexpr float kCounterFlightSpeed = 1.5f;
+    static constexpr double kCounterSettleSeconds = 2.0;
+    static constexpr int kCounterVibrationMs = 20;
+    static constexpr double kQuickBuyRefreshSeconds = 0.05;
+    static constexpr float kFloatingGoldSeconds = 2.0f;
+    static constexpr const char* kNotEnoughSpace = "Not enough space!";
+    static constexpr const char* kMissionLockedNotice = "Missions is unlock at stage ";
+    static constexpr const char* kMissionButtonName = "BtnMission";
+    static constexpr const char* kFlyingItemTemplate = "PfSpawnableItem";
+    static constexpr const char* kFloatingGoldTemplate = "PfTextGoldHud";
+    static constexpr const char* kChapterBackgroundTemplate = "PfBGChapter";
+    // Stages (0-based) from which the endless ladders open.
+    static constexpr int kEndlessHarvestStage = 9;
+    static constexpr int kEndlessSeedStage = 14;
+    // Drone fly-by, in canvas pixels (the HUD's local units × 100).
+    static constexpr float kDroneY = 540.0f;
+    static constexpr float kDroneParkX = -670.0f;
+    static constexpr float kDroneFlySeconds = 10.0f;
+    static constexpr double kHandMoveSeconds = 1.0;
+
+    // ---- panels ----
+    std::vector<PanelUIController*> Panels;
+    PanelUIController* LastPanelOpen = nullptr;
     ::LoadingController* LoadingController = nullptr;
+    ::SettingPanel* SettingPanel = nullptr;
+    eng::Node* PopupLayer = nullptr;  // the dimmed layer every popup panel sits on
 
+    // ---- counters ----
+    double LastGold = 0.0;
+    int LastGem = 0;
+    bool ShowGoldUI = true;
+    bool ShowGemUI = true;
+    eng::Vec2 ShowGoldPos;
+    eng::Vec2 ShowGemPos;
+    eng::Text* TxtGold = nullptr;
+    eng::Text* TxtGem = nullptr;
+    eng::Node* TfIconGold = nullptr;
+    eng::Node* TfIconGem = nullptr;
+    std::string SrIconGold = "coin";
+    std::string SrIconGem = "gem";
+    eng::Node* Canvas = nullptr;  // the HUD's root, which flying icons and labels join
+
+    // ---- quick buy ----
+    int plantIndexBtnQuickBuy = 0;
+    double plantPriceQuickBuy = 0.0;
+    ScaleButton* BtnAddPlant = nullptr;
+    eng::Text* TxtQuickBuyPlantCost = nullptr;
+    eng::Text* TxtQuickBuyPlantLevel = nullptr;
+    eng::Image* ImgQuickBuyPlant = nullptr;
+    eng::Node* GOHandTapQuickBuy = nullptr;
+
+    // ---- buttons ----
+    BoosterButton BtnAngry, BtnFastGen, BtnDoubleRich, BtnAutoMerge, BtnSlowDown;
+    LockedButton BtnEndlessHarvest, BtnEndlessSeed, BtnMission;
+    ScaleButton* BtnShop = nullptr;
+    ScaleButton* BtnMap = nullptr;
+    ScaleButton* BtnEvent = nullptr;
+    ScaleButton* BtnSetting = nullptr;
+    ScaleButton* BtnStarterBoost = nullptr;
+    ScaleButton* BtnXmasSale = nullptr;
+    ScaleButton* BtnFreeGem = nullptr;
+    ScaleButton* BtnRemoveAds = nullptr;
+    std::vector<eng::Node*> BtnsReviewIOS;
+    eng::Node* AdsIcon = nullptr;
+    eng::Node* NotiShopGem = nullptr;
+    eng::Text* TxtTimeStarterBoost = nullptr;
+    std::vector<ScaleButton*> BtnsUI;
+    Action CreateValueToSkill;
+
+    // Booster widgets other features write: the running-time labels and the drop machine.
+    eng::Text* TxtAngryTime = nullptr;
+    eng::Text* TxtDoubleRichTime = nullptr;
+    eng::Text* TxtAutoMergeTime = nullptr;
+    eng::Text* TxtSlowDownTime = nullptr;
+    eng::Image* PrgFastGen = nullptr;
+    eng::Node* FastGenIcon = nullptr;
+    eng::Text* TxtFastGenTimeLeft = nullptr;
+    eng::Node* PrgFastGenActive = nullptr;
+    eng::Node* EffectSnow = nullptr;
+    eng::Node* RtBottomUI = nullptr;
+
+    // ---- mission strip ----
+    std::optional<DailyMissionPlayerData> MissionUIItem;
+    eng::Node* GOMissionUI = nullptr;
+    eng::Text* TxtMissionName = nullptr;
+    eng::Text* TxtMissionProcess = nullptr;
+
+    // ---- shows: attention, drone, hand, chapter ----
+    eng::RoutineHandle CShowBtn;
+    bool ShowingBtn = false;
+    eng::RoutineHandle CShowBird;
+    float TimeShowBird = 0.0f;
+    float SpeedShowBird = 200.0f;  // canvas pixels per second of game time
+    eng::Node* GODrone = nullptr;
+    eng::TweenHandle TShowHand;
+    eng::Node* GOHand = nullptr;
+    eng::Node* BGHolder = nullptr;
+    eng::Image* ImgNextMapIcon = nullptr;
+
+    // ---- developer test zone ----
+    eng::Node* GOTestZone = nullptr;
+    eng::Text* TxtTestMaxFreeGemAds = nullptr;
+    eng::Text* TxtTestWatchFreeGem = nullptr;
+    eng::Text* TxtTestWatchFreeGemMoneyTree = nullptr;
+
+    // ---- start-up and currencies (UIController.cpp) ----
     void StartUI();
-    // Credits gold earned at `pos`; the counter animation and the floating label come with
-    // the HUD, for now the gold only reaches the record.
     void AddGold(double gold, eng::Vec2 pos, bool show, bool spawn, eng::Vec2 posText);
+    void AddGem(int gem, eng::Vec2 pos, bool show);
+    void SpawnSomething(const std::string& sprite, int qty, float speed, eng::Vec2 pos,
+                        eng::Vec2 des, std::function<void()> callback,
+                        std::function<void()> itemCallback, bool show, bool particle,
+                        bool ignoreTimeScale, int orderInLayer);
+    bool HavePanelOpen() const;
+    bool isShowUI() const { return isShowUI_; }
+    void SetisShowUI(bool value);
+    // What the scenario dump shows of the HUD: the counters' texts as on screen.
+    nlohmann::ordered_json HudDump() const;
+    // Class names of the open panels, in the order they were first opened.
+    std::vector<std::string> OpenPanelNames() const;
+    // Opening a panel that a later feature brings: written to the log until it exists.
+    static void OpenPendingPanel(const std::string& panel);
 
-private:
+    // ---- buttons (UIControllerButtons.cpp) ----
+    void CheckButtons();
+    void UpdateAngryBtn();
+    void UpdateFastGenBtn();
+    void UpdateDoubleRichBtn();
+    void UpdateAutoMergeBtn();
+    void UpdateSlowDownBtn();
+    void OnUpdateBtnAddPlant();
+    void OnAddPlant();
+    void OnBuyPlantDisable();
+    double QuickBuyPlantCost() const;
+    double HighestPlantCost() const;
+    void CheckStarterBoost();
+    void CheckShowStarterBoost();
+    void CheckBtnMission();
+    void OnBtnMissionDisable();
+    void CheckNotiButtons(int achieRequest);
+    void OnDailyMissionItemUIInit();
+    void CheckSettingButton();
+    void EnableAllButtons();
+    void DisableAllButtons();
+    void SetProcessFastGen(float percent);
+    // "Xd Yh Zm", "Xh Ym Zs", "Xm Ys" or "Xs", by the largest whole unit in `seconds`.
+    static std::string StarterBoostText(int seconds);
+    // The localized "unlock at stage" label for a 0-based stage.
+    static std::string UnlockAtText(int stage);
+
+    // ---- shows (UIControllerShow.cpp) ----
+    void ShowBtn();
+    void StopShowBtn();
+    void ShowDrone();
+    void StopCoroutinBird();
+    void OnClickDrone();
+    void ShowHand(int g1, int g2);
+    void CancelShowHand();
+    void GenerateBGChapter();
+    void CheckNextMapIcon();
+    // The chapter a 0-based stage belongs to.
+    static int ChapterByStage(int stage);
+    void TestAddGems();
+    void TestAddGold();
+    void TestAddGoldenPlant();
+    void TestAddHighestPlant();
+    void TestSetMonetize(int views, int purchases);
+
+    void Update() override;
+
+  protected:
+    void OnDestroy() override;
+
+  private:
     eng::Routine IStartUI();
+    eng::Routine ISpawnSomething(std::string sprite, int qty, float speed, eng::Vec2 pos,
+                                 eng::Vec2 des, std::function<void()> callback,
+                                 std::function<void()> itemCallback, bool show, bool particle,
+                                 bool ignoreTimeScale, int orderInLayer);
+    eng::Routine ISettleGold();
+    eng::Routine ISettleGem();
+    eng::Routine IUpdateBtnAddPlant();
+    eng::Routine IStarterBoostText();
+    eng::Routine IShowBtn();
+    eng::Routine IShowBird();
+    void OnGoldChange();
+    void OnGemChange();
+    void ShowGoldText(double gold);
+    void ShowGemText(int gem);
+    void SubscribeRecord();
+    void UnsubscribeRecord();
+    void CollectButtons();
+    void ShowTestZone();
+    void FillTestZone();
+    void SpawnFloatingGold(double gold, eng::Vec2 posText);
+    void RefreshQuickBuy();
+    void CheckLockedButton(LockedButton& button, int unlockStage, bool setInteractable);
+    void CheckBoosterButton(BoosterButton& button, int unlockStage, bool owned, bool running);
+    void UpdateBoosterBadge(BoosterButton& button, int count);
+    void ShowBoosterBreath(BoosterButton& button, bool breathe);
+    void MoveHand(int g1, int g2);
+    bool MoveDroneTowards(float x, float deltaPixels);
+    void UpdateShopBadge();
+
+    bool isShowUI_ = false;
+    std::vector<uint64_t> recordSubscriptions_;
+    eng::RoutineHandle updateBtnAddPlant_;
+    eng::RoutineHandle starterBoostText_;
+    eng::Node* currentBG_ = nullptr;
+    std::optional<bool> shopBadgeShown_;
+    bool wasPressed_ = false;
 };

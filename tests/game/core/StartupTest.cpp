@@ -189,7 +189,8 @@ TEST_F(StartupTest, FirstRunEndsInTheTutorialAndASecondStartPlaysTheSavedRecord)
     second.Start();
     ASSERT_TRUE(second.FramesUntil([&] { return GameReady(second); }, 8.0));
     const DataManager* dm = DataManager::Instance();
-    EXPECT_EQ(dm->GD.Gold, 1234);
+    EXPECT_GT(dm->OfflineRewardOffered, 0.0) << "an hour away pays the offline reward";
+    EXPECT_DOUBLE_EQ(dm->GD.Gold, 1234 + dm->OfflineRewardOffered);
     EXPECT_TRUE(dm->GD.DoneHardTut) << "quitting marks the tutorial done";
     EXPECT_TRUE(dm->CheckCalcOfflineTime);
     EXPECT_NEAR(dm->OfflineSeconds, 3600.0, 1.0);

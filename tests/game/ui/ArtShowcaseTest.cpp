@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backends/headless/Screenshot.h"
@@ -22,7 +23,9 @@ namespace {
 const char* const kContractRecipes[] = {
     "plant",       "pot",         "golden_clock", "slot", "trash", "zombie", "zombie_miniboss",
     "zombie_boss", "bullet",      "trail",        "lane", "tree",  "fx_hit", "fx_death",
-    "fx_merge",    "fx_pot_open", "hp_bar",       "coin", "gem"};
+    "fx_merge",    "fx_pot_open", "hp_bar",       "coin", "gem",
+    "slot_fx",     "warn_bound",  "stun_marker",  "crit_marker", "wave_success", "defeat",
+    "boss_warning"};
 
 // A fingerprint of everything a picture drew: positions and colours of every vertex and
 // every text.
@@ -128,6 +131,9 @@ TEST_F(ArtShowcaseTest, ClipsAndLooksChangeThePicture) {
         {"trash", "open", "", 0},           {"fx_hit", "hit", "", 0},
         {"fx_death", "death", "", 0},       {"fx_merge", "merge", "", 0},
         {"fx_pot_open", "pot_open", "", 0},
+        {"slot_fx", "buy", "", 0},          {"slot_fx", "cooldown", "", 0},
+        {"slot_fx", "done", "", 0},         {"slot_fx", "open", "", 0},
+        {"slot_fx", "unlock_now", "", 0},   {"boss_warning", "start", "", 0},
     };
     for (const Case& c : cases) {
         eng::SpriteParams early, late;
@@ -146,6 +152,17 @@ TEST_F(ArtShowcaseTest, ClipsAndLooksChangeThePicture) {
         late.time = 0.2;
         EXPECT_NE(DrawAlone(effect, early), DrawAlone(effect, late)) << effect;
     }
+    for (const char* sign : {"warn_bound", "stun_marker", "crit_marker", "wave_success", "defeat"}) {
+        eng::SpriteParams early, late;
+        early.size = late.size = {3.0f, 1.5f};
+        early.time = 0.05;
+        late.time = 0.4;
+        EXPECT_NE(DrawAlone(sign, early), DrawAlone(sign, late)) << sign;
+    }
+    // A locked slot with no unlock under way shows only its own tile and price.
+    eng::SpriteParams idleSlot;
+    idleSlot.size = {2.0f, 1.9f};
+    EXPECT_EQ(DrawAlone("slot_fx", idleSlot), Fingerprint(eng::DrawList{}));
     for (const char* look : {"slow", "freeze", "double"}) {
         eng::SpriteParams plain, marked;
         marked.look = look;
@@ -177,6 +194,16 @@ TEST_F(ArtShowcaseTest, ClipDataCarriesTheEventsAndLoopsTheArtExpects) {
     }
     for (const char* owner : {"pot", "tree", "trash", "fx", "panel", "button"})
         EXPECT_TRUE(engine.Clips().HasOwner(owner)) << owner;
+    // The clips the slots, the boss warning and the double-damage mark play.
+    const std::pair<const char*, const char*> played[] = {
+        {"slot_fx", "buy"},       {"slot_fx", "cooldown"},   {"slot_fx", "open"},
+        {"slot_fx", "done"},      {"slot_fx", "done_idle"},  {"slot_fx", "unlock_now"},
+        {"boss_warning", "start"}, {"crit_marker", "Crit"}};
+    for (const auto& [owner, clip] : played)
+        EXPECT_NE(engine.Clips().Find(owner, clip), nullptr) << owner << "/" << clip;
+    const eng::AnimationClip* crit = engine.Clips().Find("crit_marker", "Crit");
+    ASSERT_NE(crit, nullptr);
+    EXPECT_NE(engine.Clips().Find("crit_marker", crit->next), nullptr);
 }
 
 TEST_F(ArtShowcaseTest, RendersThePlantBoard) {
@@ -282,6 +309,36 @@ TEST_F(ArtShowcaseTest, RendersTheBattlefield) {
               0.35f);
     Place("coin", layout.laneWaypoints[22] + eng::Vec2{1.2f, 1.0f}, 0.5f);
     Render("art-battlefield.png");
+}
+
+TEST_F(ArtShowcaseTest, RendersTheOverlaysAndBanners) {
+    const eng::Vec2 slotSize{2.0f, 1.9f};
+    const struct {
+        const char* clip;
+        float progress;
+    } unlocks[] = {{"buy", 0.5f}, {"cooldown", 0.3f}, {"done", 0.7f}, {"done_idle", 0.0f},
+                   {"open", 1.0f}, {"unlock_now", 0.35f}};
+    for (int i = 0; i < 6; ++i) {
+        eng::Vec2 at{-2.7f + 2.7f * (i % 3), 7.6f - 2.3f * (i / 3)};
+        Place("slot", at, 2.0f, i == 5 ? 2 : 1).params.size = slotSize;
+        PlaceClip("slot_fx", at, 2.0f, 0, unlocks[i].clip, unlocks[i].progress).params.size =
+            slotSize;
+    }
+    Place("wave_success", {0.0f, 3.2f}, 1.0f).params.size = {5.0f, 1.6f};
+    Place("defeat", {0.0f, 1.2f}, 1.0f).params.size = {5.0f, 1.6f};
+    PlaceClip("boss_warning", {0.0f, -1.0f}, 1.0f, 0, "start", 0.5f).params.size = {6.0f, 2.0f};
+    PlaceClip("boss_warning", {0.0f, -3.2f}, 1.0f, 0, "start", 0.16f).params.size = {6.0f, 2.0f};
+    for (int i = 0; i < 2; ++i) {
+        eng::Vec2 feet{-1.5f + 3.0f * i, -7.2f};
+        PlaceClip("zombie", feet + eng::Vec2{0.0f, 0.8f}, 1.0f, 3 + i, "walk", 0.3f)
+            .params.size = {1.4f, 1.6f};
+        if (i == 0) Place("stun_marker", feet + eng::Vec2{0.0f, 1.6f}, 1.0f).params.size = {0.8f, 0.5f};
+        if (i == 1) Place("crit_marker", feet + eng::Vec2{0.0f, 0.8f}, 1.2f);
+    }
+    eng::Sprite& bound = Place("warn_bound", {0.0f, 0.0f}, 1.0f);
+    bound.params.size = {10.8f, 19.2f};
+    bound.params.tint = eng::Color::White().WithAlpha(0.8f);
+    Render("art-overlays.png");
 }
 
 }  // namespace

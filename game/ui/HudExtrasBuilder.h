@@ -1,0 +1,11 @@
+#pragma once
+
+class UIController;
+namespace eng {
+class Node;
+}
+
+// The HUD's pieces that are not buttons of the main screen: the drone that flies over the
+// lane, the tutorial hand, the next-map flag by the stage strip, the snow of the slow-down
+// booster, the dimmed popup layer and the developer test zone.
+void BuildHudExtras(eng::Node& hud, UIController& ui);

@@ -1,0 +1,160 @@
+#include "game/ui/PanelUIController.h"
+
+#include <algorithm>
+
+#include "engine/Animation.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "game/battle/EnemyController.h"
+#include "game/battle/GameplayController.h"
+#include "game/config/GamePlayResource.h"
+#include "game/core/DataManager.h"
+#include "game/core/GameContext.h"
+#include "game/garden/GardenLinks.h"
+#include "game/ui/LoadingController.h"
+#include "game/ui/NoticeUI.h"
+#include "game/ui/UIController.h"
+#include "platform/Reachability.h"
+
+namespace {
+
+bool Contains(const std::vector<PanelUIController*>& panels, const PanelUIController* panel) {
+    return std::find(panels.begin(), panels.end(), panel) != panels.end();
+}
+
+bool NetworkAvailable() {
+    const plat::Reachability* reachability = GameContext::Get().reachability;
+    return reachability && reachability->NetworkAvailable();
+}
+
+}  // namespace
+
+void PanelUIController::OnOpen() {
+    UIController& ui = *uic();
+    if (!Contains(ui.Panels, this)) ui.Panels.push_back(this);
+    CloseWithAction = false;
+    StopOneRoutine(hideRoutine_);  // a way out still playing must not hide the panel again
+
+    std::vector<PanelUIController*> others;
+    for (PanelUIController* panel : ui.Panels)
+        if (panel != this && panel->IsOpen) others.push_back(panel);
+    if (others.empty()) ui.LastPanelOpen = this;
+    for (PanelUIController* panel : others) panel->OnClose();
+
+    ResetEnemyLooks();
+    IsOpen = true;
+    ShowPopupLayer(true);
+    node()->SetActive(true);
+    if (eng::StateAnimator* animator = Animator()) {
+        animator->unscaledTime = true;  // game time stands still while a panel is open
+        animator->Play("Open");
+    }
+
+    GameData& record = dm()->GD;
+    if (IsVideoContainPanel && record.AdsShowCount == gpr()->Tables().AdsConfig.MaxAdsShow)
+        ++record.AdsShowCount;
+
+    eng::Engine::Current().SetTimeScale(0.0);
+    garden_links::CloseTrashTutorialIfShowing();
+}
+
+void PanelUIController::OnClose() {
+    OnClose(false);
+}
+
+float PanelUIController::OnClose(bool l) {
+    eng::Engine::Current().SetTimeScale(l ? 0.0 : 1.0);
+    IsOpen = false;
+    if (!node()->ActiveInHierarchy()) {
+        Close();
+        return 0.0f;
+    }
+    float delay = 0.0f;
+    if (Ske && SkeShowEnd) {
+        Ske->SetAnimation("end", false);
+        delay = kSkeletonEndSeconds;
+    } else if (eng::StateAnimator* animator = Animator()) {
+        animator->Play(PopdownState());
+        delay = kPopdownSeconds;
+    } else {
+        Close();
+        return 0.0f;
+    }
+    RestartRoutine(hideRoutine_, IHideAfter(delay));
+    return delay;
+}
+
+std::string PanelUIController::PopdownState() const {
+    const std::string& name = node()->Name();
+    if (name == kStarterBoostName) return "StarterBoost Popdown";
+    if (name.find(kValueGemsName) != std::string::npos) return "FastGem popdown";
+    return "Panel Popdown";
+}
+
+eng::Routine PanelUIController::IHideAfter(float seconds) {
+    co_await eng::WaitReal(seconds);
+    hideRoutine_ = {};
+    Close();
+}
+
+void PanelUIController::Close() {
+    StopOneRoutine(hideRoutine_);
+    if (CloseCallback) CloseCallback();
+    node()->SetActive(false);
+    if (dm()->GD.TimeSlowDown > 0) SlowDownEnemies();
+
+    UIController& ui = *uic();
+    bool anotherOpen = std::any_of(ui.Panels.begin(), ui.Panels.end(),
+                                   [](const PanelUIController* panel) { return panel->IsOpen; });
+    if (!anotherOpen) ShowPopupLayer(false);
+    ReopenPrevious();
+}
+
+void PanelUIController::ReopenPrevious() {
+    PanelUIController* previous = uic()->LastPanelOpen;
+    if (!previous || previous == this) return;
+    const std::string& name = previous->node()->Name();
+    if (name == kWinLevelName || name == kLoseLevelName || name == kRatingName) return;
+    previous->OnOpen();
+}
+
+void PanelUIController::CheckInternetIAPButton() {
+    ::LoadingController* loading = uic()->LoadingController;
+    if (loading) loading->Show();
+    if (NetworkAvailable()) return;
+    if (loading) loading->Hide();
+    nu()->ShowNotice(kNoInternetNotice);
+    OnClose();
+}
+
+void PanelUIController::CloseLoading() {
+    if (::LoadingController* loading = uic()->LoadingController) loading->Hide();
+}
+
+void PanelUIController::OnDestroy() {
+    if (!UIController::HasInstance()) return;
+    UIController& ui = *UIController::Instance();
+    std::erase(ui.Panels, this);
+    if (ui.LastPanelOpen == this) ui.LastPanelOpen = nullptr;
+}
+
+eng::StateAnimator* PanelUIController::Animator() {
+    if (!Anim) Anim = node()->GetComponent<eng::StateAnimator>();
+    return Anim;
+}
+
+// Panels are drawn over the lane: a zombie's skill look would show through them.
+void PanelUIController::ResetEnemyLooks() {
+    for (EnemyController* enemy : gpc()->CurrentEnemySpawned)
+        if (enemy && enemy->SkeEnemy) enemy->SkeEnemy->look.clear();
+}
+
+void PanelUIController::SlowDownEnemies() {
+    for (EnemyController* enemy : gpc()->CurrentEnemySpawned)
+        if (enemy && !enemy->IsDead()) enemy->SlowBoost();
+}
+
+void PanelUIController::ShowPopupLayer(bool show) {
+    if (eng::Node* layer = uic()->PopupLayer) layer->SetActive(show);
+}

@@ -1,0 +1,319 @@
+// The HUD's buttons: the quick-buy button, the lock states and labels, the booster stock
+// badges, the notice badges, the mission strip and the starter-boost offer.
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/Animation.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/battle/BattleRandom.h"
+#include "game/battle/GameplayController.h"
+#include "game/config/GamePlayResource.h"
+#include "game/core/DataManager.h"
+#include "game/core/ToolHelper.h"
+#include "game/garden/GardenLinks.h"
+#include "game/garden/PlantShowUpType.h"
+#include "game/ui/GreyLook.h"
+#include "game/ui/Language.h"
+#include "game/ui/NoticeUI.h"
+#include "game/ui/ScaleButton.h"
+#include "game/ui/UIController.h"
+
+namespace {
+
+void SetShown(eng::Node* node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+void SetShown(ScaleButton* button, bool shown) {
+    if (button) button->node()->SetActive(shown);
+}
+
+void SetLabel(eng::Text* label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+std::string ReplacePlaceholder(std::string format, int index, const std::string& value) {
+    const std::string placeholder = "{" + std::to_string(index) + "}";
+    for (size_t at = format.find(placeholder); at != std::string::npos;
+         at = format.find(placeholder, at + value.size()))
+        format.replace(at, placeholder.size(), value);
+    return format;
+}
+
+bool SeasonalWindow() {
+    const GamePlayResource& resource = *BehaviourCore::gpr();
+    const double now = DataManager::NowTimestamp();
+    return resource.XmasDateStart.SecondsSince2000() <= now &&
+           now < resource.XmasDateEnd.SecondsSince2000();
+}
+
+bool BoughtAllXmasPack(const GameData& record) {
+    return record.XmasPack1 && record.XmasPack2 && record.XmasPack3;
+}
+
+}  // namespace
+
+std::string UIController::UnlockAtText(int stage) {
+    return ReplacePlaceholder(Language::GetKey("TEXT_UNLOCK_AT", "Unlock at stage {0}"), 0,
+                              std::to_string(stage + 1));
+}
+
+std::string UIController::StarterBoostText(int seconds) {
+    const int days = seconds / 86400;
+    const int hours = seconds % 86400 / 3600;
+    const int minutes = seconds % 3600 / 60;
+    const int rest = seconds % 60;
+    auto format = [](std::string text, std::vector<int> values) {
+        for (size_t i = 0; i < values.size(); ++i)
+            text = ReplacePlaceholder(text, static_cast<int>(i), std::to_string(values[i]));
+        return text;
+    };
+    if (days > 0) return format("{0}d {1}h {2}m", {days, hours, minutes});
+    if (seconds / 3600 > 0) return format("{0}h {1}m {2}s", {hours, minutes, rest});
+    if (seconds / 60 > 0) return format("{0}m {1}s", {minutes, rest});
+    return format("{0}s", {rest});
+}
+
+// ---- quick buy ----
+
+double UIController::QuickBuyPlantCost() const {
+    return dm()->PlantCost(dm()->QuickBuyLevelPlant());
+}
+
+double UIController::HighestPlantCost() const {
+    return dm()->PlantCost(dm()->HighestCanBuyLevelPlant());
+}
+
+void UIController::OnUpdateBtnAddPlant() {
+    RestartRoutine(updateBtnAddPlant_, IUpdateBtnAddPlant());
+}
+
+eng::Routine UIController::IUpdateBtnAddPlant() {
+    co_await eng::WaitReal(kQuickBuyRefreshSeconds);
+    updateBtnAddPlant_ = {};
+    RefreshQuickBuy();
+}
+
+void UIController::RefreshQuickBuy() {
+    DataManager& data = *dm();
+    int level = data.HighestCanBuyLevelPlant();
+    double price = HighestPlantCost();
+    if (level == 0) {
+        level = data.QuickBuyLevelPlant();
+        price = QuickBuyPlantCost();
+    }
+    plantIndexBtnQuickBuy = level;
+    plantPriceQuickBuy = price;
+    if (BtnAddPlant) BtnAddPlant->interactable(data.GD.DoneHardTut && data.Gold() >= price);
+    SetLabel(TxtQuickBuyPlantCost, ToolHelper::FormatDouble(price));
+    SetLabel(TxtQuickBuyPlantLevel, "");
+    if (ImgQuickBuyPlant) ImgQuickBuyPlant->variant = level;
+}
+
+void UIController::OnAddPlant() {
+    DataManager& data = *dm();
+    if (data.Gold() < plantPriceQuickBuy) return;
+    if (!gpc()->AddPlant(PlantShowUpType::Straight, plantIndexBtnQuickBuy, true)) {
+        nu()->ShowNotice(kNotEnoughSpace);
+        return;
+    }
+    data.SetGold(data.Gold() - plantPriceQuickBuy);
+}
+
+void UIController::OnBuyPlantDisable() {
+    if (garden_links::TutorialContentShowing()) return;
+    if (dm()->Gold() >= QuickBuyPlantCost() || !gpc()->GetFreeGridPlant()) return;
+    const bool drone = std::uniform_int_distribution<int>(0, 1)(BattleRandom()) == 0;
+    OpenPendingPanel(drone ? "the drone panel" : "the money-tree panel");
+}
+
+// ---- lock states ----
+
+void UIController::CheckButtons() {
+    SetShown(BtnRemoveAds, false);
+    OnUpdateBtnAddPlant();
+    CheckStarterBoost();
+    SetShown(BtnFreeGem, true);
+
+    const GameData& record = dm()->GD;
+    const UnlockBoostConfig& unlock = gpr()->Tables().UnlockBoostConfig;
+    CheckLockedButton(BtnEndlessHarvest, kEndlessHarvestStage, true);
+    CheckLockedButton(BtnEndlessSeed, kEndlessSeedStage, true);
+    CheckLockedButton(BtnMission, unlock.MissionUnlockStage, false);
+    CheckBoosterButton(BtnFastGen, unlock.FastGenUnlockStage,
+                       record.BoostFastGen > 0 || record.TimeFastGen > 0 || record.DoneFastGenTut,
+                       gpc()->FastGen);
+    CheckBoosterButton(
+        BtnAutoMerge, unlock.AutoMergeUnlockStage,
+        record.BoostAutoMerge > 0 || record.TimeAutoMerge > 0 || record.DoneAutoMergeTut,
+        record.TimeAutoMerge > 0);
+    CheckBoosterButton(
+        BtnDoubleRich, unlock.DoubleUnlockStage,
+        record.BoostDoubleRich > 0 || record.TimeDoubleRich > 0 || record.DoneDoubleRichTut,
+        record.TimeDoubleRich > 0);
+    CheckBoosterButton(
+        BtnSlowDown, unlock.SlowUnlockStage,
+        record.BoostSlowDown > 0 || record.TimeSlowDown > 0 || record.DoneSlowDownTut,
+        record.TimeSlowDown > 0);
+
+    CheckNotiButtons(0);
+    SetShown(AdsIcon, dm()->CurrentStage() > 3);
+    for (eng::Node* review : BtnsReviewIOS) SetShown(review, gpr()->Tables().EventConfig.reviewIOS);
+}
+
+void UIController::CheckLockedButton(LockedButton& button, int unlockStage, bool setInteractable) {
+    const bool unlocked = dm()->CurrentStage() >= unlockStage;
+    if (setInteractable && button.Btn) button.Btn->interactable(unlocked);
+    SetShown(button.Caption, unlocked);
+    SetLabel(button.TxtUnlock, unlocked ? "" : UnlockAtText(unlockStage));
+}
+
+void UIController::CheckBoosterButton(BoosterButton& button, int unlockStage, bool owned,
+                                      bool running) {
+    const bool unlocked = dm()->CurrentStage() >= unlockStage || owned;
+    if (button.Grey) button.Grey->grey = !unlocked;
+    SetShown(button.Caption, unlocked && !running);
+    SetLabel(button.TxtUnlock, unlocked ? "" : UnlockAtText(unlockStage));
+}
+
+// ---- badges ----
+
+void UIController::UpdateBoosterBadge(BoosterButton& button, int count) {
+    SetShown(button.GOCount, count > 0);
+    SetLabel(button.TxtCount, std::to_string(count));
+}
+
+void UIController::UpdateAngryBtn() {
+    UpdateBoosterBadge(BtnAngry, dm()->GD.BoostAngry);
+}
+void UIController::UpdateFastGenBtn() {
+    UpdateBoosterBadge(BtnFastGen, dm()->GD.BoostFastGen);
+}
+void UIController::UpdateDoubleRichBtn() {
+    UpdateBoosterBadge(BtnDoubleRich, dm()->GD.BoostDoubleRich);
+}
+void UIController::UpdateAutoMergeBtn() {
+    UpdateBoosterBadge(BtnAutoMerge, dm()->GD.BoostAutoMerge);
+}
+void UIController::UpdateSlowDownBtn() {
+    UpdateBoosterBadge(BtnSlowDown, dm()->GD.BoostSlowDown);
+}
+
+// The achievements' part of the mission notice comes with the achievement list; today's
+// missions are here already.
+void UIController::CheckNotiButtons(int) {
+    if (!BtnMission.Btn) return;
+    const GameData& record = dm()->GD;
+    bool notice = false;
+    if (dm()->CurrentStage() >= gpr()->Tables().UnlockBoostConfig.MissionUnlockStage)
+        for (const DailyMissionPlayerData& mission : record.DailyMission)
+            notice = notice || (mission.Done && !mission.Claim);
+    BtnMission.Btn->ShowNoti(notice);
+}
+
+void UIController::CheckSettingButton() {
+    if (BtnSetting) BtnSetting->ShowNoti(false);
+}
+
+void UIController::UpdateShopBadge() {
+    if (!BtnShop) return;
+    const bool due = dm()->GD.FreeGemTimestamp <= DataManager::NowTimestamp();
+    if (shopBadgeShown_ == due) return;
+    shopBadgeShown_ = due;
+    BtnShop->ShowNoti(due);
+    SetShown(NotiShopGem, due);
+}
+
+// ---- mission button and strip ----
+
+void UIController::CheckBtnMission() {
+    if (BtnMission.Btn)
+        BtnMission.Btn->interactable(dm()->CurrentStage() >=
+                                     gpr()->Tables().UnlockBoostConfig.MissionUnlockStage);
+}
+
+void UIController::OnBtnMissionDisable() {
+    nu()->ShowNotice(kMissionLockedNotice +
+                     std::to_string(gpr()->Tables().UnlockBoostConfig.MissionUnlockStage + 1));
+}
+
+void UIController::OnDailyMissionItemUIInit() {
+    SetShown(GOMissionUI, false);
+    MissionUIItem.reset();
+    if (dm()->CurrentStage() < gpr()->Tables().UnlockBoostConfig.MissionUnlockStage) return;
+    std::vector<DailyMissionPlayerData> candidates;
+    for (const DailyMissionPlayerData& mission : dm()->GD.DailyMission)
+        if (mission.ID != 0 && !mission.Done) candidates.push_back(mission);
+    if (candidates.empty()) return;
+    const size_t pick =
+        std::uniform_int_distribution<size_t>(0, candidates.size() - 1)(BattleRandom());
+    MissionUIItem = candidates[pick];
+    SetShown(GOMissionUI, true);
+
+    const std::vector<DailyMissionData>& table = gpr()->Tables().DailyMissionData;
+    const size_t id = static_cast<size_t>(MissionUIItem->ID);
+    const int quantity = id < table.size() ? table[id].Quantity : 0;
+    const std::string name = id < table.size() ? table[id].NameString : "";
+    SetLabel(TxtMissionName,
+             ReplacePlaceholder(Language::GetKey(name, name), 0, std::to_string(quantity)));
+    SetLabel(TxtMissionProcess,
+             std::to_string(MissionUIItem->_Quantity) + "/" + std::to_string(quantity));
+}
+
+// ---- starter boost ----
+
+void UIController::CheckStarterBoost() {
+    const GameData& record = dm()->GD;
+    bool showStarter = false;
+    if (SeasonalWindow() && !BoughtAllXmasPack(record)) {
+        SetShown(BtnXmasSale, record.CanShowStarterBoost);
+    } else {
+        SetShown(BtnXmasSale, false);
+        showStarter = record.CanShowStarterBoost && !record.BoughtStarterBoost;
+    }
+    SetShown(BtnStarterBoost, showStarter);
+    if (showStarter && !eng::Engine::Current().Routines().IsRunning(starterBoostText_))
+        starterBoostText_ = StartRoutine(IStarterBoostText());
+    else if (!showStarter)
+        StopOneRoutine(starterBoostText_);
+}
+
+eng::Routine UIController::IStarterBoostText() {
+    while (true) {
+        SetLabel(TxtTimeStarterBoost, StarterBoostText(dm()->TimeStarterBoost()));
+        co_await eng::WaitGame(1.0);
+    }
+}
+
+void UIController::CheckShowStarterBoost() {
+    GameData& record = dm()->GD;
+    if (gpr()->StageShowStarterBoost() != dm()->CurrentStage() + 1 || record.BoughtStarterBoost)
+        return;
+    if (SeasonalWindow() && !BoughtAllXmasPack(record))
+        OpenPendingPanel("the seasonal sale panel");
+    else
+        OpenPendingPanel("the starter-boost panel");
+    record.CanShowStarterBoost = true;
+    CheckStarterBoost();
+}
+
+// ---- all buttons ----
+
+void UIController::DisableAllButtons() {
+    for (ScaleButton* button : BtnsUI)
+        if (button->node()->Name() != kMissionButtonName) button->interactable(false);
+}
+
+void UIController::EnableAllButtons() {
+    for (ScaleButton* button : BtnsUI)
+        if (button->node()->Name() != kMissionButtonName) button->interactable(true);
+    CheckButtons();
+}
+
+void UIController::SetProcessFastGen(float percent) {
+    if (PrgFastGen) PrgFastGen->SetFillAmount(percent);
+}

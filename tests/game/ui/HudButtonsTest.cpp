@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/ui/Text.h"
+#include "game/garden/GridPlantController.h"
+#include "game/garden/PlantShowUpType.h"
+#include "game/ui/GreyLook.h"
+#include "game/ui/ScaleButton.h"
+#include "tests/game/ui/HudFixture.h"
+
+namespace {
+
+using Button = UIController::LockedButton;
+
+class HudButtonsTest : public hud_test::HudTest {
+  protected:
+    void AtStage(int stage) {
+        Dm().GD.CurrentStage = stage;
+        Ui().CheckButtons();
+        Ui().CheckBtnMission();
+    }
+    static bool CaptionShown(const Button& button) { return button.Caption->ActiveSelf(); }
+    static const std::string& Label(const Button& button) { return button.TxtUnlock->text; }
+    static const UnlockBoostConfig& Unlock() { return Tables().UnlockBoostConfig; }
+    // Fills the quick-buy button's refresh, which waits 0.05 s.
+    void RefreshQuickBuy() {
+        Ui().OnUpdateBtnAddPlant();
+        Seconds(0.1);
+    }
+};
+
+struct LockRow {
+    const char* name;
+    std::function<Button&()> button;
+    std::function<int()> stage;
+    std::function<void(GameData&)> give;  // what else unlocks it (nothing for stage-only rows)
+    bool setsInteractable;
+};
+
+// Stage-locked buttons: locked one stage before, unlocked at the stage; boosters also by
+// stock, running time or their tutorial.
+TEST_F(HudButtonsTest, LockTableRows) {
+    UIController& ui = Ui();
+    const std::vector<LockRow> rows = {
+        {"endless harvest", [&]() -> Button& { return ui.BtnEndlessHarvest; }, [] { return 9; },
+         nullptr, true},
+        {"endless seed", [&]() -> Button& { return ui.BtnEndlessSeed; }, [] { return 14; }, nullptr,
+         true},
+        {"mission", [&]() -> Button& { return ui.BtnMission; },
+         [] { return Unlock().MissionUnlockStage; }, nullptr, true},
+        {"fast gen stock", [&]() -> Button& { return ui.BtnFastGen; },
+         [] { return Unlock().FastGenUnlockStage; }, [](GameData& r) { r.BoostFastGen = 1; },
+         false},
+        {"fast gen tutorial", [&]() -> Button& { return ui.BtnFastGen; },
+         [] { return Unlock().FastGenUnlockStage; }, [](GameData& r) { r.DoneFastGenTut = true; },
+         false},
+        {"auto merge time", [&]() -> Button& { return ui.BtnAutoMerge; },
+         [] { return Unlock().AutoMergeUnlockStage; }, [](GameData& r) { r.TimeAutoMerge = 5; },
+         false},
+        {"double rich stock", [&]() -> Button& { return ui.BtnDoubleRich; },
+         [] { return Unlock().DoubleUnlockStage; }, [](GameData& r) { r.BoostDoubleRich = 2; },
+         false},
+        {"slow down tutorial", [&]() -> Button& { return ui.BtnSlowDown; },
+         [] { return Unlock().SlowUnlockStage; }, [](GameData& r) { r.DoneSlowDownTut = true; },
+         false},
+    };
+    for (const LockRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int stage = row.stage();
+        Button& button = row.button();
+        const GameData fresh = Dm().GD;
+
+        AtStage(stage - 1);
+        EXPECT_FALSE(CaptionShown(button));
+        EXPECT_EQ(Label(button), "Unlock at stage " + std::to_string(stage + 1));
+        if (row.setsInteractable) {
+            EXPECT_FALSE(button.Btn->interactable());
+        }
+
+        AtStage(stage);
+        EXPECT_EQ(Label(button), "");
+        if (row.setsInteractable) {
+            EXPECT_TRUE(button.Btn->interactable());
+        }
+
+        if (row.give) {
+            AtStage(0);
+            row.give(Dm().GD);
+            Ui().CheckButtons();
+            EXPECT_EQ(Label(button), "") << "unlocked before its stage";
+        }
+        Dm().GD = fresh;
+    }
+}
+
+TEST_F(HudButtonsTest, BoosterLockLookIsGreyAndCaptionHidesWhileRunning) {
+    AtStage(0);
+    EXPECT_TRUE(Ui().BtnSlowDown.Grey->grey);
+    EXPECT_TRUE(Ui().BtnSlowDown.Btn->interactable()) << "a locked booster still opens its panel";
+    Dm().GD.TimeSlowDown = 30;
+    Ui().CheckButtons();
+    EXPECT_FALSE(Ui().BtnSlowDown.Grey->grey);
+    EXPECT_FALSE(CaptionShown(Ui().BtnSlowDown)) << "running";
+    Dm().GD.TimeSlowDown = 0;
+    AtStage(Unlock().SlowUnlockStage);
+    EXPECT_TRUE(CaptionShown(Ui().BtnSlowDown));
+}
+
+TEST_F(HudButtonsTest, LockedMissionButtonTellsItsStage) {
+    AtStage(0);
+    Ui().BtnMission.Btn->DisableAction();
+    EXPECT_EQ(Notice(),
+              "Missions is unlock at stage " + std::to_string(Unlock().MissionUnlockStage + 1));
+}
+
+TEST_F(HudButtonsTest, StockBadgesShowTheCount) {
+    Dm().GD.BoostAngry = 3;
+    Ui().UpdateAngryBtn();
+    EXPECT_TRUE(Ui().BtnAngry.GOCount->ActiveSelf());
+    EXPECT_EQ(Ui().BtnAngry.TxtCount->text, "3");
+    Dm().GD.BoostAngry = 0;
+    Ui().UpdateAngryBtn();
+    EXPECT_FALSE(Ui().BtnAngry.GOCount->ActiveSelf());
+}
+
+TEST_F(HudButtonsTest, QuickBuyFallsBackToItsLevelWhenNothingIsAffordable) {
+    Dm().GD.HighestPlantLevel = 12;
+    Dm().SetGold(0.0);
+    RefreshQuickBuy();
+    EXPECT_EQ(Ui().plantIndexBtnQuickBuy, Dm().QuickBuyLevelPlant());
+    EXPECT_DOUBLE_EQ(Ui().plantPriceQuickBuy, Dm().PlantCost(Dm().QuickBuyLevelPlant()));
+    EXPECT_FALSE(Ui().BtnAddPlant->interactable());
+
+    Dm().SetGold(1e30);
+    RefreshQuickBuy();
+    EXPECT_EQ(Ui().plantIndexBtnQuickBuy, Dm().HighestCanBuyLevelPlant());
+    EXPECT_GT(Ui().plantIndexBtnQuickBuy, 0);
+    EXPECT_TRUE(Ui().BtnAddPlant->interactable());
+
+    Dm().GD.DoneHardTut = false;
+    RefreshQuickBuy();
+    EXPECT_FALSE(Ui().BtnAddPlant->interactable()) << "never before the first tutorial";
+}
+
+TEST_F(HudButtonsTest, QuickBuyOnAFullGridCostsNothing) {
+    Dm().SetGold(1000.0);
+    RefreshQuickBuy();
+    const double price = Ui().plantPriceQuickBuy;
+    Ui().OnAddPlant();
+    EXPECT_DOUBLE_EQ(Dm().Gold(), 1000.0 - price);
+    ASSERT_NE(Gpc().GridPlants[0]->CurrentPlant(), nullptr);
+
+    while (GridPlantController* free = Gpc().GetFreeGridPlant())
+        Gpc().AddPlant(PlantShowUpType::Straight, 0, free->ID, false);
+    const double before = Dm().Gold();
+    Ui().OnAddPlant();
+    EXPECT_EQ(Notice(), "Not enough space!");
+    EXPECT_DOUBLE_EQ(Dm().Gold(), before);
+}
+
+TEST_F(HudButtonsTest, StarterBoostTimeText) {
+    const std::vector<std::pair<int, std::string>> cases = {
+        {259200, "3d 0h 0m"}, {90061, "1d 1h 1m"}, {3661, "1h 1m 1s"}, {3600, "1h 0m 0s"},
+        {61, "1m 1s"},        {59, "59s"},         {0, "0s"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(UIController::StarterBoostText(seconds), text);
+}
+
+TEST_F(HudButtonsTest, DisablingAllButtonsLeavesTheMissionButtonAlone) {
+    AtStage(Unlock().MissionUnlockStage);
+    Ui().DisableAllButtons();
+    EXPECT_FALSE(Ui().BtnShop->interactable());
+    EXPECT_TRUE(Ui().BtnMission.Btn->interactable());
+    Ui().EnableAllButtons();
+    EXPECT_TRUE(Ui().BtnShop->interactable());
+}
+
+TEST_F(HudButtonsTest, ShopBadgeFollowsTheFreeGemTime) {
+    Dm().GD.FreeGemTimestamp = DataManager::NowTimestamp() + 2.0;
+    Step();
+    EXPECT_FALSE(Ui().NotiShopGem->ActiveSelf());
+    Seconds(2.5);
+    EXPECT_TRUE(Ui().NotiShopGem->ActiveSelf());
+    EXPECT_TRUE(Ui().BtnShop->Noti->ActiveSelf());
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "backends/headless/NullAudio.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "game/battle/BattlefieldBuilder.h"
+#include "game/battle/GameplayController.h"
+#include "game/config/GamePlayResource.h"
+#include "game/core/DataManager.h"
+#include "game/core/GameContext.h"
+#include "game/garden/GardenBuilder.h"
+#include "game/ui/GameArt.h"
+#include "game/ui/HudBuilder.h"
+#include "game/ui/Language.h"
+#include "game/ui/NoticeUI.h"
+#include "game/ui/UIController.h"
+#include "platform/AtomicFile.h"
+#include "platform/ManualClock.h"
+#include "platform/Reachability.h"
+#include "platform/Settings.h"
+#include "tests/game/core/GameStartFixture.h"
+
+namespace hud_test {
+
+using game_test::kFrameSeconds;
+
+// The "Gameplay" scene's services with the battlefield, the garden and the HUD on a real
+// engine stepped at 1/60 s (the wall clock moves with it), the shipped assets and English
+// texts, the built-in tables and a fresh record loaded through the real start-up path. The
+// first-run tutorial counts as done; no stage runs unless a test starts one.
+class HudTest : public testing::Test {
+  protected:
+    HudTest()
+        : settings_(folder_.Path() / plat::kSettingsFileName),
+          engine_(std::make_unique<eng::Engine>()) {
+        GameContext context;
+        context.dataFolder = folder_.Path();
+        context.assetsFolder = SPROUTWAR_ASSETS_DIR;
+        context.settings = &settings_;
+        context.clock = &clock_;
+        context.audio = &audio_;
+        context.reachability = &reachability_;
+        GameContext::Set(context);
+        if (auto clips = plat::ReadFileBytes(context.assetsFolder / "animations.json"))
+            engine_->Clips().LoadJson(*clips);
+        RegisterGameArt();
+        Language::ChangeLanguage(Languages::en);
+        engine_->Scenes().Register("Gameplay", [](eng::Scene& scene) {
+            eng::Node& root = scene.Root();
+            root.CreateChild("GamePlayResource")->AddComponent<GamePlayResource>();
+            eng::Node* services = root.CreateChild("Services");
+            services->CreateChild("GameplayController")->AddComponent<GameplayController>();
+            BuildBattlefield(root);
+            BuildGarden(root);
+            services->CreateChild("UIController")->AddComponent<UIController>();
+            BuildHud(root);
+            services->CreateChild("NoticeUI")->AddComponent<NoticeUI>();
+            services->CreateChild("DataManager")->AddComponent<DataManager>();
+        });
+        engine_->Scenes().Load("Gameplay");
+        GamePlayResource::Instance()->SyncRemoteData(true);
+        for (int i = 0; i < 30 && !(Dm().DataLoaded && Dm().UILoaded); ++i) Step();
+        Dm().GD.DoneHardTut = true;
+    }
+    ~HudTest() override {
+        engine_.reset();
+        GameContext::Set({});
+        Language::dict.reset();
+        Language::languageResource.clear();
+        Language::CurrentLanguage = Languages::en;
+    }
+
+    static DataManager& Dm() { return *DataManager::Instance(); }
+    static GameplayController& Gpc() { return *GameplayController::Instance(); }
+    static UIController& Ui() { return *UIController::Instance(); }
+    static const GameTables& Tables() { return GamePlayResource::Instance()->Tables(); }
+    static std::optional<std::string> Notice() { return NoticeUI::Instance()->ShownText(); }
+
+    void Step() {
+        clock_.Advance(kFrameSeconds);
+        engine_->Step(kFrameSeconds);
+    }
+    void Seconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) Step();
+    }
+    double TimeScale() const { return engine_->Time().timeScale; }
+
+    game_test::TempFolder folder_;
+    plat::Settings settings_;
+    plat::ManualClock clock_{*plat::ParseIsoLocal("2024-05-01T10:00:00")};
+    plat::Reachability reachability_;
+    headless::NullAudio audio_;
+    std::unique_ptr<eng::Engine> engine_;
+};
+
+}  // namespace hud_test

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "backends/headless/Screenshot.h"
+#include "engine/DrawList.h"
+#include "engine/Renderer.h"
+#include "game/garden/GridPlantController.h"
+#include "game/garden/PlantShowUpType.h"
+#include "tests/game/ui/HudFixture.h"
+
+namespace {
+
+// The whole main screen drawn headless, in English and in Vietnamese, written to the temp
+// folder for a person to look at (docs/screenshots keeps copies).
+class HudScreenshotTest : public hud_test::HudTest {
+  protected:
+    std::filesystem::path Render(const std::string& file) {
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / "sproutwar-hud-screens";
+        std::filesystem::create_directories(folder);
+        eng::DrawList list;
+        eng::BuildDrawList(*engine_, list);
+        std::string error;
+        EXPECT_TRUE(headless::WriteScreenshot(list, folder / file, &error)) << error;
+        return folder / file;
+    }
+};
+
+TEST_F(HudScreenshotTest, MainScreenInBothLanguages) {
+    GameData& record = Dm().GD;
+    record.CurrentStage = 9;
+    record.SlotUnlockedCount = 8;
+    record.BoostAngry = 2;
+    record.BoostSlowDown = 1;
+    for (int id = 0; id < GameplayController::kGridSlotCount; ++id)
+        Gpc().GridPlants[id]->SetupData(id);
+    const int levels[] = {0, 0, 1, 2, 3, 5};
+    for (int slot = 0; slot < 6; ++slot)
+        Gpc().AddPlant(PlantShowUpType::Straight, levels[slot], slot, false);
+    Dm().SetGold(15400.0);
+    Ui().AddGem(25, {0.0f, 0.0f}, false);
+    Gpc().StartStage();
+    Ui().CheckButtons();
+    Ui().GenerateBGChapter();
+    Seconds(5.0);
+
+    EXPECT_TRUE(std::filesystem::exists(Render("main-screen-en.png")));
+    Language::ChangeLanguage(Languages::vn);
+    Ui().CheckButtons();
+    Step();
+    EXPECT_TRUE(std::filesystem::exists(Render("main-screen-vn.png")));
+}
+
+}  // namespace
