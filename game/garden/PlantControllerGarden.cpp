@@ -13,6 +13,7 @@
 #include "game/garden/PlantController.h"
 #include "game/tools/SmartPool.h"
 #include "game/ui/SoundController.h"
+#include "game/ui/Language.h"
 
 namespace {
 
@@ -71,7 +72,9 @@ void PlantController::SetupData(int level, GridPlantController* grpc, PlantShowU
     SkePlant->SetAnimation("idleL", true);
     SkePlant->timeScale =
         PlantData.Firerate > 0.0 ? static_cast<float>(1.0 / PlantData.Firerate) : 1.0f;
-    TxtLevel->text = "Level " + std::to_string(Level + 1);
+    std::string label = Language::GetKey("TXT_PLANT_LEVEL", "Level {0}");
+    if (size_t at = label.find("{0}"); at != std::string::npos) label.replace(at, 3, std::to_string(Level + 1));
+    TxtLevel->text = label;
 
     SkePlant->node()->SetActive(!IsPot);
     SkePot->node()->SetActive(IsPot);
