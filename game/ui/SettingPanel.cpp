@@ -49,12 +49,8 @@ const plat::DeviceInfo* Device() {
 
 }  // namespace
 
-bool SettingPanel::IsOpen() const {
-    return node()->ActiveSelf();
-}
-
 void SettingPanel::OnOpen() {
-    node()->SetActive(true);
+    PanelUIController::OnOpen();
     const GameData& data = dm()->GD;
     if (TBSFX) TBSFX->OnToggleIdle(data.SFXOn);
     if (TBBGM) TBBGM->OnToggleIdle(data.BGMOn);
@@ -62,10 +58,6 @@ void SettingPanel::OnOpen() {
     if (TxtVer) TxtVer->text = "Ver " + (Device() ? Device()->AppVersion() : std::string());
     if (TxtDeviceID) TxtDeviceID->text.clear();
     ShowLanguageChoice();
-}
-
-void SettingPanel::OnClose() {
-    node()->SetActive(false);
 }
 
 void SettingPanel::ReadSupportSettings() {

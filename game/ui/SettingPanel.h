@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/BehaviourCore.h"
+#include "game/ui/PanelUIController.h"
 #include "game/ui/Language.h"
 
 #include <string>
@@ -14,7 +14,7 @@ class ToggleButton;
 // The settings popup: the sound, music and vibration switches, the language (English or
 // Vietnamese), the version line and a contact link that opens a mail to support with the
 // version and device filled in.
-class SettingPanel : public BehaviourCore {
+class SettingPanel : public PanelUIController {
   public:
     static constexpr const char* kProductName = "Sproutwar";
     static constexpr const char* kEmailSetting = "support_email";
@@ -36,9 +36,8 @@ class SettingPanel : public BehaviourCore {
     // Builds the panel's layout, closed, under `parent`.
     static SettingPanel* Create(eng::Node& parent);
 
-    void OnOpen();
-    void OnClose();
-    bool IsOpen() const;
+    // Opens as every popup does (pausing the game) and shows the player's switches.
+    void OnOpen() override;
     void OnContact();
     void OnChooseLanguage(Languages language);
 

@@ -100,8 +100,10 @@ SettingPanel* SettingPanel::Create(eng::Node& parent) {
     AddKeyLabel(b, "Title", "TXT_SETTING", {0, 4.6f}, 0.75f)->bold = true;
     AddButton(b, "BtnClose", {3.9f, 4.9f}, {0.9f, 0.9f}, kCloseButton,
               [panel] { panel->OnClose(); });
-    AddLabel(*b.Find("BtnClose"), "X", {0, 0}, 0.5f, eng::TextAlign::Center)->color =
-        eng::Color::White();
+    eng::Text* cross = AddLabel(*b.Find("BtnClose"), "Cross", {0, 0}, 0.5f, eng::TextAlign::Center);
+    cross->text = "X";
+    cross->bold = true;
+    cross->color = eng::Color::White();
 
     AddSwitchRow(b, "TBSFX", "TXT_SOUND", 3.1f, panel->TBSFX,
                  [](ToggleButton& t) { t.OnToggleSFX(); });

@@ -66,14 +66,14 @@ TEST_F(SettingPanelTest, OpeningShowsThePlayersSwitchesAndTheVersion) {
     record.SFXOn = false;
     record.VIBOn = false;
     panel->OnOpen();
-    EXPECT_TRUE(panel->IsOpen());
+    EXPECT_TRUE(panel->IsOpen);
     EXPECT_FALSE(panel->TBSFX->Toggle);
     EXPECT_TRUE(panel->TBBGM->Toggle);
     EXPECT_FALSE(panel->TBVIB->Toggle);
     EXPECT_EQ(panel->TxtVer->text, "Ver 1.2.0");
     EXPECT_EQ(panel->TxtDeviceID->text, "");
     panel->OnClose();
-    EXPECT_FALSE(panel->IsOpen());
+    EXPECT_FALSE(panel->IsOpen);
 }
 
 TEST_F(SettingPanelTest, ContactOpensOneMailLinkWithEveryPartEncoded) {
@@ -89,7 +89,7 @@ TEST_F(SettingPanelTest, ContactOpensOneMailLinkWithEveryPartEncoded) {
               "mailto:help@orvonix.test?subject=" + panel->SUBJECT + "&body=Hi%20%26%20thanks%3F");
     EXPECT_EQ(panel->SUBJECT.rfind("Sproutwar_Ver:1.2.0_User:" + device.DeviceId() + "_Device:", 0),
               0u);
-    EXPECT_FALSE(panel->IsOpen());
+    EXPECT_FALSE(panel->IsOpen);
 }
 
 TEST_F(SettingPanelTest, ChoosingALanguageRelabelsThePanel) {
