@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "backends/headless/Screenshot.h"
-#include "tests/backends/BackendTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
-using backends::test::TempFolder;
+using test_support::TempFolder;
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }

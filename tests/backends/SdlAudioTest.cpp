@@ -4,11 +4,11 @@
 #include <cstdlib>
 
 #include "backends/sdl2/SdlAudio.h"
-#include "tests/backends/BackendTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
-using backends::test::LogCapture;
+using test_support::LogCapture;
 
 constexpr const char* kSounds = R"({
     "effects": {"blip": {"layers": [{"note": "A5", "length": 2}]}},

@@ -5,11 +5,11 @@
 #include <sstream>
 
 #include "engine/Audio.h"
-#include "tests/backends/BackendTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
-using backends::test::LogCapture;
+using test_support::LogCapture;
 
 std::string ReadAssets(const std::string& name) {
     std::ifstream file(std::string(SPROUTWAR_ASSETS_DIR) + "/" + name);

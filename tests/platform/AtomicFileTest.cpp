@@ -3,8 +3,8 @@
 
 #include <csignal>
 
-#include "TestSupport.h"
 #include "platform/AtomicFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace plat {
 namespace {
@@ -20,7 +20,7 @@ class AtomicFileTest : public ::testing::Test {
         return count;
     }
 
-    test::TempFolder folder_;
+    test_support::TempFolder folder_;
     std::filesystem::path target_ = folder_ / "data.dat";
 };
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "TestSupport.h"
 #include "platform/ManualClock.h"
 #include "platform/SystemClock.h"
+#include "tests/support/LogCapture.h"
 
 namespace plat {
 namespace {
@@ -41,7 +41,7 @@ TEST(ManualClock, SetNowMovesOnlyTheWallClock) {
 }
 
 TEST(ManualClock, IgnoresBackwardOrNonFiniteSteps) {
-    test::LogCapture log;
+    test_support::LogCapture log;
     ManualClock clock;
     clock.Advance(-5);
     clock.Advance(std::nan(""));

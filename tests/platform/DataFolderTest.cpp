@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "TestSupport.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace plat {
 namespace {
@@ -18,7 +18,7 @@ class DataFolderTest : public ::testing::Test {
         };
     }
 
-    test::TempFolder root_;
+    test_support::TempFolder root_;
     std::map<std::string, std::string> variables_;
 };
 

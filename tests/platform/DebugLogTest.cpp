@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "TestSupport.h"
 #include "platform/AtomicFile.h"
 #include "platform/DebugLog.h"
+#include "tests/support/TempFolder.h"
 
 namespace plat {
 namespace {
@@ -19,7 +19,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST(DebugLog, AppendsPlainLinesWithTheirLevel) {
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     const auto file = folder / kLogFileName;
     ASSERT_TRUE(WriteFileAtomic(file, "from last run\n"));
     {
@@ -35,7 +35,7 @@ TEST(DebugLog, AppendsPlainLinesWithTheirLevel) {
 }
 
 TEST(DebugLog, RotatesALargeFileOnceAtStart) {
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     const auto file = folder / kLogFileName;
     const std::string old(2048, 'o');
     ASSERT_TRUE(WriteFileAtomic(file, old));
@@ -48,7 +48,7 @@ TEST(DebugLog, RotatesALargeFileOnceAtStart) {
 }
 
 TEST(DebugLog, KeepsLinesWholeWhenThreadsLogTogether) {
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     const auto file = folder / kLogFileName;
     ::testing::internal::CaptureStderr();
     {
@@ -74,7 +74,7 @@ TEST(DebugLog, KeepsLinesWholeWhenThreadsLogTogether) {
 }
 
 TEST(DebugLog, FallsBackToStandardErrorWhenTheFileCannotBeOpened) {
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     ::testing::internal::CaptureStderr();
     {
         DebugLog log(folder / "missing" / kLogFileName);

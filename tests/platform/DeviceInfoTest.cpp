@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
 #include "platform/AtomicFile.h"
 #include "platform/DeviceInfo.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace plat {
 namespace {
 
 class DeviceInfoTest : public ::testing::Test {
   protected:
-    test::TempFolder folder_;
+    test_support::TempFolder folder_;
     std::filesystem::path settingsFile_ = folder_ / kSettingsFileName;
     std::filesystem::path productFile_ = folder_ / "product_name";
     Reachability reachability_;
@@ -34,7 +35,7 @@ TEST_F(DeviceInfoTest, MakesTheIdOnceAndKeepsItInSettings) {
 TEST_F(DeviceInfoTest, ReplacesAMalformedStoredId) {
     Settings settings(settingsFile_);
     settings.SetString(kDeviceIdKey, "../../etc");
-    test::LogCapture log;
+    test_support::LogCapture log;
     const DeviceInfo device(settings, reachability_, "1.0", productFile_);
     EXPECT_EQ(device.DeviceId().size(), 32u);
     EXPECT_EQ(settings.GetString(kDeviceIdKey), device.DeviceId());

@@ -2,15 +2,16 @@
 
 #include <sstream>
 
-#include "TestSupport.h"
 #include "platform/AtomicFile.h"
 #include "platform/EventSink.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace plat {
 namespace {
 
 TEST(EventSink, AppendsOneOrderedJsonObjectPerLine) {
-    test::TempFolder folder;
+    test_support::TempFolder folder;
     const auto file = folder / kAnalyticsFileName;
     EventSink sink(file);
     nlohmann::ordered_json first = {{"event", "stage_win"}, {"stage", 3}, {"at", 12.5}};
@@ -30,8 +31,8 @@ TEST(EventSink, AppendsOneOrderedJsonObjectPerLine) {
 }
 
 TEST(EventSink, LogsAndDropsWhenTheFileCannotBeWritten) {
-    test::TempFolder folder;
-    test::LogCapture log;
+    test_support::TempFolder folder;
+    test_support::LogCapture log;
     EventSink sink(folder / "missing" / kAttributionFileName);
     EXPECT_FALSE(sink.Append({{"event", "install"}}));
     EXPECT_TRUE(log.Contains("could not append"));

@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 #include "platform/HttpClient.h"
+#include "tests/support/LogCapture.h"
 
 namespace plat {
 namespace {
@@ -189,7 +190,7 @@ TEST_F(HttpClientTest, ShutdownAbortsWhatOutlastsTheWaitAndRefusesNewRequests) {
 }
 
 TEST_F(HttpClientTest, NeverLogsHeaderValuesBodiesOrQueries) {
-    test::LogCapture log;
+    test_support::LogCapture log;
     HttpRequest request = MakeJsonPostRequest(server_.Url("/fail?key=querysecret"), "bodysecret");
     request.headers.emplace_back("Authorization", "Bearer headersecret");
     SendAndWait(request);

@@ -6,6 +6,8 @@
 #include "platform/HttpClient.h"
 #include "platform/ManualClock.h"
 #include "platform/RemoteConfigService.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace plat {
 namespace {
@@ -53,7 +55,7 @@ class RemoteConfigServiceTest : public ::testing::Test {
         return result.value_or(RemoteFetchStatus{});
     }
 
-    test::TempFolder folder_;
+    test_support::TempFolder folder_;
     ConfigServer config_;
     test::LocalServer server_{[this](httplib::Server& server) { config_.Routes(server); }};
     Settings settings_{folder_ / kSettingsFileName};
@@ -103,7 +105,7 @@ TEST_F(RemoteConfigServiceTest, HostileRepliesFailAndKeepEarlierValues) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expectedReason);
         config_.Answer(c.status, c.body);
-        test::LogCapture log;
+        test_support::LogCapture log;
         const RemoteFetchStatus status = Fetch();
         EXPECT_EQ(status.state, RemoteFetchState::Failure);
         EXPECT_NE(status.failureReason.find(c.expectedReason), std::string::npos)
@@ -167,7 +169,7 @@ TEST_F(RemoteConfigServiceTest, ReadsWholeNumbersOnlyWhenInRange) {
                             "neg": -5, "word": "abc", "frac": 2.5, "padded": " 7"})");
     Fetch();
     service_.Activate();
-    test::LogCapture log;
+    test_support::LogCapture log;
     EXPECT_EQ(service_.GetInt64("max"), std::numeric_limits<int64_t>::max());
     EXPECT_EQ(service_.GetInt64("neg"), -5);
     for (const char* key : {"over", "word", "frac", "padded"}) {

@@ -3,16 +3,17 @@
 #include <cmath>
 #include <limits>
 
-#include "TestSupport.h"
 #include "platform/AtomicFile.h"
 #include "platform/Settings.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace plat {
 namespace {
 
 class SettingsTest : public ::testing::Test {
   protected:
-    test::TempFolder folder_;
+    test_support::TempFolder folder_;
     std::filesystem::path file_ = folder_ / kSettingsFileName;
 };
 
@@ -46,7 +47,7 @@ TEST_F(SettingsTest, DamagedFileIsKeptUntilTheFirstChangeThenSavedAsBad) {
     for (const char* content : damaged) {
         SCOPED_TRACE(content);
         ASSERT_TRUE(WriteFileAtomic(file_, content));
-        test::LogCapture log;
+        test_support::LogCapture log;
         Settings settings(file_);
         EXPECT_TRUE(log.Contains("Settings:"));
         EXPECT_FALSE(settings.Has("a"));
@@ -60,7 +61,7 @@ TEST_F(SettingsTest, DamagedFileIsKeptUntilTheFirstChangeThenSavedAsBad) {
 
 TEST_F(SettingsTest, UnreadableFileIsNeverOverwrittenWithoutACopy) {
     std::filesystem::create_directory(file_);
-    test::LogCapture log;
+    test_support::LogCapture log;
     Settings settings(file_);
     EXPECT_TRUE(log.Contains("cannot read"));
     EXPECT_FALSE(settings.SetString("key", "value"));
@@ -71,7 +72,7 @@ TEST_F(SettingsTest, UnreadableFileIsNeverOverwrittenWithoutACopy) {
 TEST_F(SettingsTest, IgnoresValuesOfOtherTypesPerKey) {
     ASSERT_TRUE(WriteFileAtomic(
         file_, R"({"flag": true, "list": [1], "nested": {"a": 1}, "none": null, "kept": "yes"})"));
-    test::LogCapture log;
+    test_support::LogCapture log;
     Settings settings(file_);
     for (const char* key : {"flag", "list", "nested", "none"}) {
         EXPECT_FALSE(settings.Has(key)) << key;
@@ -84,7 +85,7 @@ TEST_F(SettingsTest, ReadsNumbersOnlyWhenTheyFit) {
     ASSERT_TRUE(WriteFileAtomic(file_, R"({
         "max": 9223372036854775807, "tooBig": 18446744073709551615, "half": 2.5,
         "whole": 3.0, "huge": 1e300, "text": "12"})"));
-    test::LogCapture log;
+    test_support::LogCapture log;
     Settings settings(file_);
     struct Case {
         const char* key;
@@ -114,12 +115,12 @@ TEST_F(SettingsTest, RefusesValuesJsonCannotHoldAndSurvivesBadText) {
 }
 
 TEST_F(SettingsTest, FailedWriteKeepsTheValueInMemoryAndSaveRetries) {
-    test::TempFolder other;
+    test_support::TempFolder other;
     const auto lostFolder = other / "later";
     std::filesystem::create_directory(lostFolder);
     Settings settings(lostFolder / kSettingsFileName);
     std::filesystem::remove(lostFolder);
-    test::LogCapture log;
+    test_support::LogCapture log;
     EXPECT_FALSE(settings.SetInt("coins", 5));
     EXPECT_EQ(settings.GetInt("coins"), 5);
     EXPECT_TRUE(log.Contains("Could not create a temporary file"));

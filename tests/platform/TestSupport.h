@@ -3,62 +3,13 @@
 #include <httplib.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <thread>
-#include <vector>
 
-#include "engine/Log.h"
 #include "platform/IHttpClient.h"
 
 namespace plat::test {
-
-// A fresh folder under the system temp folder, removed with everything in it.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sproutwar-XXXXXX");
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-  private:
-    std::filesystem::path path_;
-};
-
-// Collects engine log lines while it lives, so tests can check that bad input is reported.
-class LogCapture {
-  public:
-    LogCapture() {
-        eng::SetLogSink([this](eng::LogLevel, std::string_view line) {
-            std::lock_guard lock(mutex_);
-            lines_.emplace_back(line);
-        });
-    }
-    ~LogCapture() { eng::SetLogSink(nullptr); }
-
-    bool Contains(const std::string& text) const {
-        std::lock_guard lock(mutex_);
-        for (const auto& line : lines_) {
-            if (line.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-  private:
-    mutable std::mutex mutex_;
-    std::vector<std::string> lines_;
-};
 
 // An HTTP server on 127.0.0.1 at a free port, running on its own thread.
 class LocalServer {

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine_test {
 namespace {
@@ -108,12 +109,12 @@ TEST_F(AnimationTest, StateAnimatorMovesToTheNextStateAndReportsTheEnd) {
 }
 
 TEST_F(AnimationTest, UnusableClipDataIsRefusedAndKeepsWhatWasLoaded) {
-    LogCapture log;
+    test_support::LogCapture log;
     for (const char* bad : {"{not json", "[1, 2]"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(engine.Clips().LoadJson(bad));
     }
-    EXPECT_EQ(log.errors.size(), 2u);
+    EXPECT_EQ(log.Errors().size(), 2u);
     const eng::AnimationClip* attack = engine.Clips().Find("zombie", "attack");
     ASSERT_NE(attack, nullptr);
     EXPECT_FLOAT_EQ(attack->duration, 1.0f);

@@ -3,11 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
 
 namespace engine_test {
 
@@ -29,21 +26,6 @@ class EngineFixture : public ::testing::Test {
 
     eng::Engine engine;
     eng::Scene* scene = nullptr;
-};
-
-// Collects the error lines written to the debug log while it lives.
-class LogCapture {
-  public:
-    LogCapture() {
-        eng::SetLogSink([this](eng::LogLevel level, std::string_view line) {
-            if (level == eng::LogLevel::Error) errors.emplace_back(line);
-        });
-    }
-    ~LogCapture() { eng::SetLogSink(nullptr); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> errors;
 };
 
 }  // namespace engine_test

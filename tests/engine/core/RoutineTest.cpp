@@ -11,6 +11,7 @@
 #include "engine/Node.h"
 #include "engine/Routine.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine_test {
 namespace {
@@ -231,7 +232,7 @@ TEST_F(RoutineTest, AwaitingParentResumesInTheFrameItsChildEnds) {
 }
 
 TEST_F(RoutineTest, ExceptionIsLoggedAndEndsOnlyThatRoutine) {
-    LogCapture log;
+    test_support::LogCapture log;
     Waiter& failing = AddWaiter("Failing");
     Waiter& bystander = AddWaiter("Bystander");
     auto thrower = failing.StartRoutine(failing.ThrowAfterAFrame());
@@ -239,8 +240,8 @@ TEST_F(RoutineTest, ExceptionIsLoggedAndEndsOnlyThatRoutine) {
     bystander.StartRoutine(bystander.TickForever());
     Frames(5);
 
-    EXPECT_EQ(log.errors.size(), 2u);
-    for (const std::string& line : log.errors) EXPECT_NE(line.find("boom"), std::string::npos);
+    EXPECT_EQ(log.Errors().size(), 2u);
+    for (const std::string& line : log.Errors()) EXPECT_NE(line.find("boom"), std::string::npos);
     EXPECT_FALSE(engine.Routines().IsRunning(thrower));
     EXPECT_FALSE(engine.Routines().IsRunning(parent));
     EXPECT_TRUE(failing.steps.empty());

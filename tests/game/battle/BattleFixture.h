@@ -2,7 +2,6 @@
 
 #include "engine/Audio.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattlefieldBuilder.h"
@@ -14,11 +13,11 @@
 #include "platform/LocalDateTime.h"
 #include "platform/ManualClock.h"
 #include "platform/Settings.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
@@ -46,13 +45,11 @@ class RecordingAudio : public eng::IAudioDevice {
 class BattleFixture : public ::testing::Test {
   protected:
     BattleFixture()
-        : folder_(MakeFolder()),
-          settings(folder_ / plat::kSettingsFileName),
+        : settings(folder_ / plat::kSettingsFileName),
           clock(*plat::ParseIsoLocal("2024-05-01T10:00:00")),
           random(7) {
-        eng::SetLogSink([this](eng::LogLevel, std::string_view line) { log.emplace_back(line); });
         GameContext context;
-        context.dataFolder = folder_;
+        context.dataFolder = folder_.Path();
         context.settings = &settings;
         context.clock = &clock;
         context.random = &random;
@@ -74,9 +71,6 @@ class BattleFixture : public ::testing::Test {
     ~BattleFixture() override {
         engine.Scenes().Clear();
         GameContext::Set({});
-        eng::SetLogSink(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
 
     void Frames(int count) {
@@ -113,33 +107,19 @@ class BattleFixture : public ::testing::Test {
 
     std::vector<EnemyController*> Living() const { return gameplay->CurrentEnemySpawned; }
     std::string WaveText() const { return gameplay->TxtWave->text; }
-    bool Logged(const std::string& text) const {
-        for (const std::string& line : log)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-    int CountLogged(const std::string& text) const {
-        int count = 0;
-        for (const std::string& line : log)
-            if (line.find(text) != std::string::npos) ++count;
-        return count;
-    }
+    bool Logged(const std::string& text) const { return log.Contains(text); }
+    int CountLogged(const std::string& text) const { return log.Count(text); }
     const GameTables& Tables() const { return GamePlayResource::Instance()->Tables(); }
 
   private:
-    static std::filesystem::path MakeFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "sproutwar-battle-XXXXXX";
-        return mkdtemp(pattern.data());
-    }
-
-    std::filesystem::path folder_;
+    test_support::TempFolder folder_;
 
   protected:
     plat::Settings settings;
     plat::ManualClock clock;
     std::mt19937 random;
     RecordingAudio audio;
-    std::vector<std::string> log;
+    test_support::LogCapture log;
     eng::Engine engine;
     DataManager* data = nullptr;
     GameplayController* gameplay = nullptr;

@@ -13,11 +13,10 @@
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/tools/SmartPool.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -49,11 +48,8 @@ constexpr const char* kPlantClips = R"({"plant": {
 class PlantCombatFixture : public ::testing::Test {
   protected:
     PlantCombatFixture() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "sproutwar-combat-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
         GameContext context;
-        context.dataFolder = folder_;
+        context.dataFolder = folder_.Path();
         context.random = &random;
         GameContext::Set(context);
         engine.Clips().LoadJson(kPlantClips);
@@ -74,8 +70,6 @@ class PlantCombatFixture : public ::testing::Test {
     ~PlantCombatFixture() override {
         engine.Scenes().Clear();
         GameContext::Set({});
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
 
     GameplayController& Gameplay() { return *GameplayController::Instance(); }
@@ -149,7 +143,7 @@ class PlantCombatFixture : public ::testing::Test {
     eng::Scene* scene = nullptr;
 
   private:
-    std::filesystem::path folder_;
+    test_support::TempFolder folder_;
 };
 
 }  // namespace combat_test

@@ -1,5 +1,5 @@
-#include "engine/Log.h"
 #include "game/config/GameTables.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,24 +12,12 @@ namespace {
 // Captures the debug log so a test can check what an operator would read.
 class DocumentReading : public ::testing::Test {
   protected:
-    void SetUp() override {
-        eng::SetLogSink(
-            [this](eng::LogLevel, std::string_view line) { lines_.emplace_back(line); });
-    }
-    void TearDown() override { eng::SetLogSink(nullptr); }
-
-    bool Logged(const std::string& text) const {
-        for (const std::string& line : lines_)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-    std::vector<std::string> lines_;
+    test_support::LogCapture log;
 };
 
 TEST_F(DocumentReading, BuiltInBuildLogsNothing) {
     BuildTables({});
-    EXPECT_TRUE(lines_.empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(DocumentReading, BooleansAcceptTheTextsTrueAndFalse) {
@@ -68,7 +56,7 @@ TEST_F(DocumentReading, MissingKeysKeepTheClassDefaults) {
     EXPECT_EQ(tables.EventConfig.stageOpenEvent, 4);
     EXPECT_EQ(tables.EventConfig.superSpinMul, 0);
     EXPECT_FALSE(tables.EventConfig.multipliers[2].enable);
-    EXPECT_TRUE(lines_.empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(DocumentReading, PlantDocumentWithoutAThresholdArrayUsesTheShortClassDefault) {
@@ -94,7 +82,7 @@ TEST_F(DocumentReading, RemoteValuesReplaceTheBuiltInOnes) {
     EXPECT_EQ(tables.TestDevice, (std::vector<std::string>{"device-a", "device-b"}));
     EXPECT_EQ(tables.BoosterConfig.AngryTime, 45);
     EXPECT_EQ(tables.BoosterConfig.AngryMaxTime, 0);
-    EXPECT_TRUE(lines_.empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 struct BrokenDocument {
@@ -109,7 +97,7 @@ TEST_P(BrokenDocuments, FallBackToTheBuiltInTextWithALogLine) {
     const BrokenDocument& broken = GetParam();
     const GameTables expected = BuildTables({});
     const GameTables tables = BuildTables({{broken.key, broken.text}});
-    EXPECT_TRUE(Logged("Parse remote config failed: " + broken.key));
+    EXPECT_TRUE(log.Contains("Parse remote config failed: " + broken.key));
     EXPECT_EQ(tables.BoosterConfig.AngryTime, expected.BoosterConfig.AngryTime);
     EXPECT_EQ(tables.PlantDatas.size(), 170u);
     EXPECT_EQ(tables.PlantDatas[169].Damage, expected.PlantDatas[169].Damage);

@@ -2,31 +2,24 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "engine/Log.h"
 #include "game/config/LayoutData.h"
 #include "platform/AtomicFile.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
+// Keeps what the layout reader logs about the entries it could not use.
 class LayoutDataTest : public ::testing::Test {
   protected:
-    LayoutDataTest() {
-        eng::SetLogSink(
-            [this](eng::LogLevel, std::string_view line) { warnings.emplace_back(line); });
-    }
-    ~LayoutDataTest() override { eng::SetLogSink(nullptr); }
-
-    std::vector<std::string> warnings;
+    test_support::LogCapture warnings;
 };
 
 TEST_F(LayoutDataTest, ShippedLayoutIsCompleteAndMatchesTheLaneRules) {
     auto text = plat::ReadFileBytes(std::filesystem::path(SPROUTWAR_ASSETS_DIR) / "layout.json");
     ASSERT_TRUE(text);
     LayoutData layout = LayoutData::FromJson(*text);
-    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_TRUE(warnings.Lines().empty()) << warnings.Lines().front();
     ASSERT_EQ(layout.laneWaypoints.size(), 24u);
     ASSERT_EQ(layout.slotPositions.size(), 12u);
     // Zombies turn to face left at waypoint 13: from there the lane runs right to left.
@@ -63,9 +56,9 @@ TEST_F(LayoutDataTest, DamagedEntriesKeepTheirDefaultsAndAreLogged) {
         {R"({"trashPosition": [true, 0]})", 6},
     };
     for (const Case& c : cases) {
-        warnings.clear();
+        warnings.Clear();
         LayoutData layout = LayoutData::FromJson(c.text);
-        EXPECT_EQ(warnings.size(), c.warnings) << c.text;
+        EXPECT_EQ(warnings.Lines().size(), c.warnings) << c.text;
         EXPECT_EQ(layout.laneWaypoints, defaults.laneWaypoints) << c.text;
         EXPECT_EQ(layout.slotPositions, defaults.slotPositions) << c.text;
         EXPECT_EQ(layout.trashPosition, defaults.trashPosition) << c.text;

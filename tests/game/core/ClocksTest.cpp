@@ -6,6 +6,7 @@
 #include "game/core/MessageManager.h"
 #include "platform/LocalNotifications.h"
 #include "tests/game/core/GameStartFixture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ protected:
         return GamePlayResource::Instance()->Tables().PlantDatas[data->QuickBuyLevelPlant()].CostBase;
     }
 
-    TempFolder folder;
+    test_support::TempFolder folder;
     std::unique_ptr<GameRun> run;
     std::unique_ptr<plat::LocalNotifications> notifications;
     DataManager* data = nullptr;

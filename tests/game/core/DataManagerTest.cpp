@@ -10,6 +10,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/SaveFile.h"
 #include "tests/game/core/GameStartFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class DataManagerTest : public testing::Test {
         std::ofstream(folder_.Path() / plat::kSettingsFileName) << values.dump();
     }
 
-    game_test::TempFolder folder_;
+    test_support::TempFolder folder_;
     std::unique_ptr<GameRun> run_;
 };
 

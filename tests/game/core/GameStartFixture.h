@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -9,10 +8,8 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameScenes.h"
 #include "platform/IHttpClient.h"
@@ -78,41 +75,6 @@ inline plat::HttpResponse ConfigReply(const nlohmann::json& values) {
     reply.body = values.dump();
     return reply;
 }
-
-// A fresh folder under the system temp folder, removed with everything in it.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sproutwar-start-XXXXXX");
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
-// Keeps the log lines written while it lives.
-class LogCapture {
-  public:
-    LogCapture() {
-        eng::SetLogSink(
-            [this](eng::LogLevel, std::string_view line) { lines_.emplace_back(line); });
-    }
-    ~LogCapture() { eng::SetLogSink(nullptr); }
-    bool Contains(const std::string& text) const {
-        for (const std::string& line : lines_)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-  private:
-    std::vector<std::string> lines_;
-};
 
 // One run of the game on a data folder: a real engine with the game's scenes, settings in
 // the folder, a manual clock, a controllable web client and the remote-configuration

@@ -2,10 +2,10 @@
 
 #include "game/core/GameDataJson.h"
 #include "game/core/SaveFileCodec.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,18 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh data folder per test, removed afterwards.
+// A fresh data folder per test, with its files written and read byte for byte.
 class SaveFileTest : public testing::Test {
   protected:
-    SaveFileTest() {
-        std::string pattern = (fs::temp_directory_path() / "sproutwar-save-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
-    }
-    ~SaveFileTest() override {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
     void Write(const fs::path& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
@@ -46,7 +37,7 @@ class SaveFileTest : public testing::Test {
         return XorTransform(json, kDefaultSaveKey);
     }
 
-    fs::path folder_;
+    test_support::TempFolder folder_;
 };
 
 TEST(SaveFileCodec, XorIsItsOwnInverse) {
@@ -68,7 +59,7 @@ TEST(SaveFileCodec, OnlyNonEmptyAsciiKeysAreUsed) {
 TEST_F(SaveFileTest, ZeroBytesInTheFileStillLoad) {
     const GameData record = Record(55);
     const std::string key = ToJsonText(record).substr(0, 9);
-    SaveFile file(folder_, key);
+    SaveFile file(folder_.Path(), key);
     ASSERT_TRUE(file.Save(record));
     const std::string bytes = Read(file.DataPath());
     ASSERT_EQ(bytes.substr(0, 9), std::string(9, '\0'));
@@ -79,7 +70,7 @@ TEST_F(SaveFileTest, ZeroBytesInTheFileStillLoad) {
 }
 
 TEST_F(SaveFileTest, FileHoldsTheTransformedJsonAndThePreviousSaveIsTheBackup) {
-    SaveFile file(folder_, kDefaultSaveKey);
+    SaveFile file(folder_.Path(), kDefaultSaveKey);
     ASSERT_TRUE(file.Save(Record(1)));
     EXPECT_FALSE(fs::exists(file.BackupPath()));
     ASSERT_TRUE(file.Save(Record(2)));
@@ -93,7 +84,7 @@ TEST_F(SaveFileTest, FileHoldsTheTransformedJsonAndThePreviousSaveIsTheBackup) {
 }
 
 TEST_F(SaveFileTest, NoFilesMeansNoRecordWithoutErrors) {
-    const SaveLoadResult loaded = SaveFile(folder_, kDefaultSaveKey).Load();
+    const SaveLoadResult loaded = SaveFile(folder_.Path(), kDefaultSaveKey).Load();
     EXPECT_EQ(loaded.source, SaveSource::NoRecord);
     EXPECT_EQ(loaded.dataFile, RecordFileState::Missing);
     EXPECT_EQ(loaded.backupFile, RecordFileState::Missing);
@@ -129,7 +120,7 @@ std::vector<BadFile> BadFiles() {
 TEST_F(SaveFileTest, DamagedFileFallsBackToTheBackupWhichLaterSavesKeep) {
     for (const BadFile& bad : BadFiles()) {
         SCOPED_TRACE(bad.name);
-        SaveFile file(folder_, kDefaultSaveKey);
+        SaveFile file(folder_.Path(), kDefaultSaveKey);
         const std::string backup = EncodeSaveFile(Record(9), kDefaultSaveKey);
         Write(file.DataPath(), bad.bytes);
         Write(file.BackupPath(), backup);
@@ -149,7 +140,7 @@ TEST_F(SaveFileTest, DamagedFileFallsBackToTheBackupWhichLaterSavesKeep) {
 TEST_F(SaveFileTest, WithoutBackupOnlyAnObjectWithSomeBadFieldsIsUsed) {
     for (const BadFile& bad : BadFiles()) {
         SCOPED_TRACE(bad.name);
-        SaveFile file(folder_, kDefaultSaveKey);
+        SaveFile file(folder_.Path(), kDefaultSaveKey);
         fs::remove(file.BackupPath());
         Write(file.DataPath(), bad.bytes);
 
@@ -164,7 +155,7 @@ TEST_F(SaveFileTest, WithoutBackupOnlyAnObjectWithSomeBadFieldsIsUsed) {
 }
 
 TEST_F(SaveFileTest, PartialFileIsUsedOnlyWhenTheBackupIsNotGood) {
-    SaveFile file(folder_, kDefaultSaveKey);
+    SaveFile file(folder_.Path(), kDefaultSaveKey);
     Write(file.DataPath(), Encoded(R"({"Gold":12,"Gem":"x"})"));
     Write(file.BackupPath(), Encoded(R"({"Gold":3,"Gem":[]})"));
     SaveLoadResult loaded = file.Load();
@@ -179,7 +170,7 @@ TEST_F(SaveFileTest, PartialFileIsUsedOnlyWhenTheBackupIsNotGood) {
 }
 
 TEST_F(SaveFileTest, StartWithoutUsableRecordNeverPushesAGoodBackupOut) {
-    SaveFile file(folder_, kDefaultSaveKey);
+    SaveFile file(folder_.Path(), kDefaultSaveKey);
     Write(file.DataPath(), "damaged");
     Write(file.BackupPath(), "damaged too");
     const SaveLoadResult loaded = file.Load();

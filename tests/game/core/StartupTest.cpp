@@ -12,6 +12,8 @@
 #include "game/ui/LoadingController.h"
 #include "game/ui/UIController.h"
 #include "tests/game/core/GameStartFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ class StartupTest : public testing::Test {
     }
     static const GamePlayResource& Resource() { return *GamePlayResource::Instance(); }
 
-    game_test::TempFolder folder_;
+    test_support::TempFolder folder_;
 };
 
 TEST_F(StartupTest, TablesReadyAtOnceStillShowTheTwoSecondProgressPhase) {
@@ -103,7 +105,7 @@ TEST_F(StartupTest, StalledFetchFallsBackAfterThreeSecondsAndALateFetchReplacesT
 }
 
 TEST_F(StartupTest, RemoteDocumentThatFailsToParseKeepsTheBuiltInTable) {
-    game_test::LogCapture log;
+    test_support::LogCapture log;
     GameRun run(folder_.Path());
     run.UseRemoteConfig();
     run.http.autoReply = ConfigReply({{"PlantDatabase", "{\"Plants\": [oops"},

@@ -19,6 +19,7 @@
 #include "platform/ManualClock.h"
 #include "platform/Settings.h"
 #include "tests/game/core/GameStartFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace garden_test {
 
@@ -129,7 +130,7 @@ class GardenTest : public testing::Test {
         Seconds(0.5);
     }
 
-    game_test::TempFolder folder_;
+    test_support::TempFolder folder_;
     plat::Settings settings_;
     plat::ManualClock clock_{*plat::ParseIsoLocal("2024-05-01T10:00:00")};
     std::unique_ptr<eng::Engine> engine_;

@@ -5,6 +5,7 @@
 
 #include "engine/Animation.h"
 #include "tests/game/garden/GardenFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(AutoDropTest, DropsComeEveryFifteenSecondsOrEveryOneAndAHalfUnderFastGene
 TEST_F(AutoDropTest, ADropOnAFullGridIsLost) {
     OpenSlots(12);
     for (int id = 0; id < 12; ++id) Put(id, 1);
-    game_test::LogCapture log;
+    test_support::LogCapture log;
     StartDrops();
     Seconds(15.2);
     EXPECT_TRUE(log.Contains("trash tutorial check"));
@@ -127,7 +128,7 @@ TEST_F(GardenTest, RestoreTreatsASavedLevelOutsideTheTableAsEmpty) {
     OpenSlots(12);
     Dm().GD.DoneHardTut = true;
     Dm().GD.GridPlant = {3, 170, -1, 169, 12000, -1, 0, -1, -1, -1, -1, 5};
-    game_test::LogCapture log;
+    test_support::LogCapture log;
     bool completed = false;
     Gpc().StartGameplay([&] { completed = true; });
     EXPECT_TRUE(completed);

@@ -5,6 +5,7 @@
 
 #include "game/ui/NoticeUI.h"
 #include "tests/game/garden/GardenFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST_F(GardenTest, TappingALaterLockedSlotNamesTheNextOne) {
 TEST_F(GardenTest, GemSlotPaysOnceAndOpensOrSendsToTheGemShop) {
     OpenSlots(8);
     Dm().GD.Gem = 10;
-    game_test::LogCapture log;
+    test_support::LogCapture log;
     Tap(SlotCanvas(8));
     EXPECT_TRUE(log.Contains("gem shop panel"));
     EXPECT_EQ(Dm().GD.Gem, 10);
@@ -67,7 +68,7 @@ TEST_F(GardenTest, GoldSlotWaitStates) {
         Dm().GD.TimeUnlockSlot = tap.timeUnlockSlot;
         OpenSlots(tap.unlocked);
         const double gold = Dm().Gold();
-        game_test::LogCapture log;
+        test_support::LogCapture log;
         Tap(SlotCanvas(tap.unlocked));
         EXPECT_EQ(Dm().GD.SlotUnlockedCount, tap.unlockedAfter);
         EXPECT_EQ(Dm().Gold(), gold);

@@ -2,6 +2,7 @@
 #include "game/monetisation/AdsController.h"
 #include "game/monetisation/SimulatedAdNetwork.h"
 #include "tests/game/monetisation/AdsFixture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ TEST_F(AdsChainTest, RewardedVideoFallsThroughWhenTheNetworkHasNoFill) {
 }
 
 TEST_F(AdsChainTest, InterstitialLogsEachProviderThatIsNotReadyAndZeroesTheCounters) {
-    LogLines log;
+    test_support::LogCapture log;
     network->SetNoFill(true);
     house->interstitialReady = false;
     controller->adsFullConditionWinCount = 3;

@@ -3,6 +3,7 @@
 #include "game/monetisation/AdsDataFile.h"
 #include "platform/AtomicFile.h"
 #include "tests/game/monetisation/AdsFixture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ TEST_F(AdsQuotaTest, ADamagedFileIsReplacedByAFreshCollectionAndLogged) {
     for (const char* json : damaged) {
         SCOPED_TRACE(json);
         WriteQuotaFile(json);
-        LogLines log;
+        test_support::LogCapture log;
         AdsController* controller = StartController();
         EXPECT_TRUE(log.Contains("is damaged"));
         ASSERT_EQ(controller->adsDataCollection.adsCollection.size(), 1u);
@@ -156,7 +157,7 @@ TEST_F(AdsQuotaTest, CoolDownLeftInMinutesAndSecondsIsAtLeastOne) {
 
 TEST_F(AdsQuotaTest, ANameWithoutASettingIsRefusedAndLogged) {
     AdsController* controller = StartController();
-    LogLines log;
+    test_support::LogCapture log;
     EXPECT_FALSE(controller->CanShowAds("nosuch"));
     controller->OnWatchAdsCompleted("nosuch");
     EXPECT_TRUE(log.Contains("No ad quota setting named \"nosuch\""));
@@ -167,7 +168,7 @@ TEST_F(AdsQuotaTest, ANameWithoutASettingIsRefusedAndLogged) {
 
 TEST_F(AdsQuotaTest, AnUnusableConfiguredKeyFallsBackToTheDefault) {
     settings.SetString(std::string(AdsDataFile::kKeySetting), "");
-    LogLines log;
+    test_support::LogCapture log;
     EXPECT_EQ(StartController()->KEY, AdsDataFile::kDefaultKey);
     EXPECT_TRUE(log.Contains(AdsDataFile::kKeySetting.data()));
 }

@@ -1,21 +1,18 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/Node.h"
 #include "game/core/GameContext.h"
 #include "game/monetisation/IAdsInterface.h"
 #include "platform/LocalDateTime.h"
 #include "platform/ManualClock.h"
 #include "platform/Settings.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <string>
-#include <vector>
 
 namespace ads_test {
 
@@ -48,35 +45,16 @@ class FakeProvider : public eng::Behaviour, public IAdsInterface {
     void LoadBanner() override { ++bannerCalls; }
 };
 
-// Keeps the log lines written while it lives.
-class LogLines {
-  public:
-    LogLines() {
-        eng::SetLogSink([this](eng::LogLevel, std::string_view line) { lines.emplace_back(line); });
-    }
-    ~LogLines() { eng::SetLogSink(nullptr); }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-
-    bool Contains(const std::string& text) const {
-        for (const std::string& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-};
-
 // A real engine with one empty scene, a data folder of its own with settings in it, and a
 // manual wall clock, handed to the game as its context. Frames step 1/60 s of real time and
 // move the wall clock with them.
 class AdsFixture : public ::testing::Test {
   protected:
     AdsFixture()
-        : folder_(MakeFolder()),
-          settings(folder_ / plat::kSettingsFileName),
+        : settings(folder_ / plat::kSettingsFileName),
           clock(*plat::ParseIsoLocal("2024-05-01T10:00:00")) {
         GameContext context;
-        context.dataFolder = folder_;
+        context.dataFolder = folder_.Path();
         context.settings = &settings;
         context.clock = &clock;
         GameContext::Set(context);
@@ -86,11 +64,9 @@ class AdsFixture : public ::testing::Test {
     ~AdsFixture() override {
         engine.Scenes().Clear();
         GameContext::Set({});
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
     }
 
-    const std::filesystem::path& Folder() const { return folder_; }
+    const std::filesystem::path& Folder() const { return folder_.Path(); }
     eng::Node& Root() { return scene->Root(); }
 
     void Frames(int count) {
@@ -108,12 +84,7 @@ class AdsFixture : public ::testing::Test {
     }
 
   private:
-    static std::filesystem::path MakeFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "sproutwar-ads-XXXXXX";
-        return mkdtemp(pattern.data());
-    }
-
-    std::filesystem::path folder_;
+    test_support::TempFolder folder_;
 
   protected:
     plat::Settings settings;

@@ -4,6 +4,7 @@
 #include "game/monetisation/SimulatedAdNetwork.h"
 #include "game/monetisation/SimulatedAdView.h"
 #include "tests/game/monetisation/AdsFixture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ TEST_F(SimulatedAdNetworkTest, TheAdTakesEveryPressOnTheScreen) {
 
 TEST_F(SimulatedAdNetworkTest, NoFillLeavesNothingReadyAndShowsNothing) {
     network->SetNoFill(true);
-    LogLines log;
+    test_support::LogCapture log;
     EXPECT_FALSE(network->IsVideoRewardAdsReady());
     EXPECT_FALSE(network->IsInterstitialAdsReady());
     ShowVideo();

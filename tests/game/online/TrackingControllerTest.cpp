@@ -8,6 +8,8 @@
 #include "platform/HttpClient.h"
 #include "platform/Settings.h"
 #include "tests/platform/TestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -22,9 +24,9 @@
 
 namespace {
 
-using plat::test::LogCapture;
 using plat::test::PumpUntil;
-using plat::test::TempFolder;
+using test_support::LogCapture;
+using test_support::TempFolder;
 
 // What the local web API received, by path: the content type and the exact body text.
 struct Received {

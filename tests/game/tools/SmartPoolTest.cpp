@@ -9,6 +9,7 @@
 #include "game/tools/AutoDeActiveAfterDelay.h"
 #include "game/tools/SmartPool.h"
 #include "tests/engine/core/EngineFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -118,11 +119,11 @@ TEST_F(SmartPoolTest, PreloadParksTheInstancesAheadOfNeed) {
 }
 
 TEST_F(SmartPoolTest, UnknownTemplateSpawnsNothing) {
-    engine_test::LogCapture log;
+    test_support::LogCapture log;
     EXPECT_EQ(Pool().Spawn("Nothing", {}, 0.0f), nullptr);
     Pool().Preload("Nothing", 2);
     EXPECT_EQ(Pool().InactiveCount("Nothing"), 0u);
-    EXPECT_EQ(log.errors.size(), 2u);
+    EXPECT_EQ(log.Errors().size(), 2u);
 }
 
 TEST_F(SmartPoolTest, EffectReturnsItselfAfterItsDelayInGameTime) {

@@ -24,6 +24,7 @@
 #include "platform/Reachability.h"
 #include "platform/Settings.h"
 #include "tests/game/core/GameStartFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace hud_test {
 
@@ -90,7 +91,7 @@ class HudTest : public testing::Test {
     }
     double TimeScale() const { return engine_->Time().timeScale; }
 
-    game_test::TempFolder folder_;
+    test_support::TempFolder folder_;
     plat::Settings settings_;
     plat::ManualClock clock_{*plat::ParseIsoLocal("2024-05-01T10:00:00")};
     plat::Reachability reachability_;

@@ -10,10 +10,11 @@
 #include "game/ui/Language.h"
 #include "game/ui/LanguageText.h"
 #include "tests/game/ui/UiTestFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
-using ui_test::LogCapture;
+using test_support::LogCapture;
 using ui_test::UiTest;
 
 constexpr const char* kDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
@@ -184,7 +185,7 @@ TEST_F(LanguageTest, BothShippedLanguagesHaveEveryKeyTheGameUses) {
     EXPECT_EQ(Language::GetKey("CHAPTER", ""), "Chương");
     Language::ChangeLanguage(Languages::en);
     EXPECT_EQ(Language::GetKey("CHAPTER", ""), "Chapter");
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -12,10 +11,10 @@
 #include "platform/Reachability.h"
 #include "platform/Settings.h"
 #include "tests/game/ui/UiTestFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
-using ui_test::LogCapture;
 using ui_test::UiTest;
 
 TEST(LinkOpener, PassesOnlyWebAndMailLinks) {
@@ -36,9 +35,7 @@ TEST(LinkOpener, PassesOnlyWebAndMailLinks) {
 class SettingPanelTest : public UiTest {
   protected:
     SettingPanelTest()
-        : folder(std::filesystem::temp_directory_path() /
-                 ("sproutwar-settings-" + std::to_string(::getpid()))),
-          settings((std::filesystem::create_directories(folder), folder / "settings.json")),
+        : settings(folder / "settings.json"),
           device(settings, reachability, "1.2.0", folder / "no-product-name") {
         GameContext::Get().settings = &settings;
         GameContext::Get().device = &device;
@@ -48,12 +45,9 @@ class SettingPanelTest : public UiTest {
         });
         panel = SettingPanel::Create(NewNode("Canvas"));
     }
-    ~SettingPanelTest() override {
-        LinkOpener::SetLauncher(nullptr);
-        std::filesystem::remove_all(folder);
-    }
+    ~SettingPanelTest() override { LinkOpener::SetLauncher(nullptr); }
 
-    std::filesystem::path folder;
+    test_support::TempFolder folder;
     plat::Settings settings;
     plat::Reachability reachability;
     plat::DeviceInfo device;

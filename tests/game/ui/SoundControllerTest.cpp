@@ -9,10 +9,11 @@
 #include "game/ui/SoundController.h"
 #include "game/ui/ToggleButton.h"
 #include "tests/game/ui/UiTestFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
-using ui_test::LogCapture;
+using test_support::LogCapture;
 using ui_test::UiTest;
 
 const std::vector<std::string> kEffectNames = {
@@ -120,7 +121,7 @@ TEST(ShippedSounds, EveryClipTheGameNamesIsThereAndSoundsUnlikeTheOthers) {
     LogCapture log;
     eng::SoundBank bank;
     ASSERT_TRUE(bank.LoadJson(ShippedSounds()));
-    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 
     std::set<std::vector<int16_t>> distinct;
     for (const std::vector<std::string>* names : {&kEffectNames, &kMusicNames}) {

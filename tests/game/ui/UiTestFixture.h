@@ -4,12 +4,9 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "backends/headless/NullAudio.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/Node.h"
 #include "game/core/GameContext.h"
 #include "game/ui/Language.h"
@@ -18,22 +15,6 @@
 namespace ui_test {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-
-// Keeps the log lines written while it lives.
-class LogCapture {
-  public:
-    LogCapture() {
-        eng::SetLogSink([this](eng::LogLevel, std::string_view line) { lines.emplace_back(line); });
-    }
-    ~LogCapture() { eng::SetLogSink(nullptr); }
-    bool Contains(const std::string& text) const {
-        for (const std::string& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-    std::vector<std::string> lines;
-};
 
 // A bare engine with the shipped assets (and their animation clips) and a silent sound device as
 // the game's context, and no language loaded. Frames step 1/60 s of real time.
