@@ -87,8 +87,8 @@ GridPlantController* BuildSlot(eng::Node& garden, int id, eng::Vec2 position) {
     slot->TxtIndex = AddLabel(*root, "TxtIndex", {-0.8f, 0.72f}, 0.26f);
 
     slot->GOLock = AddNode(*root, "Lock", {});
-    slot->TxtPrice = AddLabel(*slot->GOLock, "TxtPrice", {0.15f, -0.45f}, 0.3f);
-    eng::Node* icon = AddNode(*slot->GOLock, "ImgIcon", {-0.45f, -0.45f});
+    slot->TxtPrice = AddLabel(*slot->GOLock, "TxtPrice", {0.2f, -0.45f}, 0.28f);
+    eng::Node* icon = AddNode(*slot->GOLock, "ImgIcon", {-0.62f, -0.45f});
     icon->size = {0.34f, 0.34f};
     slot->ImgIcon = icon->AddComponent<eng::Image>(slot->IconGold);
 
