@@ -75,8 +75,7 @@ void DataManager::Load() {
         OfflineSeconds = NowTimestamp() - GD.TimeOffGame;
         MigratePlantLists(GD);
     } else {
-        for (const std::string& error : loaded.errors) eng::LogWarning(error);
-        LoadOldData();
+        LoadOldData();  // the save file has already logged why it holds no record
     }
     FinishLoad();
 }
