@@ -16,18 +16,14 @@
 
 #include <algorithm>
 
-namespace {
-
-plat::LocalDateTime WallNow() {
+plat::LocalDateTime DataManager::LocalNow() {
     const plat::IClock* clock = GameContext::Get().clock;
     return clock ? clock->Now() : plat::LocalDateTime{};
 }
 
-}  // namespace
+int DataManager::TodayDayOfYear() { return LocalNow().dayOfYear; }
 
-int DataManager::TodayDayOfYear() { return WallNow().dayOfYear; }
-
-double DataManager::NowTimestamp() { return WallNow().SecondsSince2000(); }
+double DataManager::NowTimestamp() { return LocalNow().SecondsSince2000(); }
 
 void DataManager::AwakeService() {
     dataPath = GameContext::Get().dataFolder / SaveFile::kFileName;
@@ -99,7 +95,7 @@ void DataManager::LoadOldData() {
         // An old record without a readable end time has no known absence to pay for.
         OfflineSeconds = GD.TimeOffline == DateTime{}
                              ? 0.0
-                             : SecondsBetween(GD.TimeOffline, DateTime::FromLocal(WallNow()));
+                             : SecondsBetween(GD.TimeOffline, DateTime::FromLocal(LocalNow()));
         CheckCalcOfflineTime = true;
         MigratePlantLists(GD);
     } else {
@@ -125,7 +121,7 @@ void DataManager::Save(bool tut) {
     GD.TimeOffGame = NowTimestamp();
     if (tut && !GD.DoneHardTut) GD.DoneHardTut = true;
     GamePlayResource* resource = gpr();
-    ApplySeasonalSaveRule(GD, DateTime::FromLocal(WallNow()), DateTime::FromLocal(resource->XmasDateStart),
+    ApplySeasonalSaveRule(GD, DateTime::FromLocal(LocalNow()), DateTime::FromLocal(resource->XmasDateStart),
                           DateTime::FromLocal(resource->XmasDateEnd));
     File().Save(GD);
 }

@@ -98,6 +98,8 @@ public:
     void LoadDataDefault();
     void NewDay();
 
+    // The local wall clock's date-time now.
+    static plat::LocalDateTime LocalNow();
     // Today's day of the year (1..366) on the local wall clock.
     static int TodayDayOfYear();
     // Now as a game timestamp: local seconds since 2000-01-01.

@@ -25,11 +25,6 @@ constexpr float kMinOfflineSeconds = 60.0f;
 constexpr float kMaxOfflineSeconds = 21600.0f;
 constexpr float kOfflineUnitSeconds = 300.0f;
 
-plat::LocalDateTime Now() {
-    const plat::IClock* clock = GameContext::Get().clock;
-    return clock ? clock->Now() : plat::LocalDateTime{};
-}
-
 template <size_t N>
 const char* Pick(const std::array<const char*, N>& choices) {
     std::mt19937* random = GameContext::Get().random;
@@ -170,7 +165,7 @@ void DataManager::CalcOfflineTime(double time) {
 void DataManager::CheckShowNotification() {
     NotificationController* notifications = NotificationController::Instance();
     notifications->CancelAllNotification();
-    const plat::LocalDateTime now = Now();
+    const plat::LocalDateTime now = LocalNow();
     plat::LocalDateTime midnight = now;
     midnight.hour = midnight.minute = midnight.second = 0;
     midnight.fraction = 0.0;
