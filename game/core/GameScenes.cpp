@@ -11,7 +11,7 @@
 #include "game/core/DataManager.h"
 #include "game/garden/GardenBuilder.h"
 #include "game/monetisation/AdsChain.h"
-#include "game/ui/GameArt.h"
+#include "game/session/ArtSetup.h"
 #include "game/ui/HudBuilder.h"
 #include "game/ui/UIController.h"
 #include "game/ui/LoadingController.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/GameplayController.h"
 #include "game/config/LayoutData.h"
-#include "game/garden/ClockProcess.h"
+#include "game/garden/GoldenPotClock.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/garden/TrashCan.h"
@@ -52,7 +52,7 @@ std::unique_ptr<eng::Node> MakePlant() {
 
 std::unique_ptr<eng::Node> MakeClock() {
     auto root = std::make_unique<eng::Node>("PfClockProcess");
-    auto* clock = root->AddComponent<ClockProcess>();
+    auto* clock = root->AddComponent<GoldenPotClock>();
     eng::Node* face = AddNode(*root, "Fill", {0.0f, 0.75f});
     face->size = {0.7f, 0.7f};
     clock->ImgFill = face->AddComponent<eng::Image>("golden_clock");

@@ -11,7 +11,7 @@
 #include <vector>
 
 class BoneFollower;
-class ClockProcess;
+class GoldenPotClock;
 class GridPlantController;
 class EnemyController;
 namespace eng {
@@ -37,7 +37,7 @@ public:
     bool IsPot = false;
     bool ClickedOpenPot = false;
     bool CanTouch = true;
-    ClockProcess* GOClockGoldPlant = nullptr;
+    GoldenPotClock* GOClockGoldPlant = nullptr;
     eng::RoutineHandle RunOpenPlant;
     ::PlantData PlantData;
     eng::SkeletonAnimation* SkePlant = nullptr;

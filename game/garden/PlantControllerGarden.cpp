@@ -7,7 +7,7 @@
 #include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
-#include "game/garden/ClockProcess.h"
+#include "game/garden/GoldenPotClock.h"
 #include "game/garden/GardenLinks.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
@@ -98,12 +98,12 @@ void PlantController::SetupData(int level, GridPlantController* grpc, PlantShowU
 void PlantController::StartGoldenClock() {
     eng::Node* clockNode =
         SmartPool::Instance()->Spawn(kClockTemplate, node()->WorldPosition(), 0.0f);
-    GOClockGoldPlant = clockNode ? clockNode->GetComponent<ClockProcess>() : nullptr;
+    GOClockGoldPlant = clockNode ? clockNode->GetComponent<GoldenPotClock>() : nullptr;
     if (!GOClockGoldPlant) return;
     clockNode->SetParent(node());
     clockNode->localPosition = {};
     clockNode->localScale = {1.0f, 1.0f};
-    GOClockGoldPlant->StartClock(ClockProcess::kGoldenPotSeconds, [this] {
+    GOClockGoldPlant->StartClock(GoldenPotClock::kGoldenPotSeconds, [this] {
         ClickedOpenPot = true;
         ThrowToTrash(true);
     });

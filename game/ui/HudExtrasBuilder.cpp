@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/GameplayController.h"
-#include "game/ui/ArtKit.h"
+#include "game/art/ArtKit.h"
 #include "game/ui/HudWidgets.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"

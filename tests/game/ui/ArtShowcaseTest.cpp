@@ -15,7 +15,7 @@
 #include "engine/Sprite.h"
 #include "game/config/LayoutData.h"
 #include "game/core/GameContext.h"
-#include "game/ui/GameArt.h"
+#include "game/session/ArtSetup.h"
 #include "platform/AtomicFile.h"
 
 namespace {

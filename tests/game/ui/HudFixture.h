@@ -14,7 +14,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/GameContext.h"
 #include "game/garden/GardenBuilder.h"
-#include "game/ui/GameArt.h"
+#include "game/session/ArtSetup.h"
 #include "game/ui/HudBuilder.h"
 #include "game/ui/Language.h"
 #include "game/ui/NoticeUI.h"

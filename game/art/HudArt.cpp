@@ -1,11 +1,12 @@
-#include "game/ui/HudArt.h"
+#include "game/art/HudArt.h"
 
 #include <array>
 #include <cmath>
 #include <functional>
 #include <string>
 
-#include "game/ui/ArtKit.h"
+#include "game/art/ArtKit.h"
+#include "game/art/Palette.h"
 
 namespace hud_art {
 
@@ -15,13 +16,13 @@ using art::Pen;
 using art::Shade;
 using eng::Color;
 using eng::Vec2;
+using art::palette::kBlue;
+using art::palette::kGold;
+using art::palette::kGreen;
+using art::palette::kInk;
+using art::palette::kRed;
+using art::palette::kWhite;
 
-constexpr Color kInk{60, 40, 24, 255};
-constexpr Color kWhite{255, 255, 255, 255};
-constexpr Color kGold{255, 200, 60, 255};
-constexpr Color kRed{226, 72, 60, 255};
-constexpr Color kBlue{80, 160, 235, 255};
-constexpr Color kGreen{110, 200, 80, 255};
 
 // Button backs by variant: green, orange, blue, purple, red.
 constexpr std::array<Color, 5> kButtonColors{Color{104, 190, 76, 255}, Color{246, 160, 52, 255},

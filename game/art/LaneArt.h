@@ -6,8 +6,16 @@
 // and dying clips. Registers "lane" (variant = chapter; it fills the whole screen at world
 // positions wherever its unscaled, unrotated node sits, so put it first in drawing order)
 // and "tree".
+#include <functional>
+#include <vector>
+
+#include "engine/Math.h"
+
 namespace lane_art {
 
-void RegisterLaneArt();
+// Where the lane runs, asked for each time the scenery is drawn so a re-laid field shows at once.
+using LaneWaypoints = std::function<const std::vector<eng::Vec2>&()>;
+
+void RegisterLaneArt(LaneWaypoints laneWaypoints);
 
 }  // namespace lane_art

@@ -1,8 +1,8 @@
-#include "game/garden/GardenTileArt.h"
+#include "game/art/GardenTileArt.h"
 
 #include <cmath>
 
-#include "game/ui/ArtKit.h"
+#include "game/art/ArtKit.h"
 
 namespace garden_tile_art {
 

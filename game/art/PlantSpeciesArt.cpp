@@ -1,8 +1,9 @@
-#include "game/garden/PlantSpeciesArt.h"
+#include "game/art/PlantSpeciesArt.h"
 
 #include <cmath>
 
-#include "game/ui/ArtKit.h"
+#include "game/art/ArtKit.h"
+#include "game/art/Palette.h"
 
 namespace plant_art {
 
@@ -12,8 +13,8 @@ using art::Pen;
 using art::Shade;
 using eng::Color;
 using eng::Vec2;
+using art::palette::kHighlight;
 
-const Color kHighlight{255, 255, 255, 90};
 
 void Stem(Pen& pen, const PlantLook& look, float top) {
     pen.Capsule({0.0f, -0.19f}, {0.0f, top}, 0.06f, Shade(look.leaf, -0.15f));

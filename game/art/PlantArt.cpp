@@ -1,12 +1,12 @@
-#include "game/garden/PlantArt.h"
+#include "game/art/PlantArt.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "game/garden/PlantSpeciesArt.h"
-#include "game/garden/PotArt.h"
-#include "game/ui/ArtKit.h"
+#include "game/art/PlantSpeciesArt.h"
+#include "game/art/PotArt.h"
+#include "game/art/ArtKit.h"
 
 namespace plant_art {
 

@@ -11,7 +11,7 @@ class Image;
 // The golden pot's countdown: a clock face that empties over its run time of game time (so
 // it stops while a panel pauses the game) and then reports that the time is up. Pooled: each
 // start resets it.
-class ClockProcess : public BehaviourCore {
+class GoldenPotClock : public BehaviourCore {
   public:
     static constexpr float kGoldenPotSeconds = 7.0f;
 

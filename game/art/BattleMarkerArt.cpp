@@ -1,8 +1,9 @@
-#include "game/battle/BattleMarkerArt.h"
+#include "game/art/BattleMarkerArt.h"
 
 #include <cmath>
 
-#include "game/ui/ArtKit.h"
+#include "game/art/ArtKit.h"
+#include "game/art/Palette.h"
 
 namespace battle_marker_art {
 
@@ -13,9 +14,9 @@ using art::Pen;
 using art::Shade;
 using eng::Color;
 using eng::Vec2;
+using art::palette::kAlarmRed;
+using art::palette::kStarGold;
 
-constexpr Color kAlarmRed{232, 40, 36, 255};
-constexpr Color kStarGold{255, 222, 80, 255};
 
 Vec2 Direction(float degrees) {
     float a = degrees * art::kPi / 180.0f;

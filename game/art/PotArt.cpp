@@ -1,9 +1,10 @@
-#include "game/garden/PotArt.h"
+#include "game/art/PotArt.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/ui/ArtKit.h"
+#include "game/art/ArtKit.h"
+#include "game/art/Palette.h"
 
 namespace pot_art {
 
@@ -15,11 +16,11 @@ using art::Pose;
 using art::Shade;
 using eng::Color;
 using eng::Vec2;
+using art::palette::kGold;
 
 enum PotLook { kAutoPot = 0, kShopPot = 1, kDroneCrate = 2, kGoldenPot = 3 };
 
 const Vec2 kBase{0.0f, -0.48f};
-const Color kGold{246, 196, 56, 255};
 
 // Closed-pot pose: the drop with its landing squash, the idle wobble, the shake before the
 // burst.

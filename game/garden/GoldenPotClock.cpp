@@ -1,27 +1,27 @@
-#include "game/garden/ClockProcess.h"
+#include "game/garden/GoldenPotClock.h"
 
 #include <utility>
 
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 
-void ClockProcess::StartClock(float seconds, std::function<void()> onComplete) {
+void GoldenPotClock::StartClock(float seconds, std::function<void()> onComplete) {
     onComplete_ = std::move(onComplete);
     RestartRoutine(clockRoutine_, IRunClock(seconds));
 }
 
-void ClockProcess::StopClock() {
+void GoldenPotClock::StopClock() {
     StopOneRoutine(clockRoutine_);
     onComplete_ = nullptr;
 }
 
-void ClockProcess::OnDisable() {
+void GoldenPotClock::OnDisable() {
     // The engine ends the routine with the node; the handle must not outlive it.
     clockRoutine_ = {};
     onComplete_ = nullptr;
 }
 
-eng::Routine ClockProcess::IRunClock(float seconds) {
+eng::Routine GoldenPotClock::IRunClock(float seconds) {
     float elapsed = 0.0f;
     while (elapsed < seconds) {
         if (ImgFill) ImgFill->SetFillAmount(1.0f - elapsed / seconds);

@@ -1,9 +1,9 @@
-#include "game/battle/ZombieArt.h"
+#include "game/art/ZombieArt.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/ui/ArtKit.h"
+#include "game/art/ArtKit.h"
 
 namespace zombie_art {
 

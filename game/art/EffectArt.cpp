@@ -1,9 +1,9 @@
-#include "game/battle/EffectArt.h"
+#include "game/art/EffectArt.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/ui/ArtKit.h"
+#include "game/art/ArtKit.h"
 
 namespace effect_art {
 

@@ -1,11 +1,11 @@
-#include "game/battle/LaneArt.h"
+#include "game/art/LaneArt.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
-#include "game/config/LayoutData.h"
-#include "game/ui/ArtKit.h"
+#include "game/art/ArtKit.h"
 
 namespace lane_art {
 
@@ -243,7 +243,8 @@ void DrawGardenBorder(Pen& pen, const ChapterPalette& palette) {
     }
 }
 
-void DrawLane(eng::Painter& painter, const eng::SpriteParams& params) {
+void DrawLane(eng::Painter& painter, const eng::SpriteParams& params,
+              const std::vector<Vec2>& path) {
     eng::SpriteParams world = params;
     world.size = {1.0f, 1.0f};
     world.flipX = false;
@@ -254,7 +255,6 @@ void DrawLane(eng::Painter& painter, const eng::SpriteParams& params) {
     atWorldPositions.offset = -eng::CanvasToWorld(painter.Matrix().Apply({0.0f, 0.0f}));
     pen.SetPose(atWorldPositions);
     const ChapterPalette& palette = PaletteFor(params.variant);
-    const std::vector<Vec2>& path = LayoutData::Get().laneWaypoints;
     float time = static_cast<float>(params.time);
     DrawGround(pen, palette);
     DrawPath(pen, palette, path);
@@ -320,8 +320,12 @@ void DrawTree(eng::Painter& painter, const eng::SpriteParams& params) {
 
 }  // namespace
 
-void RegisterLaneArt() {
-    eng::RecipeBook::Instance().Register("lane", DrawLane);
+void RegisterLaneArt(LaneWaypoints laneWaypoints) {
+    eng::RecipeBook::Instance().Register(
+        "lane", [laneWaypoints = std::move(laneWaypoints)](eng::Painter& painter,
+                                                           const eng::SpriteParams& params) {
+            DrawLane(painter, params, laneWaypoints());
+        });
     eng::RecipeBook::Instance().Register("tree", DrawTree);
 }
 

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "game/battle/ZombieArt.h"
-#include "game/ui/ArtKit.h"
+#include "game/art/ZombieArt.h"
+#include "game/art/ArtKit.h"
 
 namespace zombie_art {
 

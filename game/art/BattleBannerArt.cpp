@@ -1,9 +1,10 @@
-#include "game/battle/BattleBannerArt.h"
+#include "game/art/BattleBannerArt.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/ui/ArtKit.h"
+#include "game/art/ArtKit.h"
+#include "game/art/Palette.h"
 
 namespace battle_banner_art {
 
@@ -15,12 +16,12 @@ using art::Pose;
 using art::Shade;
 using eng::Color;
 using eng::Vec2;
+using art::palette::kAlarmRed;
+using art::palette::kCream;
+using art::palette::kGold;
+using art::palette::kHazardYellow;
+using art::palette::kLeaf;
 
-constexpr Color kGold{250, 200, 70, 255};
-constexpr Color kCream{255, 248, 228, 255};
-constexpr Color kLeaf{110, 196, 80, 255};
-constexpr Color kHazardYellow{255, 204, 40, 255};
-constexpr Color kAlarmRed{232, 40, 36, 255};
 constexpr float kRibbonY = -0.1f;
 constexpr float kRibbonHeight = 0.72f;
 constexpr float kBossSeconds = 2.0f;

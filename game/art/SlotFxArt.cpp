@@ -1,8 +1,9 @@
-#include "game/garden/SlotFxArt.h"
+#include "game/art/SlotFxArt.h"
 
 #include <cmath>
 
-#include "game/ui/ArtKit.h"
+#include "game/art/ArtKit.h"
+#include "game/art/Palette.h"
 
 namespace slot_fx_art {
 
@@ -14,12 +15,12 @@ using art::Pose;
 using art::Shade;
 using eng::Color;
 using eng::Vec2;
+using art::palette::kGold;
+using art::palette::kRay;
+using art::palette::kReadyCard;
+using art::palette::kSteel;
+using art::palette::kStoneCard;
 
-constexpr Color kGold{250, 200, 70, 255};
-constexpr Color kSteel{150, 156, 170, 255};
-constexpr Color kStoneCard{142, 160, 132, 255};
-constexpr Color kReadyCard{164, 204, 116, 255};
-constexpr Color kRay{255, 236, 140, 255};
 // The wait text and the "Open now!" label sit on the slot's upper band; the card leaves it
 // a plate of its own there.
 constexpr Vec2 kLabelPlate{0.0f, 0.237f};

@@ -1,4 +1,4 @@
-#include "game/ui/ArtKit.h"
+#include "game/art/ArtKit.h"
 
 #include <algorithm>
 #include <cmath>

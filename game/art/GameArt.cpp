@@ -1,0 +1,30 @@
+#include "game/art/GameArt.h"
+
+#include <utility>
+
+#include "game/art/BattleBannerArt.h"
+#include "game/art/BattleMarkerArt.h"
+#include "game/art/EffectArt.h"
+#include "game/art/GardenTileArt.h"
+#include "game/art/HudArt.h"
+#include "game/art/PlantArt.h"
+#include "game/art/PotArt.h"
+#include "game/art/SlotFxArt.h"
+#include "game/art/ZombieArt.h"
+
+namespace art {
+
+void RegisterRecipes(lane_art::LaneWaypoints laneWaypoints) {
+    plant_art::RegisterPlantArt();
+    pot_art::RegisterPotArt();
+    garden_tile_art::RegisterGardenTileArt();
+    slot_fx_art::RegisterSlotFxArt();
+    zombie_art::RegisterZombieArt();
+    lane_art::RegisterLaneArt(std::move(laneWaypoints));
+    effect_art::RegisterEffectArt();
+    hud_art::RegisterHudArt();
+    battle_marker_art::RegisterBattleMarkerArt();
+    battle_banner_art::RegisterBattleBannerArt();
+}
+
+}  // namespace art

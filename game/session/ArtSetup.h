@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the game's pictures with the lane scenery following the layout's waypoints.
+void RegisterGameArt();
