@@ -9,9 +9,10 @@
 #include "game/config/GamePlayResource.h"
 #include "game/config/LayoutData.h"
 #include "game/core/DataManager.h"
-#include "game/core/GameContext.h"
+#include "game/tools/GameContext.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
+#include "game/session/GameplayWiring.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,6 +65,7 @@ class HeavyBattlefield {
             ->AddComponent<GamePlayResource>()
             ->SyncRemoteData(true);
         auto* data = root.CreateChild("DataManager")->AddComponent<DataManager>();
+        root.CreateChild("GameplayWiring")->AddComponent<GameplayWiring>();
         data->SetEnabled(false);
         data->DataLoaded = true;
         data->GD.Angrying = true;

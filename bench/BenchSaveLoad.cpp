@@ -6,7 +6,7 @@
 
 #include "engine/Engine.h"
 #include "game/core/DataManager.h"
-#include "game/core/GameContext.h"
+#include "game/tools/GameContext.h"
 #include "game/core/SaveFile.h"
 #include "game/core/SaveFileCodec.h"
 #include "platform/LocalDateTime.h"

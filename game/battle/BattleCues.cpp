@@ -1,7 +1,8 @@
 #include "game/battle/BattleCues.h"
 
 #include "engine/Log.h"
-#include "game/ui/UIController.h"
+#include "game/battle/BattleHud.h"
+#include "game/tools/ServiceRegistry.h"
 
 namespace battle_cues {
 
@@ -9,6 +10,10 @@ namespace {
 
 void Cue(const std::string& what) {
     eng::Log("Battle cue: " + what);
+}
+
+BattleHud* Hud() {
+    return ServiceRegistry::Current().Find<BattleHud>();
 }
 
 }  // namespace
@@ -36,7 +41,8 @@ void OpenGoldenKeyPrizePanel() {
 }
 
 bool AnyPanelOpen() {
-    return UIController::Instance()->HavePanelOpen();
+    BattleHud* hud = Hud();
+    return hud && hud->HavePanelOpen();
 }
 
 void ShowHintHand() {
@@ -53,20 +59,20 @@ bool IsTutorialShowing() {
 }
 
 bool IsButtonHighlightShowing() {
-    return UIController::Instance()->ShowingBtn;
+    BattleHud* hud = Hud();
+    return hud && hud->IsButtonHighlightShowing();
 }
 void StartButtonHighlight() {
-    UIController::Instance()->ShowBtn();
+    if (BattleHud* hud = Hud()) hud->StartButtonHighlight();
 }
 void StopButtonHighlight() {
-    UIController::Instance()->StopShowBtn();
+    if (BattleHud* hud = Hud()) hud->StopButtonHighlight();
 }
 void RefreshHudButtons() {
-    UIController::Instance()->CheckButtons();
+    if (BattleHud* hud = Hud()) hud->RefreshHudButtons();
 }
 void RefreshChapterIconAndMissions() {
-    UIController::Instance()->CheckNextMapIcon();
-    UIController::Instance()->CheckBtnMission();
+    if (BattleHud* hud = Hud()) hud->RefreshChapterIconAndMissions();
 }
 
 void CheckEventSchedule() {
@@ -79,7 +85,7 @@ void ShowInterstitialAds() {
     Cue("interstitial");
 }
 void ShowDrone() {
-    UIController::Instance()->ShowDrone();
+    if (BattleHud* hud = Hud()) hud->ShowDrone();
 }
 
 }  // namespace battle_cues

@@ -1,6 +1,6 @@
 #include "game/battle/BattleRandom.h"
 
-#include "game/core/GameContext.h"
+#include "game/tools/GameContext.h"
 
 std::mt19937& BattleRandom() {
     static std::mt19937 fallback;

@@ -7,11 +7,10 @@
 #include "game/battle/EnemyController.h"
 #include "game/battle/GameplayController.h"
 #include "game/config/Constants.h"
-#include "game/core/GameContext.h"
-#include "game/garden/PlantController.h"
+#include "game/tools/GameContext.h"
 #include "game/tools/AutoDeActiveAfterDelay.h"
 #include "game/tools/SmartPool.h"
-#include "game/ui/SoundController.h"
+#include "game/core/SoundController.h"
 
 #include <cmath>
 #include <string>
@@ -54,7 +53,7 @@ void Bullet::RegisterTemplate() {
     SmartPool::RegisterTemplate(kImpactTemplateName, MakeImpact);
 }
 
-void Bullet::SetupData(EnemyController* enemy, PlantController* parent) {
+void Bullet::SetupData(EnemyController* enemy, PlantController* parent, const Shot& shot) {
     if (!enemy || !enemy->node()->ActiveInHierarchy() || !parent) {
         ReturnToPool();
         return;
@@ -63,9 +62,8 @@ void Bullet::SetupData(EnemyController* enemy, PlantController* parent) {
     Parent = parent;
     targetLife_ = enemy->node()->Life();
     targetDied_ = false;
-    shot_ = {parent->PlantData.Damage, static_cast<PlantSkillType>(parent->SkillType),
-             parent->SkillChance, parent->SpeedBullet};
-    LookLike(parent->Level);
+    shot_ = shot;
+    LookLike(shot.level);
     target = enemy->TfBullet;
     if (!target || !target->ActiveInHierarchy()) {
         ReturnToPool();

@@ -3,7 +3,7 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "game/battle/PlantSkillType.h"
-#include "game/core/BehaviourCore.h"
+#include "game/tools/BehaviourCore.h"
 
 #include <cstdint>
 #include <memory>
@@ -35,6 +35,16 @@ class Bullet : public BehaviourCore {
     // Skill draws are uniform over 0..kSkillDrawCount-1 and trigger when the chance is above.
     static constexpr int kSkillDrawCount = 100;
 
+    // What the plant's shot carries, read at launch: the plant may be merged away and its
+    // pooled object reused for another level while the projectile is still flying.
+    struct Shot {
+        double damage = 0.0;
+        PlantSkillType skill = PlantSkillType::Slow;
+        float skillChance = 0.0f;
+        float speed = 1.0f;
+        int level = 0;  // the plant's level, which the projectile looks like
+    };
+
     eng::Sprite* ImgBullet = nullptr;
     EnemyController* TargetEnemy = nullptr;
     PlantController* Parent = nullptr;
@@ -46,9 +56,9 @@ class Bullet : public BehaviourCore {
     // Registers the pooled templates: the projectile (a picture and a trail) and its hit puff.
     static void RegisterTemplate();
 
-    // Launches at `enemy` for `parent`, or goes straight back to the pool when there is
-    // nothing to aim at. The flight turns the projectile towards the aim point every step.
-    void SetupData(EnemyController* enemy, PlantController* parent);
+    // Launches `shot` at `enemy` for `parent`, or goes straight back to the pool when there
+    // is nothing to aim at. The flight turns the projectile towards the aim point every step.
+    void SetupData(EnemyController* enemy, PlantController* parent, const Shot& shot);
     // The hit: damage, maybe the skill, then back to the pool.
     void BulletDone();
 
@@ -64,15 +74,6 @@ class Bullet : public BehaviourCore {
     void OnDisable() override;
 
   private:
-    // What the plant's shot carries, read at launch: the plant may be merged away and its
-    // pooled object reused for another level while the projectile is still flying.
-    struct Shot {
-        double damage = 0.0;
-        PlantSkillType skill = PlantSkillType::Slow;
-        float skillChance = 0.0f;
-        float speed = 1.0f;
-    };
-
     eng::Routine IMoveBullet();
     bool TargetPresent() const;
     bool TargetAlive() const;

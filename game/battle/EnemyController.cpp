@@ -15,9 +15,8 @@
 #include "game/core/DataManager.h"
 #include "game/core/ToolHelper.h"
 #include "game/tools/SmartPool.h"
-#include "game/ui/SoundController.h"
-#include "game/ui/UIController.h"
-#include "game/ui/Vibration.h"
+#include "game/core/SoundController.h"
+#include "game/core/Vibration.h"
 
 #include <algorithm>
 #include <random>
@@ -234,7 +233,8 @@ void EnemyController::Die() {
 void EnemyController::PayReward() {
     if (EnemyType != ::EnemyType::Boss) {
         double reward = dm()->GD.DoubleRiching ? Data.Reward * 2.0 : Data.Reward;
-        uic()->AddGold(reward, AimPoint(), EnemyType == ::EnemyType::MiniBoss, true, AimPoint());
+        dm()->GetWallet().Credit({Currency::Gold, reward, MoneyReason::ZombieKilled,
+                                  {AimPoint(), EnemyType == ::EnemyType::MiniBoss, true, AimPoint()}});
         return;
     }
     if (!gpc()->didShowGameOver) battle_cues::OpenWinPanel(Data.Reward);

@@ -3,7 +3,7 @@
 #include "engine/Math.h"
 #include "engine/Tween.h"
 #include "game/config/EnemyTables.h"
-#include "game/core/BehaviourCore.h"
+#include "game/tools/BehaviourCore.h"
 
 #include <array>
 #include <string>

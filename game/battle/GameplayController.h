@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Math.h"
-#include "game/core/SingletonCore.h"
+#include "game/tools/SingletonCore.h"
 
 #include <cstdint>
 #include <functional>
@@ -187,3 +187,5 @@ private:
     uint64_t nextEnemyDeathListener_ = 1;
     // ---- end battle private ----
 };
+
+inline GameplayController* BehaviourCore::gpc() { return GameplayController::Instance(); }

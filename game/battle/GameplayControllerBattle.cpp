@@ -13,8 +13,7 @@
 #include "game/core/DataManager.h"
 #include "game/online/TrackingController.h"
 #include "game/tools/SmartPool.h"
-#include "game/ui/SoundController.h"
-#include "game/ui/UIController.h"
+#include "game/core/SoundController.h"
 
 #include <algorithm>
 #include <exception>
@@ -378,7 +377,7 @@ void GameplayController::FinishTest() {
     const double remaining = RemainingRewards();
     const int stageBefore = dm()->CurrentStage();
     KillAllEnemies();
-    uic()->AddGold(remaining, {}, false, false, {});
+    dm()->GetWallet().Credit({Currency::Gold, remaining, MoneyReason::StageFinishedEarly, {}});
     // Killing a boss already won the stage; it must not be skipped twice.
     if (dm()->CurrentStage() == stageBefore) dm()->SetCurrentStage(stageBefore + 1);
     StartStage();

@@ -2,7 +2,7 @@
 
 #include "engine/Math.h"
 #include "engine/Routine.h"
-#include "game/core/BehaviourCore.h"
+#include "game/tools/BehaviourCore.h"
 
 #include <functional>
 #include <string>

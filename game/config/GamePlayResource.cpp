@@ -2,8 +2,8 @@
 
 #include "engine/Log.h"
 #include "game/config/Constants.h"
-#include "game/core/GameContext.h"
-#include "game/ui/Language.h"
+#include "game/tools/GameContext.h"
+#include "game/config/Language.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/config/GameTables.h"
-#include "game/core/SingletonCore.h"
+#include "game/tools/SingletonCore.h"
 #include "platform/LocalDateTime.h"
 #include "platform/RemoteConfigService.h"
 
@@ -50,3 +50,5 @@ private:
     std::shared_ptr<const GameTables> tables_;
     int buildCount_ = 0;
 };
+
+inline GamePlayResource* BehaviourCore::gpr() { return GamePlayResource::Instance(); }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "game/core/GameContext.h"
+#include "game/tools/GameContext.h"
 #include "game/tools/JsonRead.h"
 #include "platform/AtomicFile.h"
 

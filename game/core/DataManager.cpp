@@ -1,16 +1,14 @@
 #include "game/core/DataManager.h"
 
 #include "engine/Log.h"
-#include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
-#include "game/core/GameContext.h"
+#include "game/tools/GameContext.h"
+#include "game/tools/ServiceRegistry.h"
 #include "game/core/GameDataJson.h"
 #include "game/core/NotificationController.h"
-#include "game/monetisation/AdsController.h"
+#include "game/core/RecordHost.h"
 #include "game/core/SaveFileCodec.h"
 #include "game/core/SaveRules.h"
-#include "game/ui/LoadingController.h"
-#include "game/ui/UIController.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 
@@ -40,7 +38,7 @@ SaveFile& DataManager::File() {
 
 void DataManager::Start() {
     NotificationController::Instance()->CancelAllNotification();
-    if (UIController* ui = UIController::Instance(); ui->LoadingController) ui->LoadingController->Show();
+    if (RecordHost* host = ServiceRegistry::Current().Find<RecordHost>()) host->ShowLoadingOverlay(true);
     StartRoutine(ILoading());
 }
 
@@ -50,15 +48,13 @@ eng::Routine DataManager::ILoading() {
     Load();
     while (!UILoaded) co_await eng::NextFrame();
     while (!DataLoaded) co_await eng::NextFrame();
-    if (UIController* ui = UIController::Instance(); ui->LoadingController) ui->LoadingController->Hide();
-    AdsController* ads = AdsController::Instance();
+    RecordHost* host = ServiceRegistry::Current().Find<RecordHost>();
+    if (host) host->ShowLoadingOverlay(false);
     if (GD.DoneHardTut) {
-        GameplayController::Instance()->FirstStart();
-        if (ads && !GD.PermRemoveAds) ads->LoadBanner();
-        else if (ads) ads->HideBanner();
+        if (host) host->ResumePlay(!GD.PermRemoveAds);
     } else {
         eng::Log("First-run tutorial starts");
-        if (ads) ads->HideBanner();
+        if (host) host->HideBanner();
     }
 }
 
@@ -82,7 +78,7 @@ void DataManager::FinishLoad() {
         GD.SaleStarterBoost = true;
         GD.CanShowStarterBoost = true;
     }
-    GameplayController::Instance()->StartGameplay([] { UIController::Instance()->StartUI(); });
+    if (RecordHost* host = ServiceRegistry::Current().Find<RecordHost>()) host->StartGameplay();
     DataLoaded = true;
 }
 

@@ -3,7 +3,8 @@
 #include "game/core/Action.h"
 #include "game/core/GameData.h"
 #include "game/core/SaveFile.h"
-#include "game/core/SingletonCore.h"
+#include "game/core/Wallet.h"
+#include "game/tools/SingletonCore.h"
 #include "platform/LocalDateTime.h"
 
 #include <filesystem>
@@ -36,6 +37,9 @@ public:
 
     static constexpr int kStageCount = 160;
     static constexpr const char* kOldRecordKey = "PP_PLAYER_DATA";
+
+    // Every credit and debit of gold and gems goes through the wallet.
+    Wallet& GetWallet() { return wallet_; }
 
     double Gold() const { return GD.Gold; }
     void SetGold(double value);
@@ -128,4 +132,7 @@ private:
     SaveFile& File();
 
     std::unique_ptr<SaveFile> file_;
+    Wallet wallet_{*this};
 };
+
+inline DataManager* BehaviourCore::dm() { return DataManager::Instance(); }

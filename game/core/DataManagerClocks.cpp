@@ -2,15 +2,13 @@
 #include "game/core/DataManager.h"
 
 #include "engine/Log.h"
-#include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
-#include "game/core/GameContext.h"
+#include "game/tools/GameContext.h"
+#include "game/tools/ServiceRegistry.h"
 #include "game/core/MessageManager.h"
 #include "game/core/NotificationController.h"
+#include "game/core/RecordHost.h"
 #include "game/core/ToolHelper.h"
-#include "game/garden/GridPlantController.h"
-#include "game/garden/PlantShowUpType.h"
-#include "game/ui/UIController.h"
 #include "platform/Clock.h"
 
 #include <algorithm>
@@ -105,16 +103,17 @@ void DataManager::RealClockStep() {
 }
 
 void DataManager::RefreshOpeningSlot() {
-    const std::vector<GridPlantController*>& slots = gpc()->GridPlants;
-    if (GD.SlotUnlockedCount >= 0 && GD.SlotUnlockedCount < static_cast<int>(slots.size()))
-        slots[GD.SlotUnlockedCount]->SetupData(GD.SlotUnlockedCount);
+    if (RecordHost* host = ServiceRegistry::Current().Find<RecordHost>())
+        host->RefreshOpeningSlot(GD.SlotUnlockedCount);
 }
 
 void DataManager::PayOfflineReward(double amount) {
     // The reward panel with its video multipliers comes with the reward screens; until then
     // the base amount is paid at once.
     eng::Log("Offline reward: " + ToolHelper::FormatDouble(amount));
-    uic()->AddGold(amount, {}, true, false, {});
+    CoinOrigin origin;
+    origin.show = true;
+    wallet_.Credit({Currency::Gold, amount, MoneyReason::OfflineReward, origin});
 }
 
 void DataManager::CalcOfflineTime(double time) {
@@ -130,7 +129,8 @@ void DataManager::CalcOfflineTime(double time) {
         PayOfflineReward(OfflineRewardOffered);
     }
     const int grown = time >= kMinOfflineSeconds ? static_cast<int>(units) : 0;
-    for (int i = 0; i < grown; ++i) gpc()->AddPlant(PlantShowUpType::Auto, AutoLevelPlant(), false);
+    RecordHost* host = ServiceRegistry::Current().Find<RecordHost>();
+    for (int i = 0; i < grown && host; ++i) host->AddOfflinePlant(AutoLevelPlant());
 
     const int whole = Floor(time);
     if (!GD.BoughtStarterBoost && GD.TimeStarterBoost > 0) {

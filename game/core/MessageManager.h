@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Routine.h"
-#include "game/core/BehaviourCore.h"
+#include "game/tools/BehaviourCore.h"
 #include "game/core/Message.h"
 
 // The in-game publish/subscribe bus: producers announce typed messages without knowing who

@@ -1,6 +1,6 @@
 #include "game/core/NotificationController.h"
 
-#include "game/core/GameContext.h"
+#include "game/tools/GameContext.h"
 #include "platform/LocalNotifications.h"
 
 namespace {

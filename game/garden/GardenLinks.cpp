@@ -3,7 +3,8 @@
 #include "engine/Log.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
-#include "game/ui/UIController.h"
+#include "game/garden/GardenHud.h"
+#include "game/tools/ServiceRegistry.h"
 
 namespace garden_links {
 
@@ -13,10 +14,19 @@ void Pending(const std::string& what) {
     eng::Log("Garden: " + what);
 }
 
+GardenHud* Hud() {
+    return ServiceRegistry::Current().Find<GardenHud>();
+}
+
 }  // namespace
 
 bool HavePanelOpen() {
-    return UIController::Instance()->HavePanelOpen();
+    GardenHud* hud = Hud();
+    return hud && hud->HavePanelOpen();
+}
+
+void ShowNotice(const std::string& text) {
+    if (GardenHud* hud = Hud()) hud->ShowNotice(text);
 }
 
 void OpenSlotUnlockPanel(GridPlantController& slot) {
@@ -62,14 +72,14 @@ void CheckTrashTutorial() {
     Pending("the grid is full: trash tutorial check");
 }
 void CancelHintHand() {
-    UIController::Instance()->CancelShowHand();
+    if (GardenHud* hud = Hud()) hud->CancelHintHand();
 }
 
 void RefreshQuickBuyButton() {
-    UIController::Instance()->OnUpdateBtnAddPlant();
+    if (GardenHud* hud = Hud()) hud->RefreshQuickBuyButton();
 }
 void ShowDropProgress(float fill) {
-    UIController::Instance()->SetProcessFastGen(fill);
+    if (GardenHud* hud = Hud()) hud->ShowDropProgress(fill);
 }
 void PlayDropMachine(bool fastGen) {
     Pending(fastGen ? "drop machine active_born" : "drop machine born");

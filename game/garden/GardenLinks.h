@@ -11,8 +11,9 @@ class PlantController;
 // tutorial on screen", which is what a player past the tutorial sees.
 namespace garden_links {
 
-// Panels.
+// Panels and the toast.
 bool HavePanelOpen();
+void ShowNotice(const std::string& text);
 void OpenSlotUnlockPanel(GridPlantController& slot);
 void OpenGemShopPanel();
 void OpenGoldenPlantPanel(PlantController& pot);

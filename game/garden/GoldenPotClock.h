@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/core/BehaviourCore.h"
+#include "game/tools/BehaviourCore.h"
 
 namespace eng {
 class Image;

@@ -13,7 +13,6 @@
 #include "game/garden/PlantController.h"
 #include "game/online/TrackingController.h"
 #include "game/tools/SmartPool.h"
-#include "game/ui/NoticeUI.h"
 
 namespace {
 
@@ -125,7 +124,7 @@ void GridPlantController::OnBuy() {
     GameData& gd = dm()->GD;
     if (!CanBuy) {
         if (ID >= gd.SlotUnlockedCount)
-            nu()->ShowNotice("You must unlock slot " + std::to_string(gd.SlotUnlockedCount + 1) +
+            garden_links::ShowNotice("You must unlock slot " + std::to_string(gd.SlotUnlockedCount + 1) +
                              " first!");
         return;
     }
@@ -155,7 +154,7 @@ void GridPlantController::PayAndUnlock(int timeUnlockSlot) {
     GameData& gd = dm()->GD;
     if (timeUnlockSlot == -1) {
         const int cost = static_cast<int>(Price);
-        dm()->SetGem(gd.Gem - cost);
+        dm()->GetWallet().Debit(Currency::Gem, cost);
         trc()->LogSpendGem("unlock_slot", cost);
         const int slotWait = ValueAt(gpr()->Tables().UnlockSlotCost.Time, ID);
         if (slotWait > 0)
@@ -165,7 +164,7 @@ void GridPlantController::PayAndUnlock(int timeUnlockSlot) {
     } else if (timeUnlockSlot == -2 || timeUnlockSlot == -3) {
         UnlockNow();
     } else if (UnlockType == ::UnlockType::Gold && dm()->Gold() < Price) {
-        nu()->ShowNotice("Not enough gold!");
+        garden_links::ShowNotice("Not enough gold!");
     }
 }
 

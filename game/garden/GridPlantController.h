@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
-#include "game/core/BehaviourCore.h"
+#include "game/tools/BehaviourCore.h"
 
 class PlantController;
 namespace eng {

@@ -171,7 +171,9 @@ void PlantController::LaunchBullet(eng::Node& origin) {
     if (!shot) return;
     if (eng::Node* canvas = gpc()->HudCanvas) shot->SetParent(canvas, true);
     shot->localScale = {1.0f, 1.0f};
-    if (auto* bullet = shot->GetComponent<Bullet>()) bullet->SetupData(CurrentTargetEnemy, this);
+    if (auto* bullet = shot->GetComponent<Bullet>()) bullet->SetupData(CurrentTargetEnemy, this,
+                         {PlantData.Damage, static_cast<PlantSkillType>(SkillType), SkillChance,
+                          SpeedBullet, Level});
 }
 
 void PlantController::OnAnimationComplete(const std::string& clip) {

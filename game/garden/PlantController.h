@@ -3,7 +3,7 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "game/config/PlantTables.h"
-#include "game/core/BehaviourCore.h"
+#include "game/tools/BehaviourCore.h"
 #include "game/garden/PlantShowUpType.h"
 
 #include <cstdint>

@@ -11,7 +11,7 @@
 #include "game/garden/PlantController.h"
 #include "game/garden/TrashCan.h"
 #include "game/tools/SmartPool.h"
-#include "game/ui/SoundController.h"
+#include "game/core/SoundController.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/tools/SmartPool.h"
-#include "game/ui/SoundController.h"
-#include "game/ui/Language.h"
+#include "game/core/SoundController.h"
+#include "game/config/Language.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "engine/Node.h"
 #include "game/battle/GameplayController.h"
 #include "game/garden/GardenLinks.h"
-#include "game/ui/NoticeUI.h"
 
 void TrashCan::Start() {
     Hide();
@@ -81,5 +80,5 @@ void TrashCan::OnPointerExit(const eng::PointerEvent&) {
 void TrashCan::OnPointerDown(const eng::PointerEvent&) {
     if (garden_links::HavePanelOpen() || garden_links::TrashTutorialShowing()) return;
     if (SkeTrash) SkeTrash->SetAnimation("click", false);
-    nu()->ShowNotice("Drag plant here to throw it away!");
+    garden_links::ShowNotice("Drag plant here to throw it away!");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/SingletonCore.h"
+#include "game/tools/SingletonCore.h"
 
 namespace eng {
 class Node;

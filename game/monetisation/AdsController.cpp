@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "game/core/GameContext.h"
+#include "game/tools/GameContext.h"
 #include "game/monetisation/AdsDataFile.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"

@@ -5,7 +5,7 @@
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameContext.h"
+#include "game/tools/GameContext.h"
 #include "game/monetisation/SimulatedAdView.h"
 #include "platform/Settings.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/NodeLink.h"
-#include "game/core/BehaviourCore.h"
+#include "game/tools/BehaviourCore.h"
 #include "game/monetisation/IAdsInterface.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "game/online/TrackingController.h"
 
 #include "engine/Log.h"
-#include "game/core/GameContext.h"
+#include "game/tools/GameContext.h"
 #include "game/online/WebApi.h"
 #include "platform/HttpTypes.h"
 #include "platform/IHttpClient.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/SingletonCore.h"
+#include "game/tools/SingletonCore.h"
 #include "platform/DeviceInfo.h"
 #include "platform/EventSink.h"
 
@@ -54,3 +54,5 @@ private:
     plat::EventSink analytics_;
     plat::EventSink attribution_;
 };
+
+inline TrackingController* BehaviourCore::trc() { return TrackingController::Instance(); }

@@ -1,6 +1,6 @@
 #include "game/online/WebApi.h"
 
-#include "game/core/GameContext.h"
+#include "game/tools/GameContext.h"
 #include "platform/Settings.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Routine.h"
-#include "game/core/BehaviourCore.h"
+#include "game/tools/BehaviourCore.h"
 
 // Returns a pooled effect to the pool a fixed time after each activation. The wait runs on
 // game time, so an effect freezes with the battlefield while a panel is open.

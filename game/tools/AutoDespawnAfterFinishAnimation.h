@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Routine.h"
-#include "game/core/BehaviourCore.h"
+#include "game/tools/BehaviourCore.h"
 
 // Plays a one-shot effect animation each time its object is activated and returns the
 // object to the pool once the animation has run (in game time). With no delay set, the

@@ -9,7 +9,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Node.h"
-#include "game/core/SingletonCore.h"
+#include "game/tools/SingletonCore.h"
 
 // Optional interface of a component on a pooled template: told each time its object is
 // handed out, so it can reset what the previous use left behind.

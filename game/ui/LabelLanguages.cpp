@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/ui/Text.h"
-#include "game/ui/Language.h"
+#include "game/config/Language.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/core/BehaviourCore.h"
+#include "game/config/Language.h"
+#include "game/tools/BehaviourCore.h"
 
 #include <string>
 
@@ -10,7 +11,7 @@ class Text;
 
 // A plain label that shows the text of its key in the language in force and follows every
 // change of language.
-class LabelLanguages : public BehaviourCore {
+class LabelLanguages : public BehaviourCore, public LanguageFollower {
   public:
     std::string KEY;
     eng::Text* current_label = nullptr;  // the label on this node when not set
@@ -18,7 +19,7 @@ class LabelLanguages : public BehaviourCore {
     LabelLanguages();
     ~LabelLanguages() override;
 
-    void SetText();
+    void SetText() override;
 
     void Start() override;
 };

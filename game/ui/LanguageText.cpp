@@ -2,7 +2,7 @@
 
 #include "engine/Node.h"
 #include "engine/ui/Text.h"
-#include "game/ui/Language.h"
+#include "game/config/Language.h"
 
 void LanguageText::Awake() {
     if (!Txt) Txt = node()->GetComponent<eng::Text>();

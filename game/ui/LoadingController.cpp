@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/ui/Text.h"
-#include "game/ui/Language.h"
+#include "game/config/Language.h"
 
 void LoadingController::Show() {
     if (Rect) Rect->SetActive(true);

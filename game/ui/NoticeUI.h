@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/SingletonCore.h"
+#include "game/tools/SingletonCore.h"
 
 #include <optional>
 #include <string>
@@ -28,3 +28,5 @@ class NoticeUI : public SingletonCore<NoticeUI> {
     void BuildToast();
     eng::Routine IHide();
 };
+
+inline NoticeUI* BehaviourCore::nu() { return NoticeUI::Instance(); }

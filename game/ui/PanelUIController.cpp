@@ -10,7 +10,7 @@
 #include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
-#include "game/core/GameContext.h"
+#include "game/tools/GameContext.h"
 #include "game/garden/GardenLinks.h"
 #include "game/ui/LoadingController.h"
 #include "game/ui/NoticeUI.h"

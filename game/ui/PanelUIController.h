@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/core/BehaviourCore.h"
+#include "game/tools/BehaviourCore.h"
 
 namespace eng {
 class SkeletonAnimation;

@@ -3,7 +3,7 @@
 #include "engine/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/ui/SoundController.h"
+#include "game/core/SoundController.h"
 
 // The button and image are looked up when first needed: a layout adds this component first
 // (so it takes the pointer) and the button after it.

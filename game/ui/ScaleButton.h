@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Math.h"
-#include "game/core/BehaviourCore.h"
+#include "game/tools/BehaviourCore.h"
 
 #include <functional>
 

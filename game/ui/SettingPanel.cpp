@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
-#include "game/core/GameContext.h"
+#include "game/tools/GameContext.h"
 #include "game/ui/LinkOpener.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/ToggleButton.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ui/PanelUIController.h"
-#include "game/ui/Language.h"
+#include "game/config/Language.h"
 
 #include <string>
 

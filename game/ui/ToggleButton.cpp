@@ -4,7 +4,7 @@
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "game/core/DataManager.h"
-#include "game/ui/SoundController.h"
+#include "game/core/SoundController.h"
 
 namespace {
 

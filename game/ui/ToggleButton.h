@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/BehaviourCore.h"
+#include "game/tools/BehaviourCore.h"
 
 namespace eng {
 class Image;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/BehaviourCore.h"
+#include "game/tools/BehaviourCore.h"
 
 // A tap-to-read hint (what a booster does, what a locked button needs): a tap opens it, and
 // while it is open the next press anywhere closes it. It starts closed whenever it shows.

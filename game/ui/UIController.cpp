@@ -18,14 +18,15 @@
 #include "game/config/Constants.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
-#include "game/core/GameContext.h"
+#include "game/tools/GameContext.h"
 #include "game/core/ToolHelper.h"
+#include "game/tools/ServiceRegistry.h"
 #include "game/tools/SmartPool.h"
 #include "game/ui/PanelUIController.h"
 #include "game/ui/ScaleButton.h"
-#include "game/ui/SoundController.h"
+#include "game/core/SoundController.h"
 #include "game/ui/TextGold.h"
-#include "game/ui/Vibration.h"
+#include "game/core/Vibration.h"
 #include "platform/DeviceInfo.h"
 
 namespace {
@@ -129,13 +130,38 @@ void UIController::CollectButtons() {
     });
 }
 
+void UIController::AwakeService() {
+    ServiceRegistry::Current().Provide<WalletListener>(this, node()->Life());
+}
+
 void UIController::AddGold(double gold, eng::Vec2 pos, bool show, bool spawn, eng::Vec2 posText) {
-    ShowGoldPos = pos;
-    ShowGoldUI = show;
-    dm()->SetGold(dm()->Gold() + gold);
-    if (!spawn) return;
+    dm()->GetWallet().Credit(
+        {Currency::Gold, gold, MoneyReason::HudCredit, {pos, show, spawn, posText}});
+}
+
+void UIController::AddGem(int gem, eng::Vec2 pos, bool show) {
+    dm()->GetWallet().Credit({Currency::Gem, static_cast<double>(gem), MoneyReason::HudCredit,
+                              {pos, show, true, pos}});
+}
+
+void UIController::OnCreditComing(const MoneyMove& credit) {
+    if (credit.currency == Currency::Gold) {
+        ShowGoldPos = credit.origin.from;
+        ShowGoldUI = credit.origin.show;
+    } else {
+        ShowGemPos = credit.origin.from;
+        ShowGemUI = credit.origin.show;
+    }
+}
+
+void UIController::OnCredited(const MoneyMove& credit) {
+    if (!credit.origin.spawn) return;
+    if (credit.currency == Currency::Gem) {
+        sc()->PlaySound("gem");
+        return;
+    }
     sc()->PlaySound("coin");
-    SpawnFloatingGold(gold, posText);
+    SpawnFloatingGold(credit.amount, credit.origin.textAt);
 }
 
 void UIController::SpawnFloatingGold(double gold, eng::Vec2 posText) {
@@ -146,12 +172,6 @@ void UIController::SpawnFloatingGold(double gold, eng::Vec2 posText) {
         text->SetText(dm()->GD.DoubleRiching ? gold / 2.0 : gold, true, false);
 }
 
-void UIController::AddGem(int gem, eng::Vec2 pos, bool show) {
-    ShowGemPos = pos;
-    ShowGemUI = show;
-    dm()->SetGem(dm()->Gem() + gem);
-    sc()->PlaySound("gem");
-}
 
 void UIController::OnGoldChange() {
     OnUpdateBtnAddPlant();

@@ -11,7 +11,8 @@
 #include "engine/Tween.h"
 #include "game/core/Action.h"
 #include "game/core/GameDataTypes.h"
-#include "game/core/SingletonCore.h"
+#include "game/core/Wallet.h"
+#include "game/tools/SingletonCore.h"
 
 class GreyLook;
 class LoadingController;
@@ -30,7 +31,7 @@ class Text;
 // with their notice badges, the mission strip, the chapter background, the drone fly-by, the
 // tutorial hand and the flying icons every reward uses. It also keeps the popup panels that
 // have been opened, for the one-panel-at-a-time rule of PanelUIController.
-class UIController : public SingletonCore<UIController> {
+class UIController : public SingletonCore<UIController>, public WalletListener {
   public:
     // A button that stays locked, with an "unlock at stage" label, until a stage is reached.
     struct LockedButton {
@@ -218,7 +219,12 @@ class UIController : public SingletonCore<UIController> {
 
     void Update() override;
 
+    // WalletListener: every credit flies its coins to the counter.
+    void OnCreditComing(const MoneyMove& credit) override;
+    void OnCredited(const MoneyMove& credit) override;
+
   protected:
+    void AwakeService() override;
     void OnDestroy() override;
 
   private:
@@ -260,3 +266,5 @@ class UIController : public SingletonCore<UIController> {
     std::optional<bool> shopBadgeShown_;
     bool wasPressed_ = false;
 };
+
+inline UIController* BehaviourCore::uic() { return UIController::Instance(); }

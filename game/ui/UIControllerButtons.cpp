@@ -17,7 +17,7 @@
 #include "game/garden/GardenLinks.h"
 #include "game/garden/PlantShowUpType.h"
 #include "game/ui/GreyLook.h"
-#include "game/ui/Language.h"
+#include "game/config/Language.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
@@ -121,7 +121,7 @@ void UIController::OnAddPlant() {
         nu()->ShowNotice(kNotEnoughSpace);
         return;
     }
-    data.SetGold(data.Gold() - plantPriceQuickBuy);
+    data.GetWallet().Debit(Currency::Gold, plantPriceQuickBuy);
 }
 
 void UIController::OnBuyPlantDisable() {

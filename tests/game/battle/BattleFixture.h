@@ -9,7 +9,8 @@
 #include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
-#include "game/core/GameContext.h"
+#include "game/tools/GameContext.h"
+#include "game/session/GameplayWiring.h"
 #include "platform/LocalDateTime.h"
 #include "platform/ManualClock.h"
 #include "platform/Settings.h"
@@ -63,6 +64,7 @@ class BattleFixture : public ::testing::Test {
             ->AddComponent<GamePlayResource>()
             ->SyncRemoteData(true);
         data = root.CreateChild("DataManager")->AddComponent<DataManager>();
+        root.CreateChild("GameplayWiring")->AddComponent<GameplayWiring>();
         data->SetEnabled(false);
         data->DataLoaded = true;
         gameplay = root.CreateChild("GameplayController")->AddComponent<GameplayController>();

@@ -9,10 +9,11 @@
 #include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
-#include "game/core/GameContext.h"
+#include "game/tools/GameContext.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/tools/SmartPool.h"
+#include "game/session/GameplayWiring.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,7 @@ class PlantCombatFixture : public ::testing::Test {
             ->SyncRemoteData(true);
         // A fresh record, kept from loading the save file and starting the game by itself.
         auto* data = root.CreateChild("DataManager")->AddComponent<DataManager>();
+        root.CreateChild("GameplayWiring")->AddComponent<GameplayWiring>();
         data->SetEnabled(false);
         data->DataLoaded = true;
         root.CreateChild("GameplayController")->AddComponent<GameplayController>();

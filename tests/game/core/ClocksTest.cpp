@@ -2,7 +2,7 @@
 // day change, through the real start-up on simulated time.
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
-#include "game/core/GameContext.h"
+#include "game/tools/GameContext.h"
 #include "game/core/MessageManager.h"
 #include "platform/LocalNotifications.h"
 #include "tests/game/core/GameStartFixture.h"

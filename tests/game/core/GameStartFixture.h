@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "engine/Engine.h"
-#include "game/core/GameContext.h"
-#include "game/core/GameScenes.h"
+#include "game/tools/GameContext.h"
+#include "game/session/GameScenes.h"
 #include "platform/IHttpClient.h"
 #include "platform/LocalDateTime.h"
 #include "platform/ManualClock.h"

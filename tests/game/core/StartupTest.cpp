@@ -8,7 +8,7 @@
 #include "game/config/Constants.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
-#include "game/core/SplashLoader.h"
+#include "game/session/SplashLoader.h"
 #include "game/ui/LoadingController.h"
 #include "game/ui/UIController.h"
 #include "tests/game/core/GameStartFixture.h"

@@ -10,12 +10,13 @@
 #include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
-#include "game/core/GameContext.h"
+#include "game/tools/GameContext.h"
 #include "game/garden/GardenBuilder.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/garden/TrashCan.h"
 #include "game/ui/UIController.h"
+#include "game/session/GameplayWiring.h"
 #include "platform/ManualClock.h"
 #include "platform/Settings.h"
 #include "tests/game/core/GameStartFixture.h"
@@ -59,6 +60,7 @@ class GardenTest : public testing::Test {
             services->CreateChild("GameplayController")->AddComponent<GameplayController>();
             services->CreateChild("UIController")->AddComponent<UIController>();
             services->CreateChild("DataManager")->AddComponent<DataManager>();
+            services->CreateChild("GameplayWiring")->AddComponent<GameplayWiring>();
             BuildGarden(root);
         });
         engine_->Scenes().Load("Gameplay");

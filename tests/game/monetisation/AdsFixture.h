@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Node.h"
-#include "game/core/GameContext.h"
+#include "game/tools/GameContext.h"
 #include "game/monetisation/IAdsInterface.h"
 #include "platform/LocalDateTime.h"
 #include "platform/ManualClock.h"

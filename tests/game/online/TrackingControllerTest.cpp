@@ -1,6 +1,6 @@
 #include "engine/Engine.h"
-#include "game/core/BehaviourCore.h"
-#include "game/core/GameContext.h"
+#include "game/tools/BehaviourCore.h"
+#include "game/tools/GameContext.h"
 #include "game/online/TrackingController.h"
 #include "game/online/WebApi.h"
 #include "platform/AtomicFile.h"

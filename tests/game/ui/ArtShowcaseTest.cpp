@@ -14,7 +14,7 @@
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "game/config/LayoutData.h"
-#include "game/core/GameContext.h"
+#include "game/tools/GameContext.h"
 #include "game/session/ArtSetup.h"
 #include "platform/AtomicFile.h"
 

@@ -12,13 +12,14 @@
 #include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
-#include "game/core/GameContext.h"
+#include "game/tools/GameContext.h"
 #include "game/garden/GardenBuilder.h"
 #include "game/session/ArtSetup.h"
 #include "game/ui/HudBuilder.h"
-#include "game/ui/Language.h"
+#include "game/config/Language.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/UIController.h"
+#include "game/session/GameplayWiring.h"
 #include "platform/AtomicFile.h"
 #include "platform/ManualClock.h"
 #include "platform/Reachability.h"
@@ -62,6 +63,7 @@ class HudTest : public testing::Test {
             BuildHud(root);
             services->CreateChild("NoticeUI")->AddComponent<NoticeUI>();
             services->CreateChild("DataManager")->AddComponent<DataManager>();
+            services->CreateChild("GameplayWiring")->AddComponent<GameplayWiring>();
         });
         engine_->Scenes().Load("Gameplay");
         GamePlayResource::Instance()->SyncRemoteData(true);

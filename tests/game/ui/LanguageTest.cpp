@@ -7,7 +7,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/ui/LabelLanguages.h"
-#include "game/ui/Language.h"
+#include "game/config/Language.h"
 #include "game/ui/LanguageText.h"
 #include "tests/game/ui/UiTestFixture.h"
 #include "tests/support/LogCapture.h"

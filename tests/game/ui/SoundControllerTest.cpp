@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "game/core/DataManager.h"
-#include "game/ui/SoundController.h"
+#include "game/core/SoundController.h"
 #include "game/ui/ToggleButton.h"
 #include "tests/game/ui/UiTestFixture.h"
 #include "tests/support/LogCapture.h"

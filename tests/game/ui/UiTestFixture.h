@@ -8,8 +8,8 @@
 #include "backends/headless/NullAudio.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
-#include "game/core/GameContext.h"
-#include "game/ui/Language.h"
+#include "game/tools/GameContext.h"
+#include "game/config/Language.h"
 #include "platform/AtomicFile.h"
 
 namespace ui_test {

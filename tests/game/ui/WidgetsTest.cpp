@@ -11,7 +11,7 @@
 #include "game/ui/ScaleButton.h"
 #include "game/ui/TextGold.h"
 #include "game/ui/TooltipController.h"
-#include "game/ui/Vibration.h"
+#include "game/core/Vibration.h"
 #include "tests/game/ui/UiTestFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/tools/ScenarioProbe.h"
+#include "game/session/ScenarioProbe.h"
 
 #include "engine/Engine.h"
 #include "engine/Node.h"

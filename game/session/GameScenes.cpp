@@ -1,4 +1,4 @@
-#include "game/core/GameScenes.h"
+#include "game/session/GameScenes.h"
 
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -11,6 +11,7 @@
 #include "game/core/DataManager.h"
 #include "game/garden/GardenBuilder.h"
 #include "game/monetisation/AdsChain.h"
+#include "game/session/GameplayWiring.h"
 #include "game/session/ArtSetup.h"
 #include "game/ui/HudBuilder.h"
 #include "game/ui/UIController.h"
@@ -76,6 +77,7 @@ void BuildGameplayScene(eng::Scene& scene) {
     ui->LoadingController = BuildLoadingOverlay(*canvas);
     BuildAdsChain(root);
     services->CreateChild("DataManager")->AddComponent<DataManager>();
+    services->CreateChild("GameplayWiring")->AddComponent<GameplayWiring>();
 }
 
 }  // namespace

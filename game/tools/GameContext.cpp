@@ -1,4 +1,4 @@
-#include "game/core/GameContext.h"
+#include "game/tools/GameContext.h"
 
 namespace {
 GameContext gContext;

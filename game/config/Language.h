@@ -7,9 +7,17 @@
 #include <string>
 #include <vector>
 
-class LabelLanguages;
-
 enum class Languages { vn = 0, en = 1 };
+
+// Something on screen that shows a text of the language in force and is told to show it
+// again after every change of language; the labels themselves belong to the UI.
+class LanguageFollower {
+  public:
+    virtual void SetText() = 0;
+
+  protected:
+    ~LanguageFollower() = default;
+};
 
 // The texts of the chosen language, read from the language files ("Languages/en",
 // "Languages/vn": XML documents of <item key="...">text</item> entries), and the plain labels
@@ -19,7 +27,7 @@ class Language {
   public:
     // Key → text of the loaded language; empty until a language has loaded.
     static inline std::optional<std::map<std::string, std::string>> dict;
-    static inline std::vector<LabelLanguages*> ListLableLanguage;
+    static inline std::vector<LanguageFollower*> ListLableLanguage;
     // Raw file text by language, so switching back and forth reads each file once.
     static inline std::map<Languages, std::string> languageResource;
     static inline pugi::xml_document xmlDocument;
@@ -30,8 +38,8 @@ class Language {
     static const std::map<std::string, std::string>& ChangeLanguage(Languages lang);
     static std::string GetKey(const std::string& key, const std::string& defaults);
 
-    static void Register(LabelLanguages* label);
-    static void Unregister(LabelLanguages* label);
+    static void Register(LanguageFollower* label);
+    static void Unregister(LanguageFollower* label);
 
     static std::string Name(Languages language);
     // Every two-character sequence "\n" (backslash, n) becomes a line break.

@@ -1,8 +1,7 @@
-#include "game/ui/Language.h"
+#include "game/config/Language.h"
 
 #include "engine/Log.h"
-#include "game/core/GameContext.h"
-#include "game/ui/LabelLanguages.h"
+#include "game/tools/GameContext.h"
 #include "platform/AtomicFile.h"
 
 #include <algorithm>
@@ -94,8 +93,8 @@ void Language::LoadLanguageFile(Languages languageType) {
 const std::map<std::string, std::string>& Language::ChangeLanguage(Languages lang) {
     LoadLanguageFile(lang);
     // A copy: a label may be created or destroyed by what its new text sets off.
-    std::vector<LabelLanguages*> labels = ListLableLanguage;
-    for (LabelLanguages* label : labels)
+    std::vector<LanguageFollower*> labels = ListLableLanguage;
+    for (LanguageFollower* label : labels)
         if (std::find(ListLableLanguage.begin(), ListLableLanguage.end(), label) !=
             ListLableLanguage.end())
             label->SetText();
@@ -118,10 +117,10 @@ std::string Language::GetKey(const std::string& key, const std::string& defaults
     return text;
 }
 
-void Language::Register(LabelLanguages* label) {
+void Language::Register(LanguageFollower* label) {
     ListLableLanguage.push_back(label);
 }
 
-void Language::Unregister(LabelLanguages* label) {
+void Language::Unregister(LanguageFollower* label) {
     std::erase(ListLableLanguage, label);
 }

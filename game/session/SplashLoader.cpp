@@ -1,11 +1,11 @@
-#include "game/core/SplashLoader.h"
+#include "game/session/SplashLoader.h"
 
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/GamePlayResource.h"
-#include "game/core/GameContext.h"
-#include "game/ui/Language.h"
+#include "game/tools/GameContext.h"
+#include "game/config/Language.h"
 #include "platform/DeviceInfo.h"
 
 #include <array>

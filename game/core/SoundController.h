@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Audio.h"
-#include "game/core/SingletonCore.h"
+#include "game/tools/SingletonCore.h"
 
 #include <string>
 
@@ -52,3 +52,5 @@ class SoundController : public SingletonCore<SoundController> {
     void LoadClips();
     static bool IsBusy(const EffectPlayer& player, double now);
 };
+
+inline SoundController* BehaviourCore::sc() { return SoundController::Instance(); }

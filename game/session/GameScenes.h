@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/SplashLoader.h"
+#include "game/session/SplashLoader.h"
 
 namespace eng {
 class SceneManager;

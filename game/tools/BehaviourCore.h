@@ -12,15 +12,18 @@ class TrackingController;
 
 // Base of every game behaviour: the service accessors through which game code reaches the
 // scene singletons, and the routine helpers that keep at most one copy of a periodic routine.
+// Each accessor is defined in its service's own header, so calling one needs that header and
+// a subsystem cannot reach a service above it: the compiler reports the accessor as never
+// defined.
 class BehaviourCore : public eng::Behaviour {
 public:
-    static GamePlayResource* gpr();
-    static DataManager* dm();
-    static GameplayController* gpc();
-    static UIController* uic();
-    static SoundController* sc();
-    static NoticeUI* nu();
-    static TrackingController* trc();
+    static inline GamePlayResource* gpr();
+    static inline DataManager* dm();
+    static inline GameplayController* gpc();
+    static inline UIController* uic();
+    static inline SoundController* sc();
+    static inline NoticeUI* nu();
+    static inline TrackingController* trc();
 
     // Stops the routine `handle` refers to, if it still runs.
     void StopOneRoutine(eng::RoutineHandle& handle);

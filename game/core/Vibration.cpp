@@ -1,6 +1,6 @@
-#include "game/ui/Vibration.h"
+#include "game/core/Vibration.h"
 
-#include "game/core/BehaviourCore.h"
+#include "game/tools/BehaviourCore.h"
 #include "game/core/DataManager.h"
 
 void Vibration::SetMotor(Motor motor) {

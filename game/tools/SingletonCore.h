@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Node.h"
-#include "game/core/BehaviourCore.h"
+#include "game/tools/BehaviourCore.h"
 
 #include <memory>
 #include <typeinfo>

@@ -1,8 +1,8 @@
-#include "game/ui/SoundController.h"
+#include "game/core/SoundController.h"
 
 #include "engine/Log.h"
 #include "game/core/DataManager.h"
-#include "game/core/GameContext.h"
+#include "game/tools/GameContext.h"
 #include "platform/AtomicFile.h"
 
 namespace {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// The garden's view of the HUD: whether a panel covers the grid, the toast, the hint hand,
+// the quick-buy button and the drop machine's progress. The gameplay scene's wiring
+// implements it; without a HUD the garden plays on as if no panel were open.
+class GardenHud {
+  public:
+    virtual bool HavePanelOpen() = 0;
+    virtual void ShowNotice(const std::string& text) = 0;
+    virtual void CancelHintHand() = 0;
+    virtual void RefreshQuickBuyButton() = 0;
+    virtual void ShowDropProgress(float fill) = 0;
+
+  protected:
+    ~GardenHud() = default;
+};

@@ -1,0 +1,70 @@
+#include "game/session/GameplayWiring.h"
+
+#include <vector>
+
+#include "engine/Node.h"
+#include "game/battle/GameplayController.h"
+#include "game/garden/GridPlantController.h"
+#include "game/garden/PlantShowUpType.h"
+#include "game/monetisation/AdsController.h"
+#include "game/tools/ServiceRegistry.h"
+#include "game/ui/LoadingController.h"
+#include "game/ui/NoticeUI.h"
+#include "game/ui/UIController.h"
+
+void GameplayWiring::Awake() {
+    ServiceRegistry& registry = ServiceRegistry::Current();
+    registry.Provide<RecordHost>(this, node()->Life());
+    registry.Provide<BattleHud>(this, node()->Life());
+    registry.Provide<GardenHud>(this, node()->Life());
+}
+
+void GameplayWiring::ShowLoadingOverlay(bool shown) {
+    ::LoadingController* loading = uic()->LoadingController;
+    if (!loading) return;
+    if (shown) loading->Show();
+    else loading->Hide();
+}
+
+void GameplayWiring::StartGameplay() {
+    gpc()->StartGameplay([] { BehaviourCore::uic()->StartUI(); });
+}
+
+void GameplayWiring::ResumePlay(bool showBanner) {
+    // The ad chain may be missing from a scene; play starts all the same.
+    AdsController* ads = AdsController::Instance();
+    gpc()->FirstStart();
+    if (!ads) return;
+    if (showBanner) ads->LoadBanner();
+    else ads->HideBanner();
+}
+
+void GameplayWiring::HideBanner() {
+    if (AdsController* ads = AdsController::Instance()) ads->HideBanner();
+}
+
+void GameplayWiring::RefreshOpeningSlot(int slot) {
+    const std::vector<GridPlantController*>& slots = gpc()->GridPlants;
+    if (slot >= 0 && slot < static_cast<int>(slots.size())) slots[slot]->SetupData(slot);
+}
+
+void GameplayWiring::AddOfflinePlant(int level) {
+    gpc()->AddPlant(PlantShowUpType::Auto, level, false);
+}
+
+bool GameplayWiring::HavePanelOpen() { return uic()->HavePanelOpen(); }
+bool GameplayWiring::IsButtonHighlightShowing() { return uic()->ShowingBtn; }
+void GameplayWiring::StartButtonHighlight() { uic()->ShowBtn(); }
+void GameplayWiring::StopButtonHighlight() { uic()->StopShowBtn(); }
+void GameplayWiring::RefreshHudButtons() { uic()->CheckButtons(); }
+
+void GameplayWiring::RefreshChapterIconAndMissions() {
+    uic()->CheckNextMapIcon();
+    uic()->CheckBtnMission();
+}
+
+void GameplayWiring::ShowDrone() { uic()->ShowDrone(); }
+void GameplayWiring::ShowNotice(const std::string& text) { nu()->ShowNotice(text); }
+void GameplayWiring::CancelHintHand() { uic()->CancelShowHand(); }
+void GameplayWiring::RefreshQuickBuyButton() { uic()->OnUpdateBtnAddPlant(); }
+void GameplayWiring::ShowDropProgress(float fill) { uic()->SetProcessFastGen(fill); }

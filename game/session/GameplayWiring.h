@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "game/battle/BattleHud.h"
+#include "game/core/RecordHost.h"
+#include "game/garden/GardenHud.h"
+#include "game/tools/BehaviourCore.h"
+
+// The gameplay scene's answers to what the subsystems below the HUD ask of the game: the
+// record owner's start of play, the battlefield's and the garden's view of the HUD. Each
+// call goes to the scene service that does the work, exactly as the subsystem would have
+// called it itself; waking, it provides the three interfaces in the service registry.
+class GameplayWiring : public BehaviourCore, public RecordHost, public BattleHud, public GardenHud {
+  public:
+    void Awake() override;
+
+    // RecordHost
+    void ShowLoadingOverlay(bool shown) override;
+    void StartGameplay() override;
+    void ResumePlay(bool showBanner) override;
+    void HideBanner() override;
+    void RefreshOpeningSlot(int slot) override;
+    void AddOfflinePlant(int level) override;
+
+    // BattleHud and GardenHud
+    bool HavePanelOpen() override;
+    bool IsButtonHighlightShowing() override;
+    void StartButtonHighlight() override;
+    void StopButtonHighlight() override;
+    void RefreshHudButtons() override;
+    void RefreshChapterIconAndMissions() override;
+    void ShowDrone() override;
+    void ShowNotice(const std::string& text) override;
+    void CancelHintHand() override;
+    void RefreshQuickBuyButton() override;
+    void ShowDropProgress(float fill) override;
+};

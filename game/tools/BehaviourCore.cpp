@@ -1,0 +1,11 @@
+#include "game/tools/BehaviourCore.h"
+
+void BehaviourCore::StopOneRoutine(eng::RoutineHandle& handle) {
+    if (handle) StopRoutine(handle);
+    handle = {};
+}
+
+void BehaviourCore::RestartRoutine(eng::RoutineHandle& handle, eng::Routine routine) {
+    StopOneRoutine(handle);
+    handle = StartRoutine(std::move(routine));
+}

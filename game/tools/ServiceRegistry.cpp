@@ -1,0 +1,6 @@
+#include "game/tools/ServiceRegistry.h"
+
+ServiceRegistry& ServiceRegistry::Current() {
+    static ServiceRegistry registry;
+    return registry;
+}
