@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+using namespace sproutwar;
+
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;

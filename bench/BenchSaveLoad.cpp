@@ -13,6 +13,8 @@
 #include "platform/ManualClock.h"
 #include "platform/Settings.h"
 
+using namespace sproutwar;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+using namespace sproutwar;
+
 namespace {
 
 // A full table build from the built-in texts: what the splash does when the network is slow.

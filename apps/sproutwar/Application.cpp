@@ -71,7 +71,7 @@ bool Application::Init(std::string* error) {
     engine_ = std::make_unique<eng::Engine>();
     if (!LoadAssets(error)) return false;
 
-    GameContext context;
+    sproutwar::GameContext context;
     context.dataFolder = dataFolder_;
     context.assetsFolder = assetsFolder_;
     context.settings = settings_.get();
@@ -83,10 +83,10 @@ bool Application::Init(std::string* error) {
     context.notifications = notifications_.get();
     context.audio = audio_.get();
     context.random = &random_;
-    GameContext::Set(context);
+    sproutwar::GameContext::Set(context);
 
-    RegisterGameScenes(engine_->Scenes());
-    engine_->Scenes().Load(kStartSceneName);
+    sproutwar::RegisterGameScenes(engine_->Scenes());
+    engine_->Scenes().Load(sproutwar::kStartSceneName);
     return true;
 }
 
@@ -164,7 +164,7 @@ void Application::ReportStartupResume() {
     // once the game has left its start scene, so the game sees the same sequence.
     if (startupResumeReported_) return;
     eng::Scene* active = engine_->Scenes().Active();
-    if (!active || active->Name() == kStartSceneName) return;
+    if (!active || active->Name() == sproutwar::kStartSceneName) return;
     startupResumeReported_ = true;
     engine_->NotifyPause(false);
 }
@@ -204,7 +204,7 @@ int Application::RequestsInFlight() { return http_->InFlight(); }
 
 void Application::PumpRequests() { http_->Pump(); }
 
-nlohmann::ordered_json Application::Dump() { return ProbeDump(*engine_); }
+nlohmann::ordered_json Application::Dump() { return sproutwar::ProbeDump(*engine_); }
 
 bool Application::Screenshot(const std::filesystem::path& file, std::string* error) {
     eng::DrawList frame;
@@ -213,11 +213,11 @@ bool Application::Screenshot(const std::filesystem::path& file, std::string* err
 }
 
 std::optional<eng::Vec2> Application::Target(const std::string& target) {
-    return ProbeTarget(*engine_, target);
+    return sproutwar::ProbeTarget(*engine_, target);
 }
 
 void Application::Shutdown() {
     Quit();
     engine_.reset();
-    GameContext::Set({});
+    sproutwar::GameContext::Set({});
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace sproutwar {
+
 namespace art {
 
 namespace {
@@ -230,3 +232,5 @@ void Pen::Text(const std::string& text, eng::Vec2 at, float height, eng::Color c
 }
 
 }  // namespace art
+
+}  // namespace sproutwar

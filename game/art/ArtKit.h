@@ -6,6 +6,8 @@
 #include "engine/Painter.h"
 #include "engine/Sprite.h"
 
+namespace sproutwar {
+
 // Drawing helpers shared by the game's procedural pictures: colour mixing, easing, stable
 // pseudo-random numbers, and a pen that draws in a picture's own unit box.
 namespace art {
@@ -82,3 +84,5 @@ class Pen {
 };
 
 }  // namespace art
+
+}  // namespace sproutwar

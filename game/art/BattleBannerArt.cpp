@@ -6,6 +6,8 @@
 #include "game/art/ArtKit.h"
 #include "game/art/Palette.h"
 
+namespace sproutwar {
+
 namespace battle_banner_art {
 
 namespace {
@@ -306,3 +308,5 @@ void RegisterBattleBannerArt() {
 }
 
 }  // namespace battle_banner_art
+
+}  // namespace sproutwar

@@ -5,6 +5,8 @@
 #include "game/art/ArtKit.h"
 #include "game/art/Palette.h"
 
+namespace sproutwar {
+
 namespace battle_marker_art {
 
 namespace {
@@ -150,3 +152,5 @@ void RegisterBattleMarkerArt() {
 }
 
 }  // namespace battle_marker_art
+
+}  // namespace sproutwar

@@ -5,6 +5,8 @@
 
 #include "game/art/ArtKit.h"
 
+namespace sproutwar {
+
 namespace effect_art {
 
 namespace {
@@ -263,3 +265,5 @@ void RegisterEffectArt() {
 }
 
 }  // namespace effect_art
+
+}  // namespace sproutwar

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace sproutwar {
+
 // Projectiles and effects of the battle and the garden: plant shots by level in their trail
 // colour (drawn pointing up the node's y axis), the trail streak, the hit spark, the zombie's
 // death puff, the merge burst, the pot-opening burst (clip progress drives each burst), the
@@ -10,3 +12,5 @@ namespace effect_art {
 void RegisterEffectArt();
 
 }  // namespace effect_art
+
+}  // namespace sproutwar

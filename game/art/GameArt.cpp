@@ -12,6 +12,8 @@
 #include "game/art/SlotFxArt.h"
 #include "game/art/ZombieArt.h"
 
+namespace sproutwar {
+
 namespace art {
 
 void RegisterRecipes(lane_art::LaneWaypoints laneWaypoints) {
@@ -28,3 +30,5 @@ void RegisterRecipes(lane_art::LaneWaypoints laneWaypoints) {
 }
 
 }  // namespace art
+
+}  // namespace sproutwar

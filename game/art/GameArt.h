@@ -2,6 +2,8 @@
 
 #include "game/art/LaneArt.h"
 
+namespace sproutwar {
+
 namespace art {
 
 // Registers every procedural picture of the game in the engine's recipe book: plants, pots,
@@ -13,3 +15,5 @@ namespace art {
 void RegisterRecipes(lane_art::LaneWaypoints laneWaypoints);
 
 }  // namespace art
+
+}  // namespace sproutwar

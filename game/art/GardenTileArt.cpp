@@ -4,6 +4,8 @@
 
 #include "game/art/ArtKit.h"
 
+namespace sproutwar {
+
 namespace garden_tile_art {
 
 namespace {
@@ -152,3 +154,5 @@ void RegisterGardenTileArt() {
 }
 
 }  // namespace garden_tile_art
+
+}  // namespace sproutwar

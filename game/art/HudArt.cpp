@@ -8,6 +8,8 @@
 #include "game/art/ArtKit.h"
 #include "game/art/Palette.h"
 
+namespace sproutwar {
+
 namespace hud_art {
 
 namespace {
@@ -283,3 +285,5 @@ void RegisterHudArt() {
 }
 
 }  // namespace hud_art
+
+}  // namespace sproutwar

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace sproutwar {
+
 // The HUD's procedural pictures: round button backs, counter pills, notice badges, the
 // icons of the shop, map, missions, event, settings, endless ladders, the five boosters and
 // the offers, the drone, the tutorial hand, the next-map flag and the chapter-tinted bottom
@@ -9,3 +11,5 @@ namespace hud_art {
 void RegisterHudArt();
 
 }  // namespace hud_art
+
+}  // namespace sproutwar

@@ -7,6 +7,8 @@
 
 #include "game/art/ArtKit.h"
 
+namespace sproutwar {
+
 namespace lane_art {
 
 namespace {
@@ -330,3 +332,5 @@ void RegisterLaneArt(LaneWaypoints laneWaypoints) {
 }
 
 }  // namespace lane_art
+
+}  // namespace sproutwar

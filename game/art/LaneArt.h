@@ -11,6 +11,8 @@
 
 #include "engine/Math.h"
 
+namespace sproutwar {
+
 namespace lane_art {
 
 // Where the lane runs, asked for each time the scenery is drawn so a re-laid field shows at once.
@@ -19,3 +21,5 @@ using LaneWaypoints = std::function<const std::vector<eng::Vec2>&()>;
 void RegisterLaneArt(LaneWaypoints laneWaypoints);
 
 }  // namespace lane_art
+
+}  // namespace sproutwar

@@ -2,6 +2,8 @@
 
 #include "engine/Math.h"
 
+namespace sproutwar {
+
 // The colours the game's pictures share, named once so that a coin, a banner and a pot
 // speak the same gold. Colours that belong to one picture alone stay in its recipe file.
 namespace art::palette {
@@ -24,3 +26,5 @@ inline constexpr eng::Color kBlue{80, 160, 235, 255};
 inline constexpr eng::Color kHighlight{255, 255, 255, 90};
 
 }  // namespace art::palette
+
+}  // namespace sproutwar

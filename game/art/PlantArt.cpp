@@ -8,6 +8,8 @@
 #include "game/art/PotArt.h"
 #include "game/art/ArtKit.h"
 
+namespace sproutwar {
+
 namespace plant_art {
 
 namespace {
@@ -273,3 +275,5 @@ void RegisterPlantArt() {
 }
 
 }  // namespace plant_art
+
+}  // namespace sproutwar

@@ -5,6 +5,8 @@
 #include "game/art/ArtKit.h"
 #include "game/art/Palette.h"
 
+namespace sproutwar {
+
 namespace plant_art {
 
 namespace {
@@ -200,3 +202,5 @@ Face DrawSpecies(Pen& pen, const PlantLook& look) {
 }
 
 }  // namespace plant_art
+
+}  // namespace sproutwar

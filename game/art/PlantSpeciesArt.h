@@ -2,6 +2,8 @@
 
 #include "engine/Math.h"
 
+namespace sproutwar {
+
 namespace art {
 class Pen;
 }
@@ -38,3 +40,5 @@ struct Face {
 Face DrawSpecies(art::Pen& pen, const PlantLook& look);
 
 }  // namespace plant_art
+
+}  // namespace sproutwar

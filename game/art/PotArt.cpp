@@ -6,6 +6,8 @@
 #include "game/art/ArtKit.h"
 #include "game/art/Palette.h"
 
+namespace sproutwar {
+
 namespace pot_art {
 
 namespace {
@@ -231,3 +233,5 @@ void RegisterPotArt() {
 }
 
 }  // namespace pot_art
+
+}  // namespace sproutwar

@@ -2,6 +2,8 @@
 
 #include "engine/Math.h"
 
+namespace sproutwar {
+
 namespace art {
 class Pen;
 }
@@ -18,3 +20,5 @@ void DrawFlowerPot(art::Pen& pen, eng::Color body, eng::Color rim);
 void RegisterPotArt();
 
 }  // namespace pot_art
+
+}  // namespace sproutwar

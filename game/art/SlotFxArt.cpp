@@ -5,6 +5,8 @@
 #include "game/art/ArtKit.h"
 #include "game/art/Palette.h"
 
+namespace sproutwar {
+
 namespace slot_fx_art {
 
 namespace {
@@ -246,3 +248,5 @@ void RegisterSlotFxArt() {
 }
 
 }  // namespace slot_fx_art
+
+}  // namespace sproutwar

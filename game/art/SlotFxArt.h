@@ -1,5 +1,7 @@
 #pragma once
 
+namespace sproutwar {
+
 // The overlay on the slot next to unlock while its unlock wait runs: the stopwatch card
 // popping in ("buy") and ticking ("cooldown"), the wait ending with the padlock springing
 // open ("done", then the inviting "done_idle"; "open" when it opens without a wait), and the
@@ -10,3 +12,5 @@ namespace slot_fx_art {
 void RegisterSlotFxArt();
 
 }  // namespace slot_fx_art
+
+}  // namespace sproutwar

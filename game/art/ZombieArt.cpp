@@ -5,6 +5,8 @@
 
 #include "game/art/ArtKit.h"
 
+namespace sproutwar {
+
 namespace zombie_art {
 
 namespace {
@@ -353,3 +355,5 @@ void RegisterZombieArt() {
 }
 
 }  // namespace zombie_art
+
+}  // namespace sproutwar

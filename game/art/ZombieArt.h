@@ -2,6 +2,8 @@
 
 #include "engine/Math.h"
 
+namespace sproutwar {
+
 namespace art {
 class Pen;
 }
@@ -42,3 +44,5 @@ void DrawBossCape(art::Pen& pen, const ZombieLook& look);
 void RegisterZombieArt();
 
 }  // namespace zombie_art
+
+}  // namespace sproutwar

@@ -3,6 +3,8 @@
 #include "game/art/ZombieArt.h"
 #include "game/art/ArtKit.h"
 
+namespace sproutwar {
+
 namespace zombie_art {
 
 namespace {
@@ -176,3 +178,5 @@ void DrawBossCape(Pen& pen, const ZombieLook& look) {
 }
 
 }  // namespace zombie_art
+
+}  // namespace sproutwar

@@ -4,6 +4,8 @@
 #include "game/battle/BattleHud.h"
 #include "game/tools/ServiceRegistry.h"
 
+namespace sproutwar {
+
 namespace battle_cues {
 
 namespace {
@@ -89,3 +91,5 @@ void ShowDrone() {
 }
 
 }  // namespace battle_cues
+
+}  // namespace sproutwar

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+namespace sproutwar {
+
 // The battlefield's calls into the panels, the tutorials, the ad policy and the HUD extras,
 // which come with their own features. Until then each one writes what it was
 // asked to the debug log and lets the battle flow go on exactly as the finished feature
@@ -39,3 +41,5 @@ void ShowInterstitialAds();
 void ShowDrone();
 
 }  // namespace battle_cues
+
+}  // namespace sproutwar

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace sproutwar {
+
 // The battlefield's view of the HUD: whether a panel covers the lane, the highlight on the
 // HUD buttons, their refresh when a stage changes what is unlocked, and the drone. The
 // gameplay scene's wiring implements it; without a HUD the battle runs on as if no panel
@@ -17,3 +19,5 @@ class BattleHud {
   protected:
     ~BattleHud() = default;
 };
+
+}  // namespace sproutwar

@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 
+namespace sproutwar {
+
 namespace {
 
 // Above the lane, the zombies and the zombies near the tree (sorting order 3).
@@ -150,3 +152,5 @@ void BuildBattlefield(eng::Node& parent) {
     BuildStageStrip(*battlefield, gameplay);
     BuildAnnouncements(*hud, gameplay);
 }
+
+}  // namespace sproutwar

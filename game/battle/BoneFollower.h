@@ -9,6 +9,8 @@ namespace eng {
 class SkeletonAnimation;
 }
 
+namespace sproutwar {
+
 // Keeps its node on a named bone of a skeleton picture. Our skeletons are drawn
 // procedurally, so a bone is a fixed point of the picture: following it means standing at
 // that point, mirrored while the skeleton is flipped. It moves only when told (a new bone,
@@ -27,3 +29,5 @@ class BoneFollower : public eng::Behaviour {
     std::string boneName_;
     eng::Vec2 offset_;
 };
+
+}  // namespace sproutwar

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <string>
 
+namespace sproutwar {
+
 namespace {
 
 constexpr float kRadiansToDegrees = 180.0f / 3.1415927f;
@@ -199,3 +201,5 @@ void Bullet::ReturnToPool() {
     else
         node()->SetActive(false);
 }
+
+}  // namespace sproutwar

@@ -9,13 +9,16 @@
 #include <memory>
 #include <random>
 
-class BulletTrail;
-class EnemyController;
-class PlantController;
 namespace eng {
 class Node;
 class Sprite;
 }  // namespace eng
+
+namespace sproutwar {
+
+class BulletTrail;
+class EnemyController;
+class PlantController;
 
 // A plant's homing projectile: flies at one zombie's aim point, following it as it walks,
 // and on arrival deals the plant's damage with a chance of the plant's skill. It never
@@ -91,3 +94,5 @@ class Bullet : public BehaviourCore {
     bool targetDied_ = false;
     uint64_t deathListener_ = 0;
 };
+
+}  // namespace sproutwar

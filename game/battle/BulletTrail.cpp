@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace sproutwar {
+
 void BulletTrail::Clear() {
     length_ = 0.0f;
     PlaceBehindNose();
@@ -27,3 +29,5 @@ void BulletTrail::PlaceBehindNose() {
     // The recipe draws centred on the node, so the node sits half a streak behind the nose.
     if (node()) node()->localPosition = {length_ * 0.5f, 0.0f};
 }
+
+}  // namespace sproutwar

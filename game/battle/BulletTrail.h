@@ -3,6 +3,8 @@
 #include "engine/Drawable.h"
 #include "engine/Math.h"
 
+namespace sproutwar {
+
 // The streak a projectile leaves behind it: it grows from nothing as the projectile flies,
 // up to a fixed length, and is drawn by the "trail" recipe in the plant's trail colour.
 // Sits on a child of the projectile, which points its nose along its local -x, so the
@@ -27,3 +29,5 @@ class BulletTrail : public eng::Drawable {
 
     float length_ = 0.0f;
 };
+
+}  // namespace sproutwar

@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <random>
 
+namespace sproutwar {
+
 namespace {
 
 constexpr int kLastStage = DataManager::kStageCount - 1;
@@ -84,7 +86,7 @@ void EnemyController::Bind(eng::Node& root) {
     GOCritEffect = root.Find("Crit");
 }
 
-void EnemyController::SetupData(::EnemyType type, int level) {
+void EnemyController::SetupData(sproutwar::EnemyType type, int level) {
     node()->SetParent(gpc()->EnemyPool, true);
     node()->SetAsFirstSibling();
     Level = level;
@@ -99,7 +101,7 @@ void EnemyController::SetupData(::EnemyType type, int level) {
     SkeEnemy->SetAnimation("run", true);
     ImgHPProgress->SetFillAmount(1.0f);
     ImgHPProgress->node()->localScale = {1.0f, 1.0f};
-    node()->localScale = type == ::EnemyType::Enemy
+    node()->localScale = type == sproutwar::EnemyType::Enemy
                              ? eng::Vec2{kNormalZombieScale, kNormalZombieScale}
                              : eng::Vec2{1.0f, 1.0f};
     GOStunEffect->SetActive(false);
@@ -114,7 +116,7 @@ void EnemyController::SetupData(::EnemyType type, int level) {
     const std::vector<EnemyData>& rows = RowsFor(type);
     Data = rows.at(static_cast<size_t>(std::clamp(level, 0, static_cast<int>(rows.size()) - 1)));
     HP = Data.HP;
-    Speed = type == ::EnemyType::Boss ? Data.Speed / kBossSpeedDivisor : Data.Speed;
+    Speed = type == sproutwar::EnemyType::Boss ? Data.Speed / kBossSpeedDivisor : Data.Speed;
 
     SkeEnemy->timeScale = SpeedRate();
     ApplyRestingLook();
@@ -138,7 +140,7 @@ void EnemyController::OnWaypoint(int index) {
         node()->overrideSorting = true;
         node()->sortOrder = kOwnLayerSortOrder;
     }
-    ::TreeWarning* tree = gpc()->TreeWarning;
+    sproutwar::TreeWarning* tree = gpc()->TreeWarning;
     if (!IsEnemyFirst || !tree) return;
     if (index > 12) tree->SetWarnOpacity(1.0f - (20.0f - static_cast<float>(index)) / 9.0f);
     if (index == kTurnWaypoint) tree->MamCayWarn();
@@ -231,10 +233,10 @@ void EnemyController::Die() {
 }
 
 void EnemyController::PayReward() {
-    if (EnemyType != ::EnemyType::Boss) {
+    if (EnemyType != sproutwar::EnemyType::Boss) {
         double reward = dm()->GD.DoubleRiching ? Data.Reward * 2.0 : Data.Reward;
         dm()->GetWallet().Credit({Currency::Gold, reward, MoneyReason::ZombieKilled,
-                                  {AimPoint(), EnemyType == ::EnemyType::MiniBoss, true, AimPoint()}});
+                                  {AimPoint(), EnemyType == sproutwar::EnemyType::MiniBoss, true, AimPoint()}});
         return;
     }
     if (!gpc()->didShowGameOver) battle_cues::OpenWinPanel(Data.Reward);
@@ -243,7 +245,7 @@ void EnemyController::PayReward() {
 }
 
 std::string EnemyController::DeathSoundName() const {
-    const bool big = EnemyType != ::EnemyType::Enemy;
+    const bool big = EnemyType != sproutwar::EnemyType::Enemy;
     if ((Level == 11 && big) || Level == 12) return "pig";
     if ((Level == 23 && big) || Level == 24) return "dog";
     std::uniform_int_distribution<int> coin(0, 1);
@@ -258,7 +260,7 @@ void EnemyController::SpawnDeathEffect() const {
     if (eng::Node* effect = SmartPool::Instance()->Spawn("GOEffectDie", AimPoint(), 0.0f)) {
         if (gpc()->HudCanvas) effect->SetParent(gpc()->HudCanvas, true);
     }
-    if (EnemyType != ::EnemyType::Enemy) Vibration::Vibrate(kBossVibrationMs);
+    if (EnemyType != sproutwar::EnemyType::Enemy) Vibration::Vibrate(kBossVibrationMs);
 }
 
 void EnemyController::ReturnToPool() {
@@ -322,3 +324,5 @@ void EnemyController::UnslowBoost() {
     SkeEnemy->timeScale = SpeedRate();
     ApplyLook("");
 }
+
+}  // namespace sproutwar

@@ -16,6 +16,8 @@ class SkeletonAnimation;
 class Sprite;
 }  // namespace eng
 
+namespace sproutwar {
+
 enum class EnemyType : int { Enemy = 0, MiniBoss = 1, Boss = 2 };
 
 // One zombie on the lane: walks the waypoints at its stage's speed, takes hits from the
@@ -32,7 +34,7 @@ class EnemyController : public BehaviourCore {
     // How long a plant skill's effect lasts before the zombie walks normally again.
     static constexpr float kSkillEffectSeconds = 1.0f;
 
-    ::EnemyType EnemyType = ::EnemyType::Enemy;
+    sproutwar::EnemyType EnemyType = sproutwar::EnemyType::Enemy;
     int Level = 0;
     double HP = 0.0;
     float Speed = 0.0f;
@@ -54,7 +56,7 @@ class EnemyController : public BehaviourCore {
     // Finds the parts of the zombie template (see MakeEnemyTemplate) under `root`.
     void Bind(eng::Node& root);
 
-    void SetupData(::EnemyType type, int level);
+    void SetupData(sproutwar::EnemyType type, int level);
     // A projectile's hit; `crit` marks the floating number as a double-damage hit.
     void DealDamage(double damage, bool crit);
     void Die();
@@ -105,3 +107,5 @@ const char* EnemyRecipe(EnemyType type);
 // The stage whose look a zombie of `type` on stage `level` wears: the next stage's for
 // mini-bosses and bosses, except on the last stage.
 int EnemyLookStage(EnemyType type, int level);
+
+}  // namespace sproutwar

@@ -9,18 +9,21 @@
 #include <string>
 #include <vector>
 
-class EnemyController;
-class GridPlantController;
-class PlantController;
-enum class PlantShowUpType : int;
-class TreeWarning;
-enum class EnemyType : int;
 namespace eng {
 class Node;
 class SkeletonAnimation;
 class Sprite;
 class Text;
 }  // namespace eng
+
+namespace sproutwar {
+
+class EnemyController;
+class GridPlantController;
+class PlantController;
+enum class PlantShowUpType : int;
+class TreeWarning;
+enum class EnemyType : int;
 
 // The battlefield and garden owner: runs the stage and wave flow, the zombie spawner and
 // drawing order on the lane, and the grid of plant slots with the automatic drop and merge.
@@ -99,7 +102,7 @@ public:
     float TimeShowHand = 0.0f;
     float TimeShowDrone = 0.0f;
     bool ShowDrone = false;
-    ::TreeWarning* TreeWarning = nullptr;
+    sproutwar::TreeWarning* TreeWarning = nullptr;
     eng::Sprite* SrLane = nullptr;
     eng::Text* TxtWave = nullptr;
     eng::Text* TxtStageCurrent = nullptr;
@@ -122,7 +125,7 @@ public:
     void StartStage();
     void StartWave();
     eng::Routine ISpawnEnemy();
-    void SpawnEnemy(::EnemyType type);
+    void SpawnEnemy(sproutwar::EnemyType type);
     void GameOver();
     void RestartStage();
     void RunCheckObject();
@@ -189,3 +192,5 @@ private:
 };
 
 inline GameplayController* BehaviourCore::gpc() { return GameplayController::Instance(); }
+
+}  // namespace sproutwar

@@ -20,6 +20,8 @@
 #include <random>
 #include <string>
 
+namespace sproutwar {
+
 namespace {
 
 constexpr int kLastStage = DataManager::kStageCount - 1;
@@ -179,7 +181,7 @@ eng::Routine GameplayController::ISpawnEnemy() {
     }
 }
 
-void GameplayController::SpawnEnemy(::EnemyType type) {
+void GameplayController::SpawnEnemy(sproutwar::EnemyType type) {
     eng::Node* spawned = SmartPool::Instance()->Spawn("PfEnemy", SmartPool::kParkingPosition, 0.0f);
     auto* enemy = spawned ? spawned->GetComponent<EnemyController>() : nullptr;
     if (!enemy) {
@@ -435,3 +437,5 @@ void GameplayController::UpdateDroneTimer(float deltaTime) {
     ShowDrone = true;
     battle_cues::ShowDrone();
 }
+
+}  // namespace sproutwar

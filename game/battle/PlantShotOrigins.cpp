@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+namespace sproutwar {
+
 namespace {
 
 constexpr std::array<int, 9> kTwoOrMoreOriginLevels{19, 34, 59, 64, 89, 109, 124, 149, 157};
@@ -64,3 +66,5 @@ std::string_view PlantShotOrigins::AttackClip(int level, bool right, int attackC
 int PlantShotOrigins::WrapAttackCount(int level, int attackCount) {
     return attackCount >= OriginCount(level) ? 0 : attackCount;
 }
+
+}  // namespace sproutwar

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace sproutwar {
+
 // Where a plant's projectiles leave it: most levels fire from one bone, a few alternate
 // between two or cycle through three. Also names the attack clip that matches the side
 // and the origin about to fire, so the art and the launch point stay in step.
@@ -21,3 +23,5 @@ struct PlantShotOrigins {
     // The attack counter as stored: a value that reaches the level's origin count wraps to 0.
     static int WrapAttackCount(int level, int attackCount);
 };
+
+}  // namespace sproutwar

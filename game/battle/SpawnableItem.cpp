@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <random>
 
+namespace sproutwar {
+
 namespace {
 
 float Uniform(float low, float high) {
@@ -61,3 +63,5 @@ eng::Routine SpawnableItem::IFly(eng::Vec2 target, float speed, bool useUnscaled
     if (onComplete) onComplete();
     SmartPool::Instance()->Despawn(node());
 }
+
+}  // namespace sproutwar

@@ -11,6 +11,8 @@ namespace eng {
 class Sprite;
 }
 
+namespace sproutwar {
+
 // A collectible icon that bursts out from where it was earned and then swoops along a
 // curve into its counter on the HUD, telling the caller when it has arrived.
 class SpawnableItem : public BehaviourCore {
@@ -38,3 +40,5 @@ class SpawnableItem : public BehaviourCore {
     eng::Routine IFly(eng::Vec2 target, float speed, bool useUnscaledTime,
                       std::function<void()> onComplete);
 };
+
+}  // namespace sproutwar

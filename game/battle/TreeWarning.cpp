@@ -4,6 +4,8 @@
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 
+namespace sproutwar {
+
 void TreeWarning::SetWarnOpacity(float opacity) {
     ImgWarnBound->color = eng::Color::White().WithAlpha(opacity);
     // A border at no opacity draws nothing; leaving it out also keeps it off the pointer.
@@ -28,3 +30,5 @@ void TreeWarning::MamCayDie() {
     SkeMamCay->ClearTracks();
     SkeMamCay->SetAnimation("die", false);
 }
+
+}  // namespace sproutwar

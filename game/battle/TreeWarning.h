@@ -7,6 +7,8 @@ class Image;
 class SkeletonAnimation;
 }  // namespace eng
 
+namespace sproutwar {
+
 // The warning at the lane's end: a red border that grows opaque as the wave's first zombie
 // nears the tree, and the sapling that trembles and then wilts when it gets there.
 class TreeWarning : public BehaviourCore {
@@ -21,3 +23,5 @@ class TreeWarning : public BehaviourCore {
 
     float WarnOpacity() const;
 };
+
+}  // namespace sproutwar

@@ -2,6 +2,8 @@
 
 #include "game/config/TableRead.h"
 
+namespace sproutwar {
+
 namespace {
 
 bool ReadRequest(const json_read::Json& json, AchievementRequest& out) {
@@ -32,3 +34,5 @@ void ReadFields(const json_read::Json& json, AchievementDatabase& out) {
     table_read::ReadObject(json, "AchieCompleteDailyMission", out.AchieCompleteDailyMission);
     table_read::ReadObject(json, "AchieWatchVideoAds", out.AchieWatchVideoAds);
 }
+
+}  // namespace sproutwar

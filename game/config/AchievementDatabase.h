@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace sproutwar {
+
 // What an achievement group counts.
 enum class AchievementRequest : int {
     GetPlant = 0,
@@ -45,3 +47,5 @@ struct AchievementDatabase {
 void ReadFields(const json_read::Json& json, AchievementData& out);
 void ReadFields(const json_read::Json& json, AchievementGetPlantData& out);
 void ReadFields(const json_read::Json& json, AchievementDatabase& out);
+
+}  // namespace sproutwar

@@ -1,5 +1,7 @@
 #include "game/config/AdsConfig.h"
 
+namespace sproutwar {
+
 using json_read::Read;
 
 void ReadFields(const json_read::Json& json, AdsConfig& out) {
@@ -15,3 +17,5 @@ void ReadFields(const json_read::Json& json, AdsConfig& out) {
     Read(json, "MaxAdsGem", out.MaxAdsGem);
     Read(json, "TimeShowPerFrequency", out.TimeShowPerFrequency);
 }
+
+}  // namespace sproutwar

@@ -2,6 +2,8 @@
 
 #include "game/tools/JsonRead.h"
 
+namespace sproutwar {
+
 // Advertising balance: video limits, interstitial cool-downs and pacing, free-gem amounts.
 // The field defaults are the built-in document's values, so a partial remote document keeps
 // a sane pacing for the keys it leaves out.
@@ -20,3 +22,5 @@ struct AdsConfig {
 };
 
 void ReadFields(const json_read::Json& json, AdsConfig& out);
+
+}  // namespace sproutwar

@@ -1,5 +1,7 @@
 #include "game/config/BoosterTables.h"
 
+namespace sproutwar {
+
 using json_read::Read;
 
 void ReadFields(const json_read::Json& json, BoosterConfig& out) {
@@ -36,3 +38,5 @@ void ReadFields(const json_read::Json& json, PushNotificationOnOff& out) {
     Read(json, "offlinePush", out.offlinePush);
     Read(json, "noonPush", out.noonPush);
 }
+
+}  // namespace sproutwar

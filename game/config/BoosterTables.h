@@ -2,6 +2,8 @@
 
 #include "game/tools/JsonRead.h"
 
+namespace sproutwar {
+
 // Seconds one use of each booster adds, and the largest running total it may reach.
 struct BoosterConfig {
     int AutoMergeTime = 0;
@@ -45,3 +47,5 @@ void ReadFields(const json_read::Json& json, BoosterConfig& out);
 void ReadFields(const json_read::Json& json, UnlockButtonConfig& out);
 void ReadFields(const json_read::Json& json, UnlockBoostConfig& out);
 void ReadFields(const json_read::Json& json, PushNotificationOnOff& out);
+
+}  // namespace sproutwar

@@ -1,5 +1,7 @@
 #include "game/config/Constants.h"
 
+namespace sproutwar {
+
 // Fixed-shape documents and the trail colours. Enumerations are written as their integer
 // values: reward types Gem 0, AngryBoost 1, FastGenBoost 2, X2Boost 3, AutoMergeBoost 4,
 // SlowDownBoost 5; mission requests in declaration order; mission rewards Gold 0, Gem 1.
@@ -316,3 +318,5 @@ const std::array<std::string_view, Constants::PlantCount> Constants::TrailColor 
     "80ABFF", "BBF060", "E07BD9", "5ED1B8", "FFAA59", "8F78F0", "67E05A", "D17397", "73D2FF",
     "EBF054", "C370E0", "54D18C", "FF9E8C", "6C7EF0", "8DE04F", "D169B4", "FF949D",
 };
+
+}  // namespace sproutwar

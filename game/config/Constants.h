@@ -4,14 +4,17 @@
 #include <string>
 #include <string_view>
 
-// Used by the formatting and view helpers at the end of Constants.
-struct DateTime;
 namespace eng {
 class Behaviour;
 class Node;
 class ScrollList;
 class SkeletonAnimation;
 }  // namespace eng
+
+namespace sproutwar {
+
+// Used by the formatting and view helpers at the end of Constants.
+struct DateTime;
 
 // Fixed table sizes and the built-in balance documents. The documents are real JSON texts,
 // the same ones the remote configuration may replace, so an operator can start a remote
@@ -67,3 +70,5 @@ struct Constants {
     // Scrolls the view so the target item sits at its top.
     static void SnapTo(eng::ScrollList& scroll, const eng::Node& target);
 };
+
+}  // namespace sproutwar

@@ -1,5 +1,7 @@
 #include "game/config/Constants.h"
 
+namespace sproutwar {
+
 // The long per-level and per-stage balance documents. Their values come in runs (a value
 // repeated, or a count in steps of one), written out in full because the text is the data.
 
@@ -294,3 +296,5 @@ const std::string_view Constants::STR_LEVEL_REWARD_DATABASE = R"json({
     2, 2, 2, 2, 2
   ]
 })json";
+
+}  // namespace sproutwar

@@ -2,6 +2,8 @@
 
 #include "game/config/TableRead.h"
 
+namespace sproutwar {
+
 void ReadFields(const json_read::Json& json, DailyLoginReward& out) {
     table_read::ReadEnum(json, "RewardType", out.RewardType, DailyLoginRewardType::Gem,
                          DailyLoginRewardType::SlowDownBoost);
@@ -27,3 +29,5 @@ bool IsComplete(const DailyLoginData& data) {
            table_read::AllHaveAtLeast(kMilestoneRewardCount, data.Day8, data.Day15, data.Day22,
                                       data.Day30);
 }
+
+}  // namespace sproutwar

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace sproutwar {
+
 // What a login, chapter-key or event reward hands out.
 enum class DailyLoginRewardType : int {
     Gem = 0,
@@ -45,3 +47,5 @@ void ReadFields(const json_read::Json& json, DailyLoginData& out);
 
 // True when every list holds as many rewards as the login panel draws from.
 bool IsComplete(const DailyLoginData& data);
+
+}  // namespace sproutwar

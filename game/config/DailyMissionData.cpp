@@ -2,6 +2,8 @@
 
 #include "game/config/TableRead.h"
 
+namespace sproutwar {
+
 void ReadFields(const json_read::Json& json, DailyMissionData& out) {
     json_read::Read(json, "NameString", out.NameString);
     table_read::ReadEnum(json, "Request", out.Request, DailyMissionRequest::Login,
@@ -11,3 +13,5 @@ void ReadFields(const json_read::Json& json, DailyMissionData& out) {
     json_read::Read(json, "Quantity", out.Quantity);
     json_read::Read(json, "RewardQuantity", out.RewardQuantity);
 }
+
+}  // namespace sproutwar

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace sproutwar {
+
 // What a daily mission counts.
 enum class DailyMissionRequest : int {
     Login = 0,
@@ -37,3 +39,5 @@ struct DailyMissionData {
 };
 
 void ReadFields(const json_read::Json& json, DailyMissionData& out);
+
+}  // namespace sproutwar

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+namespace sproutwar {
+
 namespace {
 
 // The stage-0 entry of a multiplier chain, or the previous stage's amount times this entry.
@@ -67,3 +69,5 @@ void InitDataEnemies(const EnemyDatabase& database,
         bosses.push_back(boss);
     }
 }
+
+}  // namespace sproutwar

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace sproutwar {
+
 // Per-stage enemy balance: the first entry of each hit-point and reward chain is the stage-0
 // amount, later entries multiply the previous stage's amount. Speeds and spawn gaps are plain.
 struct EnemyDatabase {
@@ -35,3 +37,5 @@ void InitDataEnemies(const EnemyDatabase& database,
                      const std::vector<LevelRewardData>& levelRewards,
                      std::vector<EnemyData>& enemies, std::vector<EnemyData>& miniBosses,
                      std::vector<EnemyData>& bosses);
+
+}  // namespace sproutwar

@@ -2,6 +2,8 @@
 
 #include "game/config/TableRead.h"
 
+namespace sproutwar {
+
 using json_read::Read;
 
 void ReadFields(const json_read::Json& json, EventMultiplier& out) {
@@ -60,3 +62,5 @@ void ReadFields(const json_read::Json& json, EventConfig& out) {
 bool IsComplete(const EventConfig& config) {
     return config.multipliers.size() >= kEventMultiplierCount;
 }
+
+}  // namespace sproutwar

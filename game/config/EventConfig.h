@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace sproutwar {
+
 // One live event's place in the rotation and the growth bounds of its milestone cycles.
 struct EventMultiplier {
     std::int32_t id = 0;
@@ -77,3 +79,5 @@ void ReadFields(const json_read::Json& json, EventConfig& out);
 
 // True when every event position the game reads has an entry.
 bool IsComplete(const EventConfig& config);
+
+}  // namespace sproutwar

@@ -7,6 +7,8 @@
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 
+namespace sproutwar {
+
 namespace {
 
 // The remote defaults, in the order they are handed to the service.
@@ -158,3 +160,5 @@ void GamePlayResource::SyncRemoteData(bool offline) {
     eng::Log("SyncRemoteData");
     DataLoaded = true;
 }
+
+}  // namespace sproutwar

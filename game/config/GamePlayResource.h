@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace sproutwar {
+
 // The configuration owner: lives from the start scene to the end of the application, asks
 // the remote-configuration service for the balance documents, and holds one complete set of
 // tables built from them (or from the built-in texts when they do not come in time). A new
@@ -52,3 +54,5 @@ private:
 };
 
 inline GamePlayResource* BehaviourCore::gpr() { return GamePlayResource::Instance(); }
+
+}  // namespace sproutwar

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <optional>
 
+namespace sproutwar {
+
 namespace {
 
 using json_read::Json;
@@ -190,19 +192,19 @@ void ReadDocument(const TableDocument& document,
 }  // namespace
 
 void GameTables::InitDataPlants() {
-    ::InitDataPlants(PlantDatabase, PlantDatas);
+    sproutwar::InitDataPlants(PlantDatabase, PlantDatas);
 }
 
 void GameTables::InitDataLevelReward() {
-    ::InitDataLevelReward(LevelRewardDatabase, LevelRewardDatas);
+    sproutwar::InitDataLevelReward(LevelRewardDatabase, LevelRewardDatas);
 }
 
 void GameTables::InitDataEnemies() {
-    ::InitDataEnemies(EnemyDatabase, LevelRewardDatas, EnemyDatas, EnemyMBDatas, EnemyBDatas);
+    sproutwar::InitDataEnemies(EnemyDatabase, LevelRewardDatas, EnemyDatas, EnemyMBDatas, EnemyBDatas);
 }
 
 int GameTables::GemMinUnlock() const {
-    return ::GemMinUnlock(PlantDatabase);
+    return sproutwar::GemMinUnlock(PlantDatabase);
 }
 
 std::vector<std::string_view> TableDocumentKeys() {
@@ -233,3 +235,5 @@ GameTables BuildTables(const std::map<std::string, std::string>& documents) {
     tables.InitDataEnemies();
     return tables;
 }
+
+}  // namespace sproutwar

@@ -17,34 +17,36 @@
 #include <string_view>
 #include <vector>
 
+namespace sproutwar {
+
 // One complete set of every balance table, parsed documents and derived rows together. The
 // configuration owner keeps one set and swaps in a newly built one whole, so readers never
 // see a mix of two builds.
 struct GameTables {
-    ::PlantDatabase PlantDatabase;
+    sproutwar::PlantDatabase PlantDatabase;
     std::vector<PlantData> PlantDatas;
     std::vector<float> SkillChance;
     std::vector<PlantRange> PlantRanges;
-    ::EnemyDatabase EnemyDatabase;
+    sproutwar::EnemyDatabase EnemyDatabase;
     std::vector<EnemyData> EnemyDatas;
     std::vector<EnemyData> EnemyMBDatas;
     std::vector<EnemyData> EnemyBDatas;
     std::vector<StageData> StageDatas;
-    ::LevelRewardDatabase LevelRewardDatabase;
+    sproutwar::LevelRewardDatabase LevelRewardDatabase;
     std::vector<LevelRewardData> LevelRewardDatas;
     SlotDatabase UnlockSlotCost;
-    std::vector<::MapData> MapData;
-    ::BoosterConfig BoosterConfig;
-    ::UnlockButtonConfig UnlockButtonConfig;
-    ::UnlockBoostConfig UnlockBoostConfig;
-    ::PushNotificationOnOff PushNotificationOnOff;
-    ::AdsConfig AdsConfig;
+    std::vector<sproutwar::MapData> MapData;
+    sproutwar::BoosterConfig BoosterConfig;
+    sproutwar::UnlockButtonConfig UnlockButtonConfig;
+    sproutwar::UnlockBoostConfig UnlockBoostConfig;
+    sproutwar::PushNotificationOnOff PushNotificationOnOff;
+    sproutwar::AdsConfig AdsConfig;
     std::vector<std::string> TestDevice;
-    ::DailyLoginData DailyLoginData;
+    sproutwar::DailyLoginData DailyLoginData;
     bool LogEvent = false;
-    std::vector<::DailyMissionData> DailyMissionData;
-    ::AchievementDatabase AchievementDatabase;
-    ::EventConfig EventConfig;
+    std::vector<sproutwar::DailyMissionData> DailyMissionData;
+    sproutwar::AchievementDatabase AchievementDatabase;
+    sproutwar::EventConfig EventConfig;
     int StageShowStarterBoost = 0;
 
     // The derivations need complete documents (BuildTables guarantees them) and run in this
@@ -75,3 +77,5 @@ bool ParseTableDocument(std::string_view key, std::string_view text, GameTables&
 // its built-in text; a document that fails to parse is logged and also takes its built-in
 // text. The derived rows are then computed.
 GameTables BuildTables(const std::map<std::string, std::string>& documents);
+
+}  // namespace sproutwar

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace sproutwar {
+
 namespace {
 
 constexpr const char* kItemElement = "item";
@@ -124,3 +126,5 @@ void Language::Register(LanguageFollower* label) {
 void Language::Unregister(LanguageFollower* label) {
     std::erase(ListLableLanguage, label);
 }
+
+}  // namespace sproutwar

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace sproutwar {
+
 enum class Languages { vn = 0, en = 1 };
 
 // Something on screen that shows a text of the language in force and is told to show it
@@ -50,3 +52,5 @@ class Language {
     static std::optional<std::map<std::string, std::string>> Parse(const std::string& raw,
                                                                    const std::string& source);
 };
+
+}  // namespace sproutwar

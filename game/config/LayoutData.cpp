@@ -9,6 +9,8 @@
 #include "game/tools/JsonRead.h"
 #include "platform/AtomicFile.h"
 
+namespace sproutwar {
+
 namespace {
 
 constexpr const char* kLayoutFile = "layout.json";
@@ -117,3 +119,5 @@ LayoutData LayoutData::FromJson(std::string_view text) {
     ReadPointField(*document, "enemyParking", layout.enemyParking);
     return layout;
 }
+
+}  // namespace sproutwar

@@ -5,6 +5,8 @@
 
 #include "engine/Math.h"
 
+namespace sproutwar {
+
 // Where things stand on the battlefield and in the garden, in world units: the zombies'
 // lane, the twelve grid slots, the trash can, the drone's stop, the sapling at the lane's
 // end and the out-of-sight spot where pooled zombies wait. It is asset data so the scenery
@@ -27,3 +29,5 @@ struct LayoutData {
     // logged, so a bad file still gives a playable field.
     static LayoutData FromJson(std::string_view text);
 };
+
+}  // namespace sproutwar

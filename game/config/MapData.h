@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace sproutwar {
+
 // A chapter-key milestone: the stages cleared within the chapter and what they pay.
 struct KeyRewardData {
     int KeyNeed = 0;
@@ -21,3 +23,5 @@ struct MapData {
 
 void ReadFields(const json_read::Json& json, KeyRewardData& out);
 void ReadFields(const json_read::Json& json, MapData& out);
+
+}  // namespace sproutwar

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <initializer_list>
 
+namespace sproutwar {
+
 namespace {
 
 // Levels covered by the class defaults; the built-in document covers all of them.
@@ -149,3 +151,5 @@ int GemMinUnlock(const PlantDatabase& database) {
     }
     return 0;
 }
+
+}  // namespace sproutwar

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace sproutwar {
+
 // Per-level plant balance as the designers write it: the first entry of a chained array is a
 // level-0 amount, later entries multiply the previous level's derived amount.
 struct PlantDatabase {
@@ -61,3 +63,5 @@ void InitDataPlants(const PlantDatabase& database, std::vector<PlantData>& rows)
 
 // The lowest plant level with a gem price, or 0 when no level has one.
 int GemMinUnlock(const PlantDatabase& database);
+
+}  // namespace sproutwar

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+namespace sproutwar {
+
 void ReadFields(const json_read::Json& json, SlotDatabase& out) {
     using table_read::ReadNumbers;
     ReadNumbers(json, "Price", out.Price);
@@ -19,3 +21,5 @@ bool IsComplete(const SlotDatabase& database) {
                                       database.Price, database.Time, database.GemTimePrice,
                                       database.CostGem, database.TimeReduce);
 }
+
+}  // namespace sproutwar

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+namespace sproutwar {
+
 void ReadFields(const json_read::Json& json, StageData& out) {
     table_read::ReadNumbers(json, "WaveData", out.WaveData);
 }
@@ -33,3 +35,5 @@ void InitDataLevelReward(const LevelRewardDatabase& database, std::vector<LevelR
                         previous.LoseReward * database.LoseReward[stage]});
     }
 }
+
+}  // namespace sproutwar

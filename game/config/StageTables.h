@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace sproutwar {
+
 // The waves of one stage: each entry is a wave's enemy count (the boss wave comes after).
 struct StageData {
     std::vector<int> WaveData;
@@ -32,3 +34,5 @@ bool IsComplete(const LevelRewardDatabase& database);
 
 // Rebuilds the per-stage reward rows (replacing `rows`) from a complete database.
 void InitDataLevelReward(const LevelRewardDatabase& database, std::vector<LevelRewardData>& rows);
+
+}  // namespace sproutwar

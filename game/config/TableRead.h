@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace sproutwar {
+
 // Readers shared by the balance-table documents. They follow the same rules as json_read: a
 // missing or unusable key leaves the target untouched, and a damaged list is refused whole.
 // Element readers are found by argument-dependent lookup: every table class has a
@@ -104,3 +106,5 @@ bool AllHaveAtLeast(std::size_t count, const Lists&... lists) {
 }
 
 }  // namespace table_read
+
+}  // namespace sproutwar

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+namespace sproutwar {
+
 // A multicast list of argument-less handlers, as the record's change notifications use it.
 // Handlers may attach or detach others (or themselves) while it is being invoked: the
 // invocation walks a snapshot and skips handlers detached in the meantime.
@@ -37,3 +39,5 @@ private:
     std::vector<Entry> handlers_;
     uint64_t nextId_ = 1;
 };
+
+}  // namespace sproutwar

@@ -10,6 +10,8 @@
 #include "game/config/Constants.h"
 #include "game/core/Utils.h"
 
+namespace sproutwar {
+
 namespace {
 
 // "05" for 5: the clock texts pad every component to two digits.
@@ -84,3 +86,5 @@ void Constants::Reset(eng::SkeletonAnimation& skeleton) {
 void Constants::SnapTo(eng::ScrollList& scroll, const eng::Node& target) {
     scroll.ScrollTo(&target);
 }
+
+}  // namespace sproutwar

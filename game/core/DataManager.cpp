@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+namespace sproutwar {
+
 plat::LocalDateTime DataManager::LocalNow() {
     const plat::IClock* clock = GameContext::Get().clock;
     return clock ? clock->Now() : plat::LocalDateTime{};
@@ -243,3 +245,5 @@ void DataManager::SetBoostSlowDown(int value) {
     GD.BoostSlowDown = value;
     Save(false);
 }
+
+}  // namespace sproutwar

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+namespace sproutwar {
+
 // The owner of the player record for the life of the "Gameplay" scene: loads it at start-up
 // (migrating an older record, or creating the first-run record), writes it to the save file
 // at the fixed moments the game saves, and offers the properties that add a change
@@ -136,3 +138,5 @@ private:
 };
 
 inline DataManager* BehaviourCore::dm() { return DataManager::Instance(); }
+
+}  // namespace sproutwar

@@ -15,6 +15,8 @@
 #include <array>
 #include <cmath>
 
+namespace sproutwar {
+
 namespace {
 
 constexpr double kSecondsPerHour = 3600.0;
@@ -212,3 +214,5 @@ void DataManager::ScheduleDailyRewardReminders(double todayStart) {
         NotificationController::Instance()->SendNotification(title, text, plat::FromSecondsSince2000(fireAt));
     }
 }
+
+}  // namespace sproutwar

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace sproutwar {
+
 namespace {
 
 constexpr int kTopLevel = 169;
@@ -80,3 +82,5 @@ int DataManager::HighestCanBuyLevelPlant() const {
     }
     return 0;
 }
+
+}  // namespace sproutwar

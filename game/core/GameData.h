@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace sproutwar {
+
 inline constexpr int kGridSlotCount = 12;
 inline constexpr int kPlantLevelCount = 170;
 // Length of the cycle reward quantity arrays, indexed by reward kind.
@@ -102,20 +104,20 @@ struct GameData {
     bool XmasPack2 = false;
     bool XmasPack3 = false;
     std::vector<MonetizeUser> MonetizeUserData;
-    ::MonetizeUserType MonetizeUserType = ::MonetizeUserType::ForeverFree;
+    sproutwar::MonetizeUserType MonetizeUserType = sproutwar::MonetizeUserType::ForeverFree;
     int LastIAPType = 0;
     double BestTotalDamage = 0.0;
-    ::EventActivatedType EventActivatedType = ::EventActivatedType::None;
-    ::EventActivatedType EventShowSessionType = ::EventActivatedType::None;
+    sproutwar::EventActivatedType EventActivatedType = sproutwar::EventActivatedType::None;
+    sproutwar::EventActivatedType EventShowSessionType = sproutwar::EventActivatedType::None;
     double EventActivaedTimestamp = 0.0;
     int Brain = 0;
     int BrainCycleCount = 0;
     std::vector<int> BrainMilestones;
     int CurrentBrainMilestone = 0;
-    ::BrainCycleRewardType BrainCycleRewardType = ::BrainCycleRewardType::plant;
+    sproutwar::BrainCycleRewardType BrainCycleRewardType = sproutwar::BrainCycleRewardType::plant;
     std::vector<int> BrainCycleRewardQty = std::vector<int>(kCycleRewardKindCount, 0);
     int BrainShowPopup = 0;
-    ::BrainCycleRewardType BonusBrainCycleRewardType = ::BrainCycleRewardType::plant;
+    sproutwar::BrainCycleRewardType BonusBrainCycleRewardType = sproutwar::BrainCycleRewardType::plant;
     double BonusBrainTimestamp = 0.0;
     int BonusBrainCycleRewardQty = 0;
     int BrainSpinUse = 0;
@@ -127,7 +129,7 @@ struct GameData {
     int SeedCycleCount = 0;
     std::vector<int> SeedMilestones;
     int CurrentSeedMilestone = 0;
-    ::SeedCycleRewardType SeedCycleRewardType = ::SeedCycleRewardType::plant;
+    sproutwar::SeedCycleRewardType SeedCycleRewardType = sproutwar::SeedCycleRewardType::plant;
     std::vector<int> SeedCycleRewardQty = std::vector<int>(kCycleRewardKindCount, 0);
     int SeedShowPopup = 0;
     bool BoughtGoldenSeedPack = false;
@@ -156,3 +158,5 @@ struct GameData {
 
     bool operator==(const GameData&) const = default;
 };
+
+}  // namespace sproutwar

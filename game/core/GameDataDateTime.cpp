@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace sproutwar {
+
 namespace {
 
 constexpr int64_t kSecondsPerDay = 86400;
@@ -116,3 +118,5 @@ std::optional<DateTime> ParseDateTimeText(std::string_view text) {
     if (!time || !IsValid(*time)) return std::nullopt;
     return time;
 }
+
+}  // namespace sproutwar

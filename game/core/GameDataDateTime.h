@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+namespace sproutwar {
+
 // A calendar date-time held by the player record. The save file has no date-time form,
 // so these values exist only in memory (and in the old settings-store record as text);
 // the zero value, 0001-01-01 00:00:00, is what every date-time field holds after a load.
@@ -37,3 +39,5 @@ double SecondsBetween(const DateTime& earlier, const DateTime& later);
 // the game works on wall-clock values, and the old writer stored the local wall clock.
 // nullopt for any other shape or an impossible date.
 std::optional<DateTime> ParseDateTimeText(std::string_view text);
+
+}  // namespace sproutwar

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <type_traits>
 
+namespace sproutwar {
+
 namespace {
 
 using json_read::Json;
@@ -458,3 +460,5 @@ std::optional<GameData> ReadOldRecordText(std::string_view text) {
     for (const std::string& problem : problems) eng::LogWarning("Old player record: " + problem);
     return record;
 }
+
+}  // namespace sproutwar

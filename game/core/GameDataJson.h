@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace sproutwar {
+
 // Conversion between the player record and its JSON form: one object whose keys are the
 // record's public fields in declaration order, date-time fields left out.
 //
@@ -37,3 +39,5 @@ GameData FromOldJson(const json_read::Json& json, std::vector<std::string>* prob
 // Parses the old settings-store text into a record, logging every problem. nullopt (logged)
 // when the text is not a JSON object at all.
 std::optional<GameData> ReadOldRecordText(std::string_view text);
+
+}  // namespace sproutwar

@@ -2,6 +2,8 @@
 
 #include "game/core/GameDataDateTime.h"
 
+namespace sproutwar {
+
 // The enumerations and nested records of the player record. Their public fields are the
 // save file's format: names are the file's keys, member order is the keys' order, and
 // enumerations are stored as their integer values.
@@ -91,3 +93,5 @@ struct MonetizeUser {
 
     bool operator==(const MonetizeUser&) const = default;
 };
+
+}  // namespace sproutwar

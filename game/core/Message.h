@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+namespace sproutwar {
+
 // What the bus carries. The values are fixed: producers and consumers agree on them.
 enum class RookMessageType {
     OnGameStart = 0,
@@ -43,3 +45,5 @@ class IMessageHandle {
     virtual ~IMessageHandle() = default;
     virtual void Handle(const Message& message) = 0;
 };
+
+}  // namespace sproutwar

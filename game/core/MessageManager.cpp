@@ -5,6 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 
+namespace sproutwar {
+
 namespace {
 
 bool Contains(const std::vector<IMessageHandle*>& list, const IMessageHandle* handle) {
@@ -88,3 +90,5 @@ eng::Routine MessageManager::ISendMessageWithDelay(Message message, double delay
     co_await eng::WaitGame(delay);
     SendMessage(std::move(message));
 }
+
+}  // namespace sproutwar

@@ -8,6 +8,8 @@
 #include "game/tools/BehaviourCore.h"
 #include "game/core/Message.h"
 
+namespace sproutwar {
+
 // The in-game publish/subscribe bus: producers announce typed messages without knowing who
 // listens. Delivery is synchronous, last subscriber first. The first bus to register keeps
 // the post and survives scene changes, with its subscriptions; any later one removes itself.
@@ -49,3 +51,5 @@ class MessageManager : public BehaviourCore {
     static inline MessageManager* instance_ = nullptr;
     static inline std::weak_ptr<void> life_;
 };
+
+}  // namespace sproutwar

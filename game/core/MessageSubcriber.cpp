@@ -5,6 +5,8 @@
 #include "engine/Engine.h"
 #include "game/core/MessageManager.h"
 
+namespace sproutwar {
+
 MessageSubcriber::~MessageSubcriber() {
     // At shutdown the bus (and the engine) may already be gone; there is nothing to leave.
     if (!eng::Engine::HasCurrent() || !MessageManager::HasInstance()) return;
@@ -31,3 +33,5 @@ void MessageSubcriber::UnsubcribeAllMessages() {
     MessageHandle = DoNothing;
     MessageManager::Instance()->RemoveSubcriber(messageTypes, this);
 }
+
+}  // namespace sproutwar

@@ -5,6 +5,8 @@
 
 #include "game/core/Message.h"
 
+namespace sproutwar {
+
 // Lets an object listen on the bus through a plain function instead of implementing
 // IMessageHandle itself. It leaves the bus when it goes, so the bus never holds a handler
 // that no longer exists.
@@ -34,3 +36,5 @@ class MessageSubcriber : public IMessageHandle {
 
     std::vector<RookMessageType> messageTypes;
 };
+
+}  // namespace sproutwar

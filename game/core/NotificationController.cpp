@@ -3,6 +3,8 @@
 #include "game/tools/GameContext.h"
 #include "platform/LocalNotifications.h"
 
+namespace sproutwar {
+
 namespace {
 plat::LocalNotifications* Service() { return GameContext::Get().notifications; }
 }  // namespace
@@ -32,3 +34,5 @@ void NotificationController::CancelDisplayed() {
 void NotificationController::CancelAllNotification() {
     if (Service()) Service()->CancelAll();
 }
+
+}  // namespace sproutwar

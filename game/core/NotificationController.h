@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace sproutwar {
+
 // The game's side of local notifications: registers the one channel when it starts and
 // schedules or cancels reminders through the device's notification service.
 class NotificationController : public SingletonCore<NotificationController> {
@@ -19,3 +21,5 @@ public:
 protected:
     void AwakeService() override;
 };
+
+}  // namespace sproutwar

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace sproutwar {
+
 // What the record owner asks of the game around it while it loads the record and settles
 // the time away: the loading overlay, the start of play, the ad banner, the slot being
 // opened and the plants grown offline. The gameplay scene's wiring implements it; the
@@ -22,3 +24,5 @@ class RecordHost {
   protected:
     ~RecordHost() = default;
 };
+
+}  // namespace sproutwar

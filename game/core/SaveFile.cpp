@@ -6,6 +6,8 @@
 #include <optional>
 #include <system_error>
 
+namespace sproutwar {
+
 namespace {
 
 bool IsUsable(RecordFileState state) {
@@ -141,3 +143,5 @@ bool SaveFile::Save(const GameData& record, std::string* error) {
     lastWritten_ = std::move(encoded);
     return true;
 }
+
+}  // namespace sproutwar

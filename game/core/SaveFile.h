@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace sproutwar {
+
 // Where a load found the player record.
 enum class SaveSource {
     DataFile,  // "data.dat"
@@ -67,3 +69,5 @@ class SaveFile {
     // The bytes of the last successful save of this run.
     std::string lastWritten_;
 };
+
+}  // namespace sproutwar

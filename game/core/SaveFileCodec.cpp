@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <optional>
 
+namespace sproutwar {
+
 namespace {
 
 bool IsAscii(char c) {
@@ -66,3 +68,5 @@ DecodedSaveFile DecodeSaveFile(std::string_view bytes, std::string_view key) {
     decoded.status = decoded.problems.empty() ? SaveFileStatus::Good : SaveFileStatus::Partial;
     return decoded;
 }
+
+}  // namespace sproutwar

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace sproutwar {
+
 // The bytes of the save file: the record's compact JSON text, XOR-transformed with a key.
 
 // The key every existing save file was written with. It is only the default of the
@@ -38,3 +40,5 @@ struct DecodedSaveFile {
 
 // Never throws: every kind of damage ends up in `status` and `error`.
 DecodedSaveFile DecodeSaveFile(std::string_view bytes, std::string_view key);
+
+}  // namespace sproutwar

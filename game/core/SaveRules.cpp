@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+namespace sproutwar {
+
 namespace {
 
 template <typename T>
@@ -46,3 +48,5 @@ void ApplySeasonalSaveRule(GameData& record, const DateTime& now, const DateTime
     if (!record.CanShowStarterBoost && inSeason && packLeft) record.CanShowStarterBoost = true;
     if (!inSeason) record.XmasPack1 = record.XmasPack2 = record.XmasPack3 = false;
 }
+
+}  // namespace sproutwar

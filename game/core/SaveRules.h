@@ -5,6 +5,8 @@
 
 #include <span>
 
+namespace sproutwar {
+
 // Rules the player-state owner applies around loading and saving the record, kept free of
 // the engine so they can be checked on their own.
 
@@ -22,3 +24,5 @@ int FirstRunUnlockedSlotCount(std::span<const double> slotPrices);
 // starter-boost offer back; outside it, the three pack flags are cleared.
 void ApplySeasonalSaveRule(GameData& record, const DateTime& now, const DateTime& seasonStart,
                            const DateTime& seasonEnd);
+
+}  // namespace sproutwar

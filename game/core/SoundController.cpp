@@ -5,6 +5,8 @@
 #include "game/tools/GameContext.h"
 #include "platform/AtomicFile.h"
 
+namespace sproutwar {
+
 namespace {
 
 constexpr const char* kSoundsFile = "sounds.json";
@@ -105,3 +107,5 @@ eng::Routine SoundController::IPlayWarning() {
         co_await eng::WaitGame(kWarningRepeatSeconds);
     }
 }
+
+}  // namespace sproutwar

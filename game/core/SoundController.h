@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace sproutwar {
+
 // The one voice of the game: button clicks, coins, hits and deaths on two effect players so a
 // second sound never cuts off the first, the music loop, the boss-wave alarm, and the
 // player's sound and music switches. Clips are looked up by name in the game's sound data;
@@ -54,3 +56,5 @@ class SoundController : public SingletonCore<SoundController> {
 };
 
 inline SoundController* BehaviourCore::sc() { return SoundController::Instance(); }
+
+}  // namespace sproutwar

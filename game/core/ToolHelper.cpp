@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace sproutwar {
+
 namespace {
 
 // Two decimals with a point whatever the process locale; to_chars is locale-independent.
@@ -65,3 +67,5 @@ std::string ToolHelper::CountdownText(int seconds) {
         std::snprintf(text, sizeof text, "%ds", secs);
     return text;
 }
+
+}  // namespace sproutwar

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace sproutwar {
+
 // Display of amounts that span from a hundred to far beyond 10^70: a short form with one
 // unit suffix per power of one thousand, and the day/hour/minute countdown texts of waits.
 // Texts are written in the invariant culture: a point for decimals.
@@ -22,3 +24,5 @@ struct ToolHelper {
     // "59s"; plain integers without leading zeros.
     static std::string CountdownText(int seconds);
 };
+
+}  // namespace sproutwar

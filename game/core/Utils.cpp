@@ -2,6 +2,8 @@
 
 #include "platform/LocalDateTime.h"
 
+namespace sproutwar {
+
 namespace {
 const DateTime kEpoch{2000, 1, 1, 0, 0, 0};
 }
@@ -14,3 +16,5 @@ DateTime Utils::ConvertFromUnixTime(double timeStamp) {
     // The platform conversion keeps any input inside four-digit years (NaN reads as the epoch).
     return DateTime::FromLocal(plat::FromSecondsSince2000(timeStamp));
 }
+
+}  // namespace sproutwar

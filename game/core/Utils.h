@@ -2,6 +2,8 @@
 
 #include "game/core/GameDataDateTime.h"
 
+namespace sproutwar {
+
 // The game timestamp: seconds since 2000-01-01 00:00:00 on the player's wall clock, with no
 // time-zone conversion. Every stored event and cool-down time is one of these.
 struct Utils {
@@ -10,3 +12,5 @@ struct Utils {
     // of the timestamp is dropped (rounded down, towards the earlier second).
     static DateTime ConvertFromUnixTime(double timeStamp);
 };
+
+}  // namespace sproutwar

@@ -3,6 +3,8 @@
 #include "game/tools/BehaviourCore.h"
 #include "game/core/DataManager.h"
 
+namespace sproutwar {
+
 void Vibration::SetMotor(Motor motor) {
     motor_ = std::move(motor);
 }
@@ -12,3 +14,5 @@ bool Vibration::Vibrate(int milliseconds) {
     if (motor_) motor_(milliseconds);
     return true;
 }
+
+}  // namespace sproutwar

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace sproutwar {
+
 // Short buzzes for arriving coins and hits, only while the player's vibration switch is on.
 // The device's motor is handed in by the application where the device has one; on a desktop
 // there is none and a buzz does nothing.
@@ -16,3 +18,5 @@ class Vibration {
   private:
     static inline Motor motor_;
 };
+
+}  // namespace sproutwar

@@ -3,6 +3,8 @@
 #include "game/core/DataManager.h"
 #include "game/tools/ServiceRegistry.h"
 
+namespace sproutwar {
+
 void Wallet::Credit(const MoneyMove& credit) {
     WalletListener* listener = ServiceRegistry::Current().Find<WalletListener>();
     if (listener) listener->OnCreditComing(credit);
@@ -26,3 +28,5 @@ void Wallet::SetBalance(Currency currency, double value) {
     if (currency == Currency::Gold) record_.SetGold(value);
     else record_.SetGem(static_cast<int>(value));
 }
+
+}  // namespace sproutwar

@@ -2,6 +2,8 @@
 
 #include "engine/Math.h"
 
+namespace sproutwar {
+
 class DataManager;
 
 enum class Currency { Gold, Gem };
@@ -62,3 +64,5 @@ class Wallet {
 
     DataManager& record_;
 };
+
+}  // namespace sproutwar

@@ -11,6 +11,8 @@
 #include "game/garden/PlantController.h"
 #include "game/tools/SmartPool.h"
 
+namespace sproutwar {
+
 namespace {
 
 constexpr const char* kPlantTemplate = "PfPlant";
@@ -190,3 +192,5 @@ eng::Routine GameplayController::IMergeAuto() {
     MergingAuto = false;
     CMergeAuto = {};
 }
+
+}  // namespace sproutwar

@@ -19,6 +19,8 @@
 #include "game/tools/AutoDeActiveAfterDelay.h"
 #include "game/tools/SmartPool.h"
 
+namespace sproutwar {
+
 namespace {
 
 constexpr eng::Vec2 kSlotSize{2.0f, 1.9f};
@@ -153,3 +155,5 @@ void BuildGarden(eng::Node& parent) {
     drag->sortLayer = kDragSortLayer;
     gameplay.currentPlantTemp = drag;
 }
+
+}  // namespace sproutwar

@@ -4,6 +4,8 @@ namespace eng {
 class Node;
 }
 
+namespace sproutwar {
+
 // Builds the garden under `parent`: the twelve slots at their layout positions, the layer a
 // dragged plant is carried on and the trash can, wires them into the scene's
 // GameplayController (which must already be in the scene), and registers the pooled
@@ -12,3 +14,5 @@ void BuildGarden(eng::Node& parent);
 
 // The pooled templates, registered by BuildGarden (tests may register them alone).
 void RegisterGardenTemplates();
+
+}  // namespace sproutwar

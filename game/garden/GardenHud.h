@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace sproutwar {
+
 // The garden's view of the HUD: whether a panel covers the grid, the toast, the hint hand,
 // the quick-buy button and the drop machine's progress. The gameplay scene's wiring
 // implements it; without a HUD the garden plays on as if no panel were open.
@@ -16,3 +18,5 @@ class GardenHud {
   protected:
     ~GardenHud() = default;
 };
+
+}  // namespace sproutwar

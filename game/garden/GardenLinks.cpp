@@ -6,6 +6,8 @@
 #include "game/garden/GardenHud.h"
 #include "game/tools/ServiceRegistry.h"
 
+namespace sproutwar {
+
 namespace garden_links {
 
 namespace {
@@ -99,3 +101,5 @@ void ReportGetPlantAchievement(int level) {
 }
 
 }  // namespace garden_links
+
+}  // namespace sproutwar

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace sproutwar {
+
 class GridPlantController;
 class PlantController;
 
@@ -45,3 +47,5 @@ void ReportUnlockSlotAchievement(int unlockedCountBefore);
 void ReportGetPlantAchievement(int level);
 
 }  // namespace garden_links
+
+}  // namespace sproutwar

@@ -5,6 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 
+namespace sproutwar {
+
 void GoldenPotClock::StartClock(float seconds, std::function<void()> onComplete) {
     onComplete_ = std::move(onComplete);
     RestartRoutine(clockRoutine_, IRunClock(seconds));
@@ -33,3 +35,5 @@ eng::Routine GoldenPotClock::IRunClock(float seconds) {
     std::function<void()> done = std::exchange(onComplete_, nullptr);
     if (done) done();
 }
+
+}  // namespace sproutwar

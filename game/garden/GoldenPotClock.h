@@ -8,6 +8,8 @@ namespace eng {
 class Image;
 }
 
+namespace sproutwar {
+
 // The golden pot's countdown: a clock face that empties over its run time of game time (so
 // it stops while a panel pauses the game) and then reports that the time is up. Pooled: each
 // start resets it.
@@ -29,3 +31,5 @@ class GoldenPotClock : public BehaviourCore {
     std::function<void()> onComplete_;
     eng::RoutineHandle clockRoutine_;
 };
+
+}  // namespace sproutwar

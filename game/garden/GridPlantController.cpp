@@ -14,6 +14,8 @@
 #include "game/online/TrackingController.h"
 #include "game/tools/SmartPool.h"
 
+namespace sproutwar {
+
 namespace {
 
 constexpr int kTileLocked = 0;
@@ -66,8 +68,8 @@ void GridPlantController::SetupData(int id) {
                                                                   : std::vector<int>{};
 
     StopAllRoutines();
-    UnlockType = Price > 0.0 && Price < kGemPriceLimit ? ::UnlockType::Gem : ::UnlockType::Gold;
-    if (ImgIcon) ImgIcon->recipe = UnlockType == ::UnlockType::Gem ? IconGem : IconGold;
+    UnlockType = Price > 0.0 && Price < kGemPriceLimit ? sproutwar::UnlockType::Gem : sproutwar::UnlockType::Gold;
+    if (ImgIcon) ImgIcon->recipe = UnlockType == sproutwar::UnlockType::Gem ? IconGem : IconGold;
     ShowUnlockDisplay();
     StartRoutine(ISettleEffect());
 }
@@ -129,7 +131,7 @@ void GridPlantController::OnBuy() {
         return;
     }
     const int wait = gd.TimeUnlockSlot;
-    const bool gemSlot = UnlockType == ::UnlockType::Gem;
+    const bool gemSlot = UnlockType == sproutwar::UnlockType::Gem;
     if (wait == -1 && !gemSlot) {
         garden_links::OpenSlotUnlockPanel(*this);
         return;
@@ -163,7 +165,7 @@ void GridPlantController::PayAndUnlock(int timeUnlockSlot) {
             UnlockNow();
     } else if (timeUnlockSlot == -2 || timeUnlockSlot == -3) {
         UnlockNow();
-    } else if (UnlockType == ::UnlockType::Gold && dm()->Gold() < Price) {
+    } else if (UnlockType == sproutwar::UnlockType::Gold && dm()->Gold() < Price) {
         garden_links::ShowNotice("Not enough gold!");
     }
 }
@@ -238,3 +240,5 @@ void GridPlantController::OnEndDrag(const eng::PointerEvent& event) {
 void SlotBuyButton::OnPointerEnter(const eng::PointerEvent& event) {
     if (slot) slot->OnPointerEnter(event);
 }
+
+}  // namespace sproutwar

@@ -7,13 +7,16 @@
 #include "engine/ui/Button.h"
 #include "game/tools/BehaviourCore.h"
 
-class PlantController;
 namespace eng {
 class Image;
 class SkeletonAnimation;
 class Sprite;
 class Text;
 }  // namespace eng
+
+namespace sproutwar {
+
+class PlantController;
 
 // Which currency opens a slot.
 enum class UnlockType : int { Gold = 0, Gem = 1 };
@@ -46,7 +49,7 @@ class GridPlantController : public BehaviourCore {
     eng::Text* TxtIndex = nullptr;
     double Price = 0.0;
     eng::Button* BtnBuy = nullptr;
-    ::UnlockType UnlockType = ::UnlockType::Gold;
+    sproutwar::UnlockType UnlockType = sproutwar::UnlockType::Gold;
     eng::Node* GlowTile = nullptr;
     // The tile under everything: locked, next to unlock or open.
     eng::Sprite* tile = nullptr;
@@ -93,3 +96,5 @@ class SlotBuyButton : public eng::Button {
     GridPlantController* slot = nullptr;
     void OnPointerEnter(const eng::PointerEvent& event) override;
 };
+
+}  // namespace sproutwar

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <array>
 
+namespace sproutwar {
+
 namespace {
 
 constexpr const char* kAttackEvent = "onatk";
@@ -197,3 +199,5 @@ void PlantController::Normal() {
     if (skeleton_) skeleton_->timeScale *= 0.5f;
     if (GOEffectAngry) GOEffectAngry->look = "";
 }
+
+}  // namespace sproutwar

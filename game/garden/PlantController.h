@@ -10,15 +10,18 @@
 #include <string>
 #include <vector>
 
-class BoneFollower;
-class GoldenPotClock;
-class GridPlantController;
-class EnemyController;
 namespace eng {
 class Node;
 class SkeletonAnimation;
 class Text;
 }  // namespace eng
+
+namespace sproutwar {
+
+class BoneFollower;
+class GoldenPotClock;
+class GridPlantController;
+class EnemyController;
 
 // One plant on the grid: its level and pot, placement and show-up looks, dragging and
 // merging, and its fight against the zombies in its slot's range.
@@ -39,7 +42,7 @@ public:
     bool CanTouch = true;
     GoldenPotClock* GOClockGoldPlant = nullptr;
     eng::RoutineHandle RunOpenPlant;
-    ::PlantData PlantData;
+    sproutwar::PlantData PlantData;
     eng::SkeletonAnimation* SkePlant = nullptr;
     eng::SkeletonAnimation* SkePot = nullptr;
     eng::Text* TxtLevel = nullptr;
@@ -160,3 +163,5 @@ private:
     uint64_t enemyDeathListener_ = 0;
     // ---- end combat private ----
 };
+
+}  // namespace sproutwar

@@ -13,6 +13,8 @@
 #include "game/tools/SmartPool.h"
 #include "game/core/SoundController.h"
 
+namespace sproutwar {
+
 namespace {
 
 constexpr const char* kMergeEffectTemplate = "GOEffectMerge";
@@ -276,3 +278,5 @@ bool PlantController::MergeAuto(bool force) {
     };
     return true;
 }
+
+}  // namespace sproutwar

@@ -15,6 +15,8 @@
 #include "game/core/SoundController.h"
 #include "game/config/Language.h"
 
+namespace sproutwar {
+
 namespace {
 
 constexpr const char* kClockTemplate = "PfClockProcess";
@@ -57,8 +59,8 @@ void PlantController::SetupData(int level, GridPlantController* grpc, PlantShowU
     typePlant = showtype;
     Level = level;
     GridPlantParent = grpc;
-    const std::vector<::PlantData>& rows = gpr()->PlantDatas();
-    PlantData = level >= 0 && level < static_cast<int>(rows.size()) ? rows[level] : ::PlantData{};
+    const std::vector<sproutwar::PlantData>& rows = gpr()->PlantDatas();
+    PlantData = level >= 0 && level < static_cast<int>(rows.size()) ? rows[level] : sproutwar::PlantData{};
     if (showtype != PlantShowUpType::Straight) sc()->PlaySound("flower_pot_land");
 
     IsPot = showtype != PlantShowUpType::Straight;
@@ -172,3 +174,5 @@ void PlantController::ReturnToPool() {
     }
     SmartPool::Instance()->Despawn(node());
 }
+
+}  // namespace sproutwar

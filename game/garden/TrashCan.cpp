@@ -5,6 +5,8 @@
 #include "game/battle/GameplayController.h"
 #include "game/garden/GardenLinks.h"
 
+namespace sproutwar {
+
 void TrashCan::Start() {
     Hide();
     if (SkeTrash)
@@ -82,3 +84,5 @@ void TrashCan::OnPointerDown(const eng::PointerEvent&) {
     if (SkeTrash) SkeTrash->SetAnimation("click", false);
     garden_links::ShowNotice("Drag plant here to throw it away!");
 }
+
+}  // namespace sproutwar

@@ -7,6 +7,8 @@ class Node;
 class SkeletonAnimation;
 }  // namespace eng
 
+namespace sproutwar {
+
 // The bin beside the garden: it shows up while a plant is dragged, opens its lid while the
 // pointer is over it so the player sees the plant will be thrown away, and closes and hides
 // when the drag is over.
@@ -44,3 +46,5 @@ class TrashCan : public SingletonCore<TrashCan> {
 
     eng::RoutineHandle endHide_;
 };
+
+}  // namespace sproutwar

@@ -4,8 +4,12 @@
 #include "game/monetisation/AdsController.h"
 #include "game/monetisation/SimulatedAdNetwork.h"
 
+namespace sproutwar {
+
 AdsController* BuildAdsChain(eng::Node& parent) {
     eng::Node* chain = parent.CreateChild("AdsController");
     chain->CreateChild("SimulatedAdNetwork")->AddComponent<SimulatedAdNetwork>();
     return chain->AddComponent<AdsController>();
 }
+
+}  // namespace sproutwar

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace sproutwar {
+
 namespace {
 
 double NowTimestamp() {
@@ -223,3 +225,5 @@ int AdsController::GetAdsCooldown(const std::string& adsName) {
 int AdsController::GetAdsCooldownSecond(const std::string& adsName) {
     return std::max(1, static_cast<int>(RemainingCooldownSeconds(adsName)));
 }
+
+}  // namespace sproutwar

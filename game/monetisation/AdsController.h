@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace sproutwar {
+
 // The interstitial rules kept with the chain. Only the cool-down takes part in a decision;
 // the thresholds are kept for the ad policy to read.
 struct AdsFullCondition {
@@ -94,3 +96,5 @@ class AdsController : public BehaviourCore {
     static inline AdsController* instance_ = nullptr;
     static inline std::weak_ptr<void> life_;
 };
+
+}  // namespace sproutwar

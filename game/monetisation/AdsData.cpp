@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace sproutwar {
+
 bool AdsData::CanShowAds(const AdsSetting& setting, double now) {
     double since = now - adsTimeStamp;
     if (since > kCountResetSeconds) adsCount = 0;
@@ -43,3 +45,5 @@ AdsDataCollection AdsDataCollection::RebuiltFor(const std::vector<AdsSetting>& s
     }
     return rebuilt;
 }
+
+}  // namespace sproutwar

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace sproutwar {
+
 // The per-name ad quota: how many ads of one name may be watched within a day-long window,
 // and how long to wait between two of them. Timestamps are game timestamps (wall-clock
 // seconds since 2000); the public fields are the quota file's format.
@@ -42,3 +44,5 @@ struct AdsDataCollection {
     // One entry per setting, keeping the stored entry of the same name where there is one.
     AdsDataCollection RebuiltFor(const std::vector<AdsSetting>& settings) const;
 };
+
+}  // namespace sproutwar

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <system_error>
 
+namespace sproutwar {
+
 namespace {
 
 bool IsAscii(char c) {
@@ -103,3 +105,5 @@ bool AdsDataFile::Save(const AdsDataCollection& collection) const {
     eng::LogError("Could not write " + path_.string() + ": " + error);
     return false;
 }
+
+}  // namespace sproutwar

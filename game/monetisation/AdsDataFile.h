@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace sproutwar {
+
 // The ad quota file "ads_data.dat": the collection's compact JSON text, XOR-transformed with
 // a key (the same transform as the save file) and replaced atomically on every write.
 class AdsDataFile {
@@ -45,3 +47,5 @@ class AdsDataFile {
     std::filesystem::path path_;
     std::string key_;
 };
+
+}  // namespace sproutwar

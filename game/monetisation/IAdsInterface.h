@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace sproutwar {
+
 // What every ad provider of the chain offers: rewarded videos, interstitials and a bottom
 // banner. The chain asks providers in order and uses the first one that is ready, so a
 // provider must answer readiness honestly and never show anything it did not report.
@@ -22,3 +24,5 @@ class IAdsInterface {
     virtual void HideBanner() = 0;
     virtual void LoadBanner() = 0;
 };
+
+}  // namespace sproutwar

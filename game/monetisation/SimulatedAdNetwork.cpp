@@ -9,6 +9,8 @@
 #include "game/monetisation/SimulatedAdView.h"
 #include "platform/Settings.h"
 
+namespace sproutwar {
+
 namespace {
 
 constexpr int kBannerSortLayer = SimulatedAdView::kSortLayer - 1;
@@ -106,3 +108,5 @@ void SimulatedAdNetwork::BuildBanner() {
     banner->SetActive(false);
     banner_ = banner;
 }
+
+}  // namespace sproutwar

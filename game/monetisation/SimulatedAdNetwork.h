@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace sproutwar {
+
 // The advertising network of this build, first in the ad chain: a stand-in that really plays
 // its ads inside the game, the same in a window and in headless runs. A rewarded video or an
 // interstitial is a full-screen view that counts down in real time and then offers a close
@@ -57,3 +59,5 @@ class SimulatedAdNetwork : public BehaviourCore, public IAdsInterface {
     eng::NodeLink view_;
     eng::NodeLink banner_;
 };
+
+}  // namespace sproutwar

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace sproutwar {
+
 void SimulatedAdPicture::Draw(eng::Painter& painter) {
     eng::Vec2 size = node()->size;
     if (size.x <= 0.0f || size.y <= 0.0f) return;
@@ -48,3 +50,5 @@ void SimulatedAdPicture::DrawSprout(eng::Painter& painter, eng::Vec2 size, float
                  {255, 120, 150, 255}, time * 30.0f);
     painter.Circle(top + eng::Vec2{0, size.y * 0.04f}, size.x * 0.025f, {255, 220, 90, 255});
 }
+
+}  // namespace sproutwar

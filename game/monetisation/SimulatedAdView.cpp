@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace sproutwar {
+
 namespace {
 
 constexpr eng::Vec2 kScreenSize{10.8f, 19.2f};
@@ -106,3 +108,5 @@ void SimulatedAdView::Close() {
     node()->Destroy();
     if (onClose) onClose();
 }
+
+}  // namespace sproutwar

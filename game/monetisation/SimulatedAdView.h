@@ -11,6 +11,8 @@ class Image;
 class Text;
 }  // namespace eng
 
+namespace sproutwar {
+
 // The full-screen advert the simulated ad network plays: a picture over the whole screen,
 // above every other layer and catching every press, with a countdown in real time (so it
 // runs while the game clock is stopped for the ad) after which a close button appears.
@@ -43,3 +45,5 @@ class SimulatedAdView : public BehaviourCore {
     std::function<void()> onClose_;
     bool closed_ = false;
 };
+
+}  // namespace sproutwar

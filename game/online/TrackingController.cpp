@@ -7,6 +7,8 @@
 #include "platform/IHttpClient.h"
 #include "platform/Settings.h"
 
+namespace sproutwar {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -151,3 +153,5 @@ void TrackingController::PostToWebApi(const char* path, const BodyMaker& makeBod
         makeBody(*context.device).dump(-1, ' ', false, Json::error_handler_t::replace);
     context.http->Send(plat::MakeJsonPostRequest(url, json), LogWebApiFailure);
 }
+
+}  // namespace sproutwar

@@ -13,6 +13,8 @@
 #include <variant>
 #include <vector>
 
+namespace sproutwar {
+
 // One analytics parameter: a text, a whole number or an amount.
 struct TrackingParameter {
     std::string Name;
@@ -56,3 +58,5 @@ private:
 };
 
 inline TrackingController* BehaviourCore::trc() { return TrackingController::Instance(); }
+
+}  // namespace sproutwar

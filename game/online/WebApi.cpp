@@ -3,6 +3,8 @@
 #include "game/tools/GameContext.h"
 #include "platform/Settings.h"
 
+namespace sproutwar {
+
 namespace {
 
 #if defined(__ANDROID__)
@@ -32,3 +34,5 @@ std::string WebApiAppId() {
 std::string WebApiOs() {
     return kPlatformName == "android" ? "1" : "2";
 }
+
+}  // namespace sproutwar

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace sproutwar {
+
 // Where the maker's web API lives and how this build introduces itself to it. Telemetry,
 // gift codes and house-ad campaigns all read the same settings, so the address and the
 // application identifier are configured once.
@@ -19,3 +21,5 @@ std::string WebApiUrl(std::string_view path);
 std::string WebApiAppId();
 // The web API tells Android devices ("1") from every other platform ("2").
 std::string WebApiOs();
+
+}  // namespace sproutwar

@@ -17,6 +17,8 @@
 #include "game/ui/UIController.h"
 #include "game/ui/LoadingController.h"
 
+namespace sproutwar {
+
 namespace {
 
 eng::Node* AddPicture(eng::Node& parent, const std::string& name, const std::string& recipe,
@@ -87,3 +89,5 @@ void RegisterGameScenes(eng::SceneManager& scenes) {
     scenes.Register(kStartSceneName, BuildStartScene);
     scenes.Register(kGameplaySceneName, BuildGameplayScene);
 }
+
+}  // namespace sproutwar

@@ -12,6 +12,8 @@
 #include "game/ui/NoticeUI.h"
 #include "game/ui/UIController.h"
 
+namespace sproutwar {
+
 void GameplayWiring::Awake() {
     ServiceRegistry& registry = ServiceRegistry::Current();
     registry.Provide<RecordHost>(this, node()->Life());
@@ -20,7 +22,7 @@ void GameplayWiring::Awake() {
 }
 
 void GameplayWiring::ShowLoadingOverlay(bool shown) {
-    ::LoadingController* loading = uic()->LoadingController;
+    sproutwar::LoadingController* loading = uic()->LoadingController;
     if (!loading) return;
     if (shown) loading->Show();
     else loading->Hide();
@@ -68,3 +70,5 @@ void GameplayWiring::ShowNotice(const std::string& text) { nu()->ShowNotice(text
 void GameplayWiring::CancelHintHand() { uic()->CancelShowHand(); }
 void GameplayWiring::RefreshQuickBuyButton() { uic()->OnUpdateBtnAddPlant(); }
 void GameplayWiring::ShowDropProgress(float fill) { uic()->SetProcessFastGen(fill); }
+
+}  // namespace sproutwar

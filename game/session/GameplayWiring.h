@@ -7,6 +7,8 @@
 #include "game/garden/GardenHud.h"
 #include "game/tools/BehaviourCore.h"
 
+namespace sproutwar {
+
 // The gameplay scene's answers to what the subsystems below the HUD ask of the game: the
 // record owner's start of play, the battlefield's and the garden's view of the HUD. Each
 // call goes to the scene service that does the work, exactly as the subsystem would have
@@ -36,3 +38,5 @@ class GameplayWiring : public BehaviourCore, public RecordHost, public BattleHud
     void RefreshQuickBuyButton() override;
     void ShowDropProgress(float fill) override;
 };
+
+}  // namespace sproutwar

@@ -14,6 +14,8 @@
 #include "game/ui/UIController.h"
 #include "game/core/GameDataJson.h"
 
+namespace sproutwar {
+
 namespace {
 
 eng::Node* FindButton(eng::Engine& engine, const std::string& name) {
@@ -102,3 +104,5 @@ std::optional<eng::Vec2> ProbeTarget(eng::Engine& engine, const std::string& tar
     if (!node || !node->ActiveInHierarchy()) return std::nullopt;
     return node->WorldPosition();
 }
+
+}  // namespace sproutwar

@@ -11,7 +11,11 @@ namespace eng {
 class Engine;
 }
 
+namespace sproutwar {
+
 // What the headless scenario mode reads from the running game: the `dump` object, and the
 // world position of a named target.
 nlohmann::ordered_json ProbeDump(eng::Engine& engine);
 std::optional<eng::Vec2> ProbeTarget(eng::Engine& engine, const std::string& target);
+
+}  // namespace sproutwar

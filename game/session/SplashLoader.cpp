@@ -10,6 +10,8 @@
 
 #include <array>
 
+namespace sproutwar {
+
 namespace {
 constexpr float kMatchHeightAspect = 0.6f;
 float FrameTime() { return static_cast<float>(eng::Engine::Current().Time().deltaTime); }
@@ -68,3 +70,5 @@ eng::Routine SplashLoader::ILoad() {
         co_await eng::NextFrame();
     }
 }
+
+}  // namespace sproutwar

@@ -7,6 +7,8 @@ class Image;
 class Text;
 }  // namespace eng
 
+namespace sproutwar {
+
 // How the splash canvas fits the screen: 0 matches the width, 1 the height.
 struct CanvasScaler {
     float matchWidthOrHeight = 0.0f;
@@ -39,3 +41,5 @@ private:
 // The name of the scene the program starts in.
 inline constexpr const char* kStartSceneName = "Start";
 inline constexpr const char* kGameplaySceneName = "Gameplay";
+
+}  // namespace sproutwar

@@ -2,6 +2,8 @@
 
 #include "game/tools/SmartPool.h"
 
+namespace sproutwar {
+
 void AutoDeActiveAfterDelay::OnEnable() {
     StartRoutine(IDespawnAfterDelay(delay));
 }
@@ -10,3 +12,5 @@ eng::Routine AutoDeActiveAfterDelay::IDespawnAfterDelay(float seconds) {
     co_await eng::WaitGame(seconds);
     SmartPool::Instance()->Despawn(node());
 }
+
+}  // namespace sproutwar

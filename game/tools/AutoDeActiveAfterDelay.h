@@ -3,6 +3,8 @@
 #include "engine/Routine.h"
 #include "game/tools/BehaviourCore.h"
 
+namespace sproutwar {
+
 // Returns a pooled effect to the pool a fixed time after each activation. The wait runs on
 // game time, so an effect freezes with the battlefield while a panel is open.
 class AutoDeActiveAfterDelay : public BehaviourCore {
@@ -16,3 +18,5 @@ class AutoDeActiveAfterDelay : public BehaviourCore {
   private:
     eng::Routine IDespawnAfterDelay(float seconds);
 };
+
+}  // namespace sproutwar

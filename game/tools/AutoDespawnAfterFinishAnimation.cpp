@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "game/tools/SmartPool.h"
 
+namespace sproutwar {
+
 void AutoDespawnAfterFinishAnimation::OnEnable() {
     if (!PlayOnAwake) return;
     auto* animator = node()->GetComponent<eng::StateAnimator>();
@@ -28,3 +30,5 @@ eng::Routine AutoDespawnAfterFinishAnimation::IDespawnAfterDelay(float seconds) 
     co_await eng::WaitGame(seconds);
     SmartPool::Instance()->Despawn(node());
 }
+
+}  // namespace sproutwar

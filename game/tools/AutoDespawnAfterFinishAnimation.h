@@ -5,6 +5,8 @@
 #include "engine/Routine.h"
 #include "game/tools/BehaviourCore.h"
 
+namespace sproutwar {
+
 // Plays a one-shot effect animation each time its object is activated and returns the
 // object to the pool once the animation has run (in game time). With no delay set, the
 // delay is the playing clip's length, found in the animator's clip set `controller` (the
@@ -29,3 +31,5 @@ class AutoDespawnAfterFinishAnimation : public BehaviourCore {
     float PlayingClipLength() const;
     eng::Routine IDespawnAfterDelay(float seconds);
 };
+
+}  // namespace sproutwar

@@ -1,5 +1,7 @@
 #include "game/tools/BehaviourCore.h"
 
+namespace sproutwar {
+
 void BehaviourCore::StopOneRoutine(eng::RoutineHandle& handle) {
     if (handle) StopRoutine(handle);
     handle = {};
@@ -9,3 +11,5 @@ void BehaviourCore::RestartRoutine(eng::RoutineHandle& handle, eng::Routine rout
     StopOneRoutine(handle);
     handle = StartRoutine(std::move(routine));
 }
+
+}  // namespace sproutwar

@@ -2,6 +2,8 @@
 
 #include "engine/Behaviour.h"
 
+namespace sproutwar {
+
 class GamePlayResource;
 class DataManager;
 class GameplayController;
@@ -34,3 +36,5 @@ public:
 // A link of the service chain that adds nothing of its own; kept so every service has the
 // same ancestry.
 class StopAndRestartRoutine : public BehaviourCore {};
+
+}  // namespace sproutwar

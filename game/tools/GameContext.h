@@ -16,6 +16,8 @@ class RemoteConfigService;
 class Settings;
 }  // namespace plat
 
+namespace sproutwar {
+
 // The device services the game runs on, handed over by the application at start-up. Game
 // code reaches the scene services through BehaviourCore's accessors and the device through
 // this one context; tests fill it with their own clock, settings and web client.
@@ -35,3 +37,5 @@ struct GameContext {
     static GameContext& Get();
     static void Set(const GameContext& context);
 };
+
+}  // namespace sproutwar

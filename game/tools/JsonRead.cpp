@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+namespace sproutwar {
+
 namespace json_read {
 
 namespace {
@@ -110,3 +112,5 @@ std::string Dump(const Json& value) {
 }
 
 }  // namespace json_read
+
+}  // namespace sproutwar

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace sproutwar {
+
 // Defensive reading of JSON documents that come from files or servers: nesting is capped
 // while parsing, numbers are range-checked before they reach narrower types, every library
 // exception is caught, and a missing or mistyped key leaves the target untouched so class
@@ -66,3 +68,5 @@ bool ReadArray(const Json& object, std::string_view key, std::vector<T>& out,
 std::string Dump(const Json& value);
 
 }  // namespace json_read
+
+}  // namespace sproutwar

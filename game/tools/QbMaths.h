@@ -4,6 +4,8 @@
 #include <random>
 #include <vector>
 
+namespace sproutwar {
+
 // Random selection helpers. The random source is passed in, so draws are reproducible
 // under a seed (the game passes its context's generator).
 struct QbMaths {
@@ -33,3 +35,5 @@ struct QbMaths {
         return list;
     }
 };
+
+}  // namespace sproutwar

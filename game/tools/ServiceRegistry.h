@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 
+namespace sproutwar {
+
 // The services a lower subsystem needs from a higher one, found by the small interface the
 // lower one owns (the wallet's listener, the battlefield's view of the HUD) rather than by
 // the class above that implements it. An entry lives exactly as long as the object that
@@ -41,3 +43,5 @@ class ServiceRegistry {
 
     std::map<const void*, Entry> entries_;
 };
+
+}  // namespace sproutwar

@@ -7,6 +7,8 @@
 #include <memory>
 #include <typeinfo>
 
+namespace sproutwar {
+
 // One live instance per service type. The most recent registration wins (services of a
 // reloaded scene replace the old ones); an absent service is looked up in the loaded scenes
 // and, failing that, created on an empty node of its own, so an accessor never yields nothing.
@@ -52,3 +54,5 @@ private:
     static inline T* instance_ = nullptr;
     static inline std::weak_ptr<void> life_;
 };
+
+}  // namespace sproutwar

@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
+namespace sproutwar {
+
 std::map<std::string, SmartPool::Template>& SmartPool::Templates() {
     static std::map<std::string, Template> templates;
     return templates;
@@ -108,3 +110,5 @@ bool SmartPool::Owns(const PoolIdentify& identify) const {
 std::string SmartPool::InstanceName(const std::string& templateName, int id) {
     return templateName + (id < 10 ? "_0" : "_") + std::to_string(id);
 }
+
+}  // namespace sproutwar

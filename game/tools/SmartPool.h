@@ -11,6 +11,8 @@
 #include "engine/Node.h"
 #include "game/tools/SingletonCore.h"
 
+namespace sproutwar {
+
 // Optional interface of a component on a pooled template: told each time its object is
 // handed out, so it can reset what the previous use left behind.
 class ISpawnable {
@@ -74,3 +76,5 @@ class SmartPool : public SingletonCore<SmartPool> {
 
     std::map<std::string, Pool> pools;
 };
+
+}  // namespace sproutwar

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace sproutwar {
+
 namespace {
 
 constexpr float kPi = 3.1415927f;
@@ -31,3 +33,5 @@ float Angle::CalculateAngle(eng::Vec2 velocity) {
 float Angle::AngleDegrees() const {
     return _angle * 180.0f / kPi;
 }
+
+}  // namespace sproutwar

@@ -2,6 +2,8 @@
 
 #include "engine/Math.h"
 
+namespace sproutwar {
+
 // The heading of a moving thing (a projectile) for its picture's rotation: degrees
 // counter-clockwise from straight up.
 class Angle {
@@ -13,3 +15,5 @@ class Angle {
     float AngleRadian() const { return _angle; }
     float AngleDegrees() const;
 };
+
+}  // namespace sproutwar

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace sproutwar {
+
 void ClockProcess::SetupData(int seconds, std::function<void()> callback) {
     Time = seconds;
     TimeStart = seconds;
@@ -28,3 +30,5 @@ eng::Routine ClockProcess::IUpdateTimer() {
     std::function<void()> callback = Callback;
     if (callback) callback();
 }
+
+}  // namespace sproutwar

@@ -9,6 +9,8 @@ class Image;
 class Text;
 }  // namespace eng
 
+namespace sproutwar {
+
 // A seconds countdown with a draining ring (the golden plant's pot): it shows the seconds
 // left every second of game time and runs its action when they are used up.
 class ClockProcess : public BehaviourCore {
@@ -26,3 +28,5 @@ class ClockProcess : public BehaviourCore {
     eng::Routine IUpdateTimer();
     void Show() const;
 };
+
+}  // namespace sproutwar

@@ -18,6 +18,8 @@
 #include "game/ui/TextGold.h"
 #include "game/ui/UIController.h"
 
+namespace sproutwar {
+
 namespace {
 
 using namespace hud_widgets;
@@ -276,3 +278,5 @@ void BuildHud(eng::Node& parent) {
     BuildHudExtras(*hud, ui);
     ui.SettingPanel = SettingPanel::Create(*hud);
 }
+
+}  // namespace sproutwar

@@ -14,6 +14,8 @@
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
 
+namespace sproutwar {
+
 namespace {
 
 using namespace hud_widgets;
@@ -111,3 +113,5 @@ void BuildHudExtras(eng::Node& hud, UIController& ui) {
     ui.GOHand->SetActive(false);
     BuildPopupLayer(hud, ui);
 }
+
+}  // namespace sproutwar

@@ -8,6 +8,8 @@
 #include "game/ui/LabelLanguages.h"
 #include "game/ui/ScaleButton.h"
 
+namespace sproutwar {
+
 namespace hud_widgets {
 
 namespace {
@@ -73,3 +75,5 @@ eng::Node* AddNotice(ScaleButton& button) {
 }
 
 }  // namespace hud_widgets
+
+}  // namespace sproutwar

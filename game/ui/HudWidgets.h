@@ -6,11 +6,14 @@
 #include "engine/Math.h"
 #include "engine/ui/Text.h"
 
-class ScaleButton;
 namespace eng {
 class Image;
 class Node;
 }  // namespace eng
+
+namespace sproutwar {
+
+class ScaleButton;
 
 // Small builders the HUD layout is made of: pictures, labels (plain or following the
 // language), and buttons whose pointer front is a ScaleButton.
@@ -35,3 +38,5 @@ ScaleButton* AddButton(eng::Node& parent, const std::string& name, const std::st
 eng::Node* AddNotice(ScaleButton& button);
 
 }  // namespace hud_widgets
+
+}  // namespace sproutwar

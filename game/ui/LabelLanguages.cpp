@@ -5,6 +5,8 @@
 #include "engine/ui/Text.h"
 #include "game/config/Language.h"
 
+namespace sproutwar {
+
 namespace {
 
 std::string Trimmed(const std::string& text) {
@@ -37,3 +39,5 @@ void LabelLanguages::SetText() {
     }
     current_label->text = Trimmed(Language::ReplaceLineBreaks(Language::GetKey(KEY, "")));
 }
+
+}  // namespace sproutwar

@@ -9,6 +9,8 @@ namespace eng {
 class Text;
 }
 
+namespace sproutwar {
+
 // A plain label that shows the text of its key in the language in force and follows every
 // change of language.
 class LabelLanguages : public BehaviourCore, public LanguageFollower {
@@ -23,3 +25,5 @@ class LabelLanguages : public BehaviourCore, public LanguageFollower {
 
     void Start() override;
 };
+
+}  // namespace sproutwar

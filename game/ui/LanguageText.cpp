@@ -4,6 +4,8 @@
 #include "engine/ui/Text.h"
 #include "game/config/Language.h"
 
+namespace sproutwar {
+
 void LanguageText::Awake() {
     if (!Txt) Txt = node()->GetComponent<eng::Text>();
 }
@@ -12,3 +14,5 @@ void LanguageText::Start() {
     if (Key.empty() || !Txt) return;
     Txt->text = Language::GetKey(Key, Default);
 }
+
+}  // namespace sproutwar

@@ -8,6 +8,8 @@ namespace eng {
 class Text;
 }
 
+namespace sproutwar {
+
 // A label set once, when it first shows, to the text of its key (or its default when the
 // language has no such key).
 class LanguageText : public BehaviourCore {
@@ -19,3 +21,5 @@ class LanguageText : public BehaviourCore {
     void Awake() override;
     void Start() override;
 };
+
+}  // namespace sproutwar

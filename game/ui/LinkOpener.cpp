@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+namespace sproutwar {
+
 namespace {
 
 constexpr const char* kOpener = "xdg-open";
@@ -76,3 +78,5 @@ bool LinkOpener::Spawn(const std::vector<std::string>& arguments) {
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+}  // namespace sproutwar

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace sproutwar {
+
 // Opens a web page or a mail link with the desktop's opener ("xdg-open"). Only http(s) and
 // mailto links are passed on, as one argument of a program started directly (never through
 // a shell), so nothing in a link can run as a command or be read as an option.
@@ -23,3 +25,5 @@ class LinkOpener {
 
     static inline Launcher launcher_;
 };
+
+}  // namespace sproutwar

@@ -5,6 +5,8 @@
 #include "engine/ui/Text.h"
 #include "game/config/Language.h"
 
+namespace sproutwar {
+
 void LoadingController::Show() {
     if (Rect) Rect->SetActive(true);
 }
@@ -30,3 +32,5 @@ void LoadingController::Update() {
     else if (time < 2.0f) Txt->text = LoadingText() + "...";
     else time = 0.0f;
 }
+
+}  // namespace sproutwar

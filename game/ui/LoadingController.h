@@ -8,6 +8,8 @@ namespace eng {
 class Text;
 }
 
+namespace sproutwar {
+
 // The loading overlay of the "Gameplay" scene: a spinning image and a "loading" text whose
 // dots grow every half second. Any service that waits for something shows it.
 class LoadingController : public BehaviourCore {
@@ -27,3 +29,5 @@ public:
 private:
     std::string LoadingText() const;
 };
+
+}  // namespace sproutwar

@@ -3,6 +3,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace sproutwar {
+
 namespace {
 
 constexpr int kToastSortLayer = 200;  // above panels and the loading overlay
@@ -45,3 +47,5 @@ eng::Routine NoticeUI::IHide() {
     if (GOContent) GOContent->SetActive(false);
     THide = {};
 }
+
+}  // namespace sproutwar

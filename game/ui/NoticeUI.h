@@ -9,6 +9,8 @@ namespace eng {
 class Text;
 }
 
+namespace sproutwar {
+
 // The short message ("Not enough gold!") that shows over everything for a moment and goes
 // by itself. A new message replaces the one on screen and gets its own full time. Without a
 // layout of its own it builds a plain toast: a dark rounded box with a white line of text.
@@ -30,3 +32,5 @@ class NoticeUI : public SingletonCore<NoticeUI> {
 };
 
 inline NoticeUI* BehaviourCore::nu() { return NoticeUI::Instance(); }
+
+}  // namespace sproutwar

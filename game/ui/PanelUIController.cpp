@@ -17,6 +17,8 @@
 #include "game/ui/UIController.h"
 #include "platform/Reachability.h"
 
+namespace sproutwar {
+
 namespace {
 
 bool Contains(const std::vector<PanelUIController*>& panels, const PanelUIController* panel) {
@@ -120,7 +122,7 @@ void PanelUIController::ReopenPrevious() {
 }
 
 void PanelUIController::CheckInternetIAPButton() {
-    ::LoadingController* loading = uic()->LoadingController;
+    sproutwar::LoadingController* loading = uic()->LoadingController;
     if (loading) loading->Show();
     if (NetworkAvailable()) return;
     if (loading) loading->Hide();
@@ -129,7 +131,7 @@ void PanelUIController::CheckInternetIAPButton() {
 }
 
 void PanelUIController::CloseLoading() {
-    if (::LoadingController* loading = uic()->LoadingController) loading->Hide();
+    if (sproutwar::LoadingController* loading = uic()->LoadingController) loading->Hide();
 }
 
 void PanelUIController::OnDestroy() {
@@ -158,3 +160,5 @@ void PanelUIController::SlowDownEnemies() {
 void PanelUIController::ShowPopupLayer(bool show) {
     if (eng::Node* layer = uic()->PopupLayer) layer->SetActive(show);
 }
+
+}  // namespace sproutwar

@@ -10,6 +10,8 @@ class SkeletonAnimation;
 class StateAnimator;
 }  // namespace eng
 
+namespace sproutwar {
+
 // The base of every popup panel. One panel shows at a time: opening a panel closes the one on
 // screen and stops game time (the battlefield, the drops and the booster clock wait while the
 // player reads); closing plays the panel's way out, hides it, puts the slow-down look back on
@@ -64,3 +66,5 @@ class PanelUIController : public BehaviourCore {
 
     eng::RoutineHandle hideRoutine_;
 };
+
+}  // namespace sproutwar

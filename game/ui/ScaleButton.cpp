@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "game/core/SoundController.h"
 
+namespace sproutwar {
+
 // The button and image are looked up when first needed: a layout adds this component first
 // (so it takes the pointer) and the button after it.
 eng::Button* ScaleButton::Button() {
@@ -79,3 +81,5 @@ void ScaleButton::OnDrag(const eng::PointerEvent& event) {
 void ScaleButton::OnEndDrag(const eng::PointerEvent& event) {
     if (eng::Button* button = Button()) button->OnEndDrag(event);
 }
+
+}  // namespace sproutwar

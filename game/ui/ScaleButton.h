@@ -10,6 +10,8 @@ class Button;
 class Image;
 }  // namespace eng
 
+namespace sproutwar {
+
 // The pointer front of a button on the main screen and in panels: a click sound and a
 // shrink while pressed, a message for taps on a locked control, a grey look for controls
 // that are off or not yet earned, and a notice badge. It sits first on the button's node and
@@ -49,3 +51,5 @@ class ScaleButton : public BehaviourCore {
     eng::Color normalLook_ = eng::Color::White();
     bool lookKept_ = false;
 };
+
+}  // namespace sproutwar

@@ -14,6 +14,8 @@
 #include <cctype>
 #include <utility>
 
+namespace sproutwar {
+
 namespace {
 
 constexpr const char* kRightQuote = "\xE2\x80\x99";  // ’
@@ -98,3 +100,5 @@ void SettingPanel::ShowLanguageChoice() {
         }
     }
 }
+
+}  // namespace sproutwar

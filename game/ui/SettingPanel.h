@@ -8,6 +8,9 @@
 namespace eng {
 class Text;
 }
+
+namespace sproutwar {
+
 class ScaleButton;
 class ToggleButton;
 
@@ -49,3 +52,5 @@ class SettingPanel : public PanelUIController {
     void ReadSupportSettings();
     void ShowLanguageChoice();
 };
+
+}  // namespace sproutwar

@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 
+namespace sproutwar {
+
 namespace {
 
 constexpr int kPanelSortLayer = 50;  // above the HUD, below the loading overlay and toasts
@@ -130,3 +132,5 @@ SettingPanel* SettingPanel::Create(eng::Node& parent) {
     panel->TxtVer = AddLabel(b, "TxtVer", {0, -4.8f}, 0.35f, eng::TextAlign::Center);
     return panel;
 }
+
+}  // namespace sproutwar

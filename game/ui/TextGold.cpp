@@ -5,6 +5,8 @@
 #include "game/core/DataManager.h"
 #include "game/core/ToolHelper.h"
 
+namespace sproutwar {
+
 namespace {
 
 constexpr float kCanvasPixelsPerUnit = 100.0f;
@@ -24,3 +26,5 @@ void TextGold::SetText(double gold, bool showIcon, bool crit) {
     if (showIcon && dm()->GD.DoubleRiching) text += " x2";
     TxtGold->text = text;
 }
+
+}  // namespace sproutwar

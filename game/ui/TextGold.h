@@ -6,6 +6,8 @@ namespace eng {
 class Text;
 }
 
+namespace sproutwar {
+
 // The amount that floats up where gold is won or spent: "+" with a coin icon for income
 // (with " x2" while double gold runs), "-" without it for spending, orange for a critical hit.
 class TextGold : public BehaviourCore {
@@ -15,3 +17,5 @@ class TextGold : public BehaviourCore {
 
     void SetText(double gold, bool showIcon, bool crit);
 };
+
+}  // namespace sproutwar

@@ -6,6 +6,8 @@
 #include "game/core/DataManager.h"
 #include "game/core/SoundController.h"
 
+namespace sproutwar {
+
 namespace {
 
 constexpr eng::Color kTrackOn{96, 190, 70, 255};
@@ -48,3 +50,5 @@ void ToggleButton::OnToggleBGM() {
 void ToggleButton::OnToggleVIB() {
     dm()->GD.VIBOn = Toggle;
 }
+
+}  // namespace sproutwar

@@ -7,6 +7,8 @@ class Image;
 class StateAnimator;
 }  // namespace eng
 
+namespace sproutwar {
+
 // An on/off switch of the settings panel (sound, music, vibration): its animator plays the
 // switch over, the knob sits right when on and left when off, and the three handlers write
 // the player's switch and apply it at once.
@@ -29,3 +31,5 @@ class ToggleButton : public BehaviourCore {
     void Trigger(const char* state);
     void ShowState();
 };
+
+}  // namespace sproutwar

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 
+namespace sproutwar {
+
 void TooltipController::Open() {
     isOpen = true;
     if (content) content->SetActive(true);
@@ -37,3 +39,5 @@ void TooltipController::OnPointerClick(const eng::PointerEvent&) {
     }
     Open();
 }
+
+}  // namespace sproutwar

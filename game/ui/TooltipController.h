@@ -2,6 +2,8 @@
 
 #include "game/tools/BehaviourCore.h"
 
+namespace sproutwar {
+
 // A tap-to-read hint (what a booster does, what a locked button needs): a tap opens it, and
 // while it is open the next press anywhere closes it. It starts closed whenever it shows.
 class TooltipController : public BehaviourCore {
@@ -23,3 +25,5 @@ class TooltipController : public BehaviourCore {
     // The press that closed the tooltip ends in a click on it, which must not reopen it.
     bool swallowClick_ = false;
 };
+
+}  // namespace sproutwar

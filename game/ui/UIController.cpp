@@ -29,6 +29,8 @@
 #include "game/core/Vibration.h"
 #include "platform/DeviceInfo.h"
 
+namespace sproutwar {
+
 namespace {
 
 // 5 or 6 coins per credit, so a counter never fills in one visible step.
@@ -326,3 +328,5 @@ void UIController::FillTestZone() {
     if (TxtTestWatchFreeGemMoneyTree)
         TxtTestWatchFreeGemMoneyTree->text = std::to_string(record.CountWatchFreeGemMoneyTree);
 }
+
+}  // namespace sproutwar

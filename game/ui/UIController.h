@@ -14,17 +14,20 @@
 #include "game/core/Wallet.h"
 #include "game/tools/SingletonCore.h"
 
-class GreyLook;
-class LoadingController;
-class PanelUIController;
-class ScaleButton;
-class SettingPanel;
 namespace eng {
 class Image;
 class Node;
 class StateAnimator;
 class Text;
 }  // namespace eng
+
+namespace sproutwar {
+
+class GreyLook;
+class LoadingController;
+class PanelUIController;
+class ScaleButton;
+class SettingPanel;
 
 // The HUD owner: the gold and gem counters with the coins that fly into them, the quick-buy
 // button, the five booster buttons with their stocks and lock states, the feature buttons
@@ -72,8 +75,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     // ---- panels ----
     std::vector<PanelUIController*> Panels;
     PanelUIController* LastPanelOpen = nullptr;
-    ::LoadingController* LoadingController = nullptr;
-    ::SettingPanel* SettingPanel = nullptr;
+    sproutwar::LoadingController* LoadingController = nullptr;
+    sproutwar::SettingPanel* SettingPanel = nullptr;
     eng::Node* PopupLayer = nullptr;  // the dimmed layer every popup panel sits on
 
     // ---- counters ----
@@ -268,3 +271,5 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
 };
 
 inline UIController* BehaviourCore::uic() { return UIController::Instance(); }
+
+}  // namespace sproutwar

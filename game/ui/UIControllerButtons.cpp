@@ -22,6 +22,8 @@
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
 
+namespace sproutwar {
+
 namespace {
 
 void SetShown(eng::Node* node, bool shown) {
@@ -317,3 +319,5 @@ void UIController::EnableAllButtons() {
 void UIController::SetProcessFastGen(float percent) {
     if (PrgFastGen) PrgFastGen->SetFillAmount(percent);
 }
+
+}  // namespace sproutwar

@@ -17,6 +17,8 @@
 #include "game/tools/SmartPool.h"
 #include "game/ui/UIController.h"
 
+namespace sproutwar {
+
 namespace {
 
 constexpr double kBreathOnSeconds = 10.0;
@@ -231,3 +233,5 @@ void UIController::Update() {
     wasPressed_ = pressed;
     UpdateShopBadge();
 }
+
+}  // namespace sproutwar

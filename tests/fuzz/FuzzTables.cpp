@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+using namespace sproutwar;
+
 // Feeds one input as the document of every table key, then derives the rows from whatever
 // was accepted: a hostile remote document must never crash the parsers or the derivations.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

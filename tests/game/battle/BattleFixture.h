@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+using namespace sproutwar;
+
 namespace battle_test {
 
 constexpr double kFrame = 1.0 / 60.0;

@@ -2,6 +2,8 @@
 #include "game/battle/TreeWarning.h"
 #include "tests/game/battle/BattleFixture.h"
 
+using namespace sproutwar;
+
 namespace battle_test {
 namespace {
 

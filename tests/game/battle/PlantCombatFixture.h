@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+using namespace sproutwar;
+
 namespace combat_test {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;

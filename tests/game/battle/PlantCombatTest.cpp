@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace sproutwar;
+
 namespace {
 
 using combat_test::PlantCombatFixture;

@@ -2,6 +2,8 @@
 #include "game/tools/SmartPool.h"
 #include "tests/game/battle/BattleFixture.h"
 
+using namespace sproutwar;
+
 namespace battle_test {
 namespace {
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace sproutwar;
+
 namespace {
 
 // The expected arrays are written the way the designers state their runs, independently of

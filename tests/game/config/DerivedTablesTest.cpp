@@ -4,6 +4,8 @@
 
 #include <vector>
 
+using namespace sproutwar;
+
 namespace {
 
 class DerivedTables : public ::testing::Test {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace sproutwar;
+
 namespace {
 
 // Captures the debug log so a test can check what an operator would read.

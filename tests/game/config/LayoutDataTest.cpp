@@ -7,6 +7,8 @@
 #include "platform/AtomicFile.h"
 #include "tests/support/LogCapture.h"
 
+using namespace sproutwar;
+
 namespace {
 
 // Keeps what the layout reader logs about the entries it could not use.

@@ -12,6 +12,8 @@
 #include "tests/game/core/GameStartFixture.h"
 #include "tests/support/TempFolder.h"
 
+using namespace sproutwar;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -9,6 +9,8 @@
 #include "game/core/ToolHelper.h"
 #include "game/core/Utils.h"
 
+using namespace sproutwar;
+
 namespace {
 
 struct DoubleCase {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace sproutwar;
+
 namespace {
 
 using json_read::Json;

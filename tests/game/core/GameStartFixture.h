@@ -18,6 +18,8 @@
 #include "platform/RemoteConfigService.h"
 #include "platform/Settings.h"
 
+using namespace sproutwar;
+
 namespace game_test {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;

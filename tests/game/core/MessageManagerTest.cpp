@@ -11,6 +11,8 @@
 #include "game/core/MessageSubcriber.h"
 #include "tests/engine/core/EngineFixture.h"
 
+using namespace sproutwar;
+
 namespace {
 
 using engine_test::EngineFixture;

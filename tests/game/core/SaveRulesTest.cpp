@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+using namespace sproutwar;
+
 namespace {
 
 TEST(SaveRules, MigrationGrowsShortPlantListsToEveryLevel) {

@@ -15,6 +15,8 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
+using namespace sproutwar;
+
 namespace {
 
 using game_test::ConfigReply;

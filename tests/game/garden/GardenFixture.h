@@ -22,6 +22,8 @@
 #include "tests/game/core/GameStartFixture.h"
 #include "tests/support/TempFolder.h"
 
+using namespace sproutwar;
+
 namespace garden_test {
 
 using game_test::kFrameSeconds;

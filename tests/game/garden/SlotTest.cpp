@@ -7,6 +7,8 @@
 #include "tests/game/garden/GardenFixture.h"
 #include "tests/support/LogCapture.h"
 
+using namespace sproutwar;
+
 namespace {
 
 using garden_test::GardenTest;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace sproutwar;
+
 namespace ads_test {
 namespace {
 

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+using namespace sproutwar;
+
 namespace ads_test {
 namespace {
 

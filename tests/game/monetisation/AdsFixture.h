@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <functional>
 
+using namespace sproutwar;
+
 namespace ads_test {
 
 inline constexpr double kFrame = 1.0 / 60.0;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace sproutwar;
+
 namespace ads_test {
 namespace {
 

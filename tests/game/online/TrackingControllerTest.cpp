@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+using namespace sproutwar;
+
 namespace {
 
 using plat::test::PumpUntil;

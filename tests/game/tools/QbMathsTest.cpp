@@ -6,6 +6,8 @@
 
 #include "game/tools/QbMaths.h"
 
+using namespace sproutwar;
+
 namespace {
 
 TEST(QbMaths, DrawsWithoutDuplicatesAndLeavesTheListAlone) {

@@ -11,6 +11,8 @@
 #include "tests/engine/core/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 
+using namespace sproutwar;
+
 namespace {
 
 using engine_test::EngineFixture;

@@ -18,6 +18,8 @@
 #include "game/session/ArtSetup.h"
 #include "platform/AtomicFile.h"
 
+using namespace sproutwar;
+
 namespace {
 
 const char* const kContractRecipes[] = {

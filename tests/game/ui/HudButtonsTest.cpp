@@ -12,6 +12,8 @@
 #include "game/ui/ScaleButton.h"
 #include "tests/game/ui/HudFixture.h"
 
+using namespace sproutwar;
+
 namespace {
 
 using Button = UIController::LockedButton;

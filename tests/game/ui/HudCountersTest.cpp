@@ -11,6 +11,8 @@
 #include "game/ui/TextGold.h"
 #include "tests/game/ui/HudFixture.h"
 
+using namespace sproutwar;
+
 namespace {
 
 class HudCountersTest : public hud_test::HudTest {

@@ -27,6 +27,8 @@
 #include "tests/game/core/GameStartFixture.h"
 #include "tests/support/TempFolder.h"
 
+using namespace sproutwar;
+
 namespace hud_test {
 
 using game_test::kFrameSeconds;

@@ -10,6 +10,8 @@
 #include "game/garden/PlantShowUpType.h"
 #include "tests/game/ui/HudFixture.h"
 
+using namespace sproutwar;
+
 namespace {
 
 // The whole main screen drawn headless, in English and in Vietnamese, written to the temp

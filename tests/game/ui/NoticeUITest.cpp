@@ -3,6 +3,8 @@
 #include "game/ui/NoticeUI.h"
 #include "tests/game/ui/UiTestFixture.h"
 
+using namespace sproutwar;
+
 namespace {
 
 using ui_test::UiTest;

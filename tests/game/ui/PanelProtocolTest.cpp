@@ -9,6 +9,8 @@
 #include "game/ui/PanelUIController.h"
 #include "tests/game/ui/HudFixture.h"
 
+using namespace sproutwar;
+
 namespace {
 
 class TestPanel : public PanelUIController {};

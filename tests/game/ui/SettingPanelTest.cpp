@@ -13,6 +13,8 @@
 #include "tests/game/ui/UiTestFixture.h"
 #include "tests/support/TempFolder.h"
 
+using namespace sproutwar;
+
 namespace {
 
 using ui_test::UiTest;

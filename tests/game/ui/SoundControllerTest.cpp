@@ -11,6 +11,8 @@
 #include "tests/game/ui/UiTestFixture.h"
 #include "tests/support/LogCapture.h"
 
+using namespace sproutwar;
+
 namespace {
 
 using test_support::LogCapture;

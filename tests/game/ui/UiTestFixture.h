@@ -12,6 +12,8 @@
 #include "game/config/Language.h"
 #include "platform/AtomicFile.h"
 
+using namespace sproutwar;
+
 namespace ui_test {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;

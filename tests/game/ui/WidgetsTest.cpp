@@ -14,6 +14,8 @@
 #include "game/core/Vibration.h"
 #include "tests/game/ui/UiTestFixture.h"
 
+using namespace sproutwar;
+
 namespace {
 
 using ui_test::UiTest;
