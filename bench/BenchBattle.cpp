@@ -9,6 +9,7 @@
 #include "game/config/GamePlayResource.h"
 #include "game/config/LayoutData.h"
 #include "game/core/DataManager.h"
+#include "game/session/GameSession.h"
 #include "game/tools/GameContext.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
@@ -16,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -59,7 +61,7 @@ class HeavyBattlefield {
         GameContext context;
         context.dataFolder = folder_;
         context.random = &random_;
-        GameContext::Set(context);
+        session.emplace(context);
         engine_.Clips().LoadJson(kPlantClips);
         engine_.Scenes().Register("Battle", [](eng::Scene&) {});
         eng::Node& root = engine_.Scenes().Load("Battle")->Root();
@@ -81,7 +83,7 @@ class HeavyBattlefield {
     }
     ~HeavyBattlefield() {
         engine_.Scenes().Clear();
-        GameContext::Set({});
+        session.reset();
         eng::SetLogSink(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
@@ -153,6 +155,8 @@ class HeavyBattlefield {
 
     std::filesystem::path folder_;
     std::mt19937 random_{2024};
+    // The game's service registry and device context while the fixture lives.
+    std::optional<GameSession> session;
     eng::Engine engine_;
     GameplayController* gameplay_ = nullptr;
 };

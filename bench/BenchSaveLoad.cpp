@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/Engine.h"
 #include "game/core/DataManager.h"
+#include "game/session/GameSession.h"
 #include "game/tools/GameContext.h"
 #include "game/core/SaveFile.h"
 #include "game/core/SaveFileCodec.h"
@@ -104,7 +106,8 @@ void BM_DataManagerSave(benchmark::State& state) {
     context.dataFolder = folder.Path();
     context.settings = &settings;
     context.clock = &clock;
-    GameContext::Set(context);
+    std::optional<GameSession> session;
+    session.emplace(context);
     {
         eng::Engine engine;
         engine.Scenes().Register("Bench", [](eng::Scene&) {});
@@ -115,7 +118,7 @@ void BM_DataManagerSave(benchmark::State& state) {
         dm->Save(false);  // the steady state: a good file is already there
         for (auto _ : state) dm->Save(false);
     }
-    GameContext::Set({});
+    session.reset();
 }
 BENCHMARK(BM_DataManagerSave)->Unit(benchmark::kMicrosecond);
 

@@ -83,9 +83,9 @@ bool Application::Init(std::string* error) {
     context.notifications = notifications_.get();
     context.audio = audio_.get();
     context.random = &random_;
-    sproutwar::GameContext::Set(context);
+    session_ = std::make_unique<sproutwar::GameSession>(context);
 
-    sproutwar::RegisterGameScenes(engine_->Scenes());
+    session_->RegisterScenes(engine_->Scenes());
     engine_->Scenes().Load(sproutwar::kStartSceneName);
     return true;
 }
@@ -219,5 +219,5 @@ std::optional<eng::Vec2> Application::Target(const std::string& target) {
 void Application::Shutdown() {
     Quit();
     engine_.reset();
-    sproutwar::GameContext::Set({});
+    session_.reset();
 }

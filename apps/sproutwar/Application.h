@@ -13,11 +13,14 @@
 #include "platform/RemoteConfigService.h"
 #include "platform/Settings.h"
 
+#include "game/session/GameSession.h"
+
 #include <memory>
 #include <random>
 
-// Wires the program together: the data folder, the device services, the engine with the
-// game's scenes, and either a window with sound or the headless scenario runner.
+// Wires the program together: the data folder, the device services, the game session over
+// them, the engine with the game's scenes, and either a window with sound or the headless
+// scenario runner.
 class Application : public ScenarioHost {
 public:
     explicit Application(const CommandLine& commandLine);
@@ -63,6 +66,7 @@ private:
     eng::SoundBank sounds_;
     std::unique_ptr<eng::IAudioDevice> audio_;
     std::mt19937 random_;
+    std::unique_ptr<sproutwar::GameSession> session_;
     std::unique_ptr<eng::Engine> engine_;
     bool quitNotified_ = false;
     bool startupResumeReported_ = false;

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "game/tools/ServiceRegistry.h"
 
 namespace sproutwar {
 
@@ -16,12 +17,14 @@ bool Contains(const std::vector<IMessageHandle*>& list, const IMessageHandle* ha
 }  // namespace
 
 MessageManager* MessageManager::Instance() {
-    if (!IsAlive()) CreateOnEmptyNode();
-    return instance_;
+    if (MessageManager* live = Live()) return live;
+    CreateOnEmptyNode();
+    return ServiceRegistry::Current().Find<MessageManager>();
 }
 
-bool MessageManager::IsAlive() {
-    return instance_ && !life_.expired() && !instance_->node()->IsDestroyed();
+MessageManager* MessageManager::Live() {
+    MessageManager* bus = ServiceRegistry::Current().Find<MessageManager>();
+    return bus && !bus->node()->IsDestroyed() ? bus : nullptr;
 }
 
 MessageManager* MessageManager::CreateOnEmptyNode() {
@@ -31,23 +34,23 @@ MessageManager* MessageManager::CreateOnEmptyNode() {
 }
 
 void MessageManager::Awake() {
-    if (IsAlive()) {
-        if (instance_ != this) node()->Destroy();
+    if (MessageManager* live = Live()) {
+        if (live != this) node()->Destroy();
         return;
     }
-    instance_ = this;
-    life_ = node()->Life();
+    ServiceRegistry::Current().Provide<MessageManager>(this, node()->Life());
 }
 
 void MessageManager::Start() {
     // Moved here rather than on waking: the engine wakes a scene's nodes in a walk over their
     // parent's children, and a node leaving that list mid-walk would keep its next sibling
     // from waking.
-    if (instance_ == this) eng::Engine::Current().Scenes().KeepAcrossScenes(node());
+    if (Live() == this) eng::Engine::Current().Scenes().KeepAcrossScenes(node());
 }
 
 void MessageManager::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
+    if (ServiceRegistry::Current().Find<MessageManager>() == this)
+        ServiceRegistry::Current().Provide<MessageManager>(nullptr, {});
 }
 
 void MessageManager::AddSubcriber(RookMessageType type, IMessageHandle* handle) {

@@ -12,14 +12,15 @@ namespace sproutwar {
 
 // The in-game publish/subscribe bus: producers announce typed messages without knowing who
 // listens. Delivery is synchronous, last subscriber first. The first bus to register keeps
-// the post and survives scene changes, with its subscriptions; any later one removes itself.
+// the post and survives scene changes, with its subscriptions; any later one removes itself
+// (the one exception to the service registry's "a later provider replaces the earlier").
 // A handler that belongs to a scene must therefore unsubscribe when disabled or destroyed.
 class MessageManager : public BehaviourCore {
   public:
     // The live bus; when none lives yet, one is made on a node of its own that survives
     // scene changes.
     static MessageManager* Instance();
-    static bool HasInstance() { return IsAlive(); }
+    static bool HasInstance() { return Live() != nullptr; }
 
     // Handlers per type, in subscription order. A type's list is made on its first
     // subscription and never removed.
@@ -44,12 +45,10 @@ class MessageManager : public BehaviourCore {
     void OnDestroy() override;
 
   private:
-    static bool IsAlive();
+    // The registered bus unless its node is already on its way out.
+    static MessageManager* Live();
     static MessageManager* CreateOnEmptyNode();
     eng::Routine ISendMessageWithDelay(Message message, double delay);
-
-    static inline MessageManager* instance_ = nullptr;
-    static inline std::weak_ptr<void> life_;
 };
 
 }  // namespace sproutwar

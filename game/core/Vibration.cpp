@@ -6,12 +6,12 @@
 namespace sproutwar {
 
 void Vibration::SetMotor(Motor motor) {
-    motor_ = std::move(motor);
+    GameContext::Get().vibrationMotor = std::move(motor);
 }
 
 bool Vibration::Vibrate(int milliseconds) {
     if (!BehaviourCore::dm()->GD.VIBOn) return false;
-    if (motor_) motor_(milliseconds);
+    if (const Motor& motor = GameContext::Get().vibrationMotor) motor(milliseconds);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include "game/tools/GameContext.h"
 
 namespace sproutwar {
 
@@ -9,14 +9,12 @@ namespace sproutwar {
 // there is none and a buzz does nothing.
 class Vibration {
   public:
-    using Motor = std::function<void(int milliseconds)>;
+    using Motor = GameContext::Motor;
 
+    // The motor is kept in the session's device context.
     static void SetMotor(Motor motor);
     // True when the buzz was allowed by the switch (whether or not a motor is there).
     static bool Vibrate(int milliseconds);
-
-  private:
-    static inline Motor motor_;
 };
 
 }  // namespace sproutwar

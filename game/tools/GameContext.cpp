@@ -1,12 +1,9 @@
 #include "game/tools/GameContext.h"
 
+#include "game/tools/ServiceRegistry.h"
+
 namespace sproutwar {
 
-namespace {
-GameContext gContext;
-}
-
-GameContext& GameContext::Get() { return gContext; }
-void GameContext::Set(const GameContext& context) { gContext = context; }
+GameContext& GameContext::Get() { return ServiceRegistry::Current().Context(); }
 
 }  // namespace sproutwar

@@ -2,9 +2,19 @@
 
 namespace sproutwar {
 
-ServiceRegistry& ServiceRegistry::Current() {
-    static ServiceRegistry registry;
-    return registry;
+namespace {
+
+ServiceRegistry* gCurrent = nullptr;
+
+ServiceRegistry& StandIn() {
+    static ServiceRegistry standIn;
+    return standIn;
 }
+
+}  // namespace
+
+ServiceRegistry& ServiceRegistry::Current() { return gCurrent ? *gCurrent : StandIn(); }
+
+void ServiceRegistry::MakeCurrent(ServiceRegistry* registry) { gCurrent = registry; }
 
 }  // namespace sproutwar

@@ -1,47 +1,74 @@
 #pragma once
 
-#include <map>
+#include <cstddef>
 #include <memory>
+#include <vector>
+
+#include "game/tools/GameContext.h"
 
 namespace sproutwar {
 
-// The services a lower subsystem needs from a higher one, found by the small interface the
-// lower one owns (the wallet's listener, the battlefield's view of the HUD) rather than by
-// the class above that implements it. An entry lives exactly as long as the object that
-// provided it: once that object's node is gone, Find answers nothing, so a stale entry can
-// never be reached. A later Provide of the same interface replaces the earlier one.
+class GameSession;
+
+// The one registry through which game code finds its services: the device context the game
+// runs on, the scene singletons (SingletonCore) and the small interfaces a lower subsystem
+// owns and a higher one implements (the wallet's listener, the battlefield's view of the
+// HUD). The game session owns it; while no session runs (a unit test of one piece), a
+// stand-in registry answers.
+//
+// The lifetime rule, the same for every entry: an entry is reachable exactly as long as the
+// object that provided it lives; once that object's node is gone, Find answers nothing, so
+// a stale entry is never reached. A later Provide of the same type replaces the earlier one
+// (services of a reloaded scene replace the old ones). The message bus keeps its own rule,
+// the first bus wins; see MessageManager.
 class ServiceRegistry {
   public:
-    template <typename Port>
-    void Provide(Port* port, std::weak_ptr<void> life) {
-        entries_[Key<Port>()] = Entry{static_cast<void*>(port), std::move(life)};
+    ServiceRegistry() = default;
+    ServiceRegistry(const ServiceRegistry&) = delete;
+    ServiceRegistry& operator=(const ServiceRegistry&) = delete;
+
+    template <typename Service>
+    void Provide(Service* service, std::weak_ptr<void> life) {
+        const size_t slot = Slot<Service>();
+        if (entries_.size() <= slot) entries_.resize(slot + 1);
+        entries_[slot] = Entry{static_cast<void*>(service), std::move(life)};
     }
 
-    // The live implementation of `Port`, or nullptr when none is provided.
-    template <typename Port>
-    Port* Find() const {
-        auto entry = entries_.find(Key<Port>());
-        if (entry == entries_.end() || entry->second.life.expired()) return nullptr;
-        return static_cast<Port*>(entry->second.port);
+    // The live provider of `Service`, or nullptr when none is provided.
+    template <typename Service>
+    Service* Find() const {
+        const size_t slot = Slot<Service>();
+        if (slot >= entries_.size() || entries_[slot].life.expired()) return nullptr;
+        return static_cast<Service*>(entries_[slot].service);
     }
 
-    // The registry of the running game.
+    GameContext& Context() { return context_; }
+
+    // The running session's registry, or the stand-in when no session runs.
     static ServiceRegistry& Current();
 
   private:
+    friend class GameSession;
+
     struct Entry {
-        void* port = nullptr;
+        void* service = nullptr;
         std::weak_ptr<void> life;
     };
 
-    // One address per interface type; an incomplete type is enough.
-    template <typename Port>
-    static const void* Key() {
-        static const char key = 0;
-        return &key;
+    // A small number per service type, given on first use; an incomplete type is enough.
+    template <typename Service>
+    static size_t Slot() {
+        static const size_t slot = nextSlot_++;
+        return slot;
     }
 
-    std::map<const void*, Entry> entries_;
+    // The session makes its registry current for its lifetime; nullptr brings back the
+    // stand-in.
+    static void MakeCurrent(ServiceRegistry* registry);
+
+    static inline size_t nextSlot_ = 0;
+    GameContext context_;
+    std::vector<Entry> entries_;
 };
 
 }  // namespace sproutwar

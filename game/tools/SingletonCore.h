@@ -3,26 +3,27 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "game/tools/BehaviourCore.h"
+#include "game/tools/ServiceRegistry.h"
 
 #include <memory>
 #include <typeinfo>
 
 namespace sproutwar {
 
-// One live instance per service type. The most recent registration wins (services of a
-// reloaded scene replace the old ones); an absent service is looked up in the loaded scenes
-// and, failing that, created on an empty node of its own, so an accessor never yields nothing.
+// One live instance per service type, kept in the session's service registry under its
+// lifetime rule. The most recent registration wins (services of a reloaded scene replace
+// the old ones); an absent service is looked up in the loaded scenes and, failing that,
+// created on an empty node of its own, so an accessor never yields nothing.
 template <typename T>
 class SingletonCore : public StopAndRestartRoutine {
 public:
     static T* Instance() {
-        if (!IsAlive()) {
-            Store(eng::Engine::Current().FindObjectOfType<T>());
-            if (!IsAlive()) Store(CreateOnEmptyNode());
-        }
-        return instance_;
+        if (T* live = Live()) return live;
+        Store(eng::Engine::Current().FindObjectOfType<T>());
+        if (T* live = Live()) return live;
+        return Store(CreateOnEmptyNode());
     }
-    static bool HasInstance() { return IsAlive(); }
+    static bool HasInstance() { return Live() != nullptr; }
 
     // Registration happens as the object wakes, before any first-frame step; services put
     // their own wake-up work in AwakeService.
@@ -35,24 +36,22 @@ protected:
     virtual void AwakeService() {}
 
 private:
-    static bool IsAlive() {
-        return instance_ && !life_.expired() && !instance_->node()->IsDestroyed();
+    // The registered instance unless its node is already on its way out.
+    static T* Live() {
+        T* stored = ServiceRegistry::Current().Find<T>();
+        return stored && !stored->node()->IsDestroyed() ? stored : nullptr;
     }
-    static void Store(T* instance) {
-        instance_ = instance;
-        life_ = instance ? instance->node()->Life() : std::weak_ptr<void>{};
+    static T* Store(T* instance) {
+        ServiceRegistry::Current().Provide<T>(
+            instance, instance ? instance->node()->Life() : std::weak_ptr<void>{});
+        return instance;
     }
     static T* CreateOnEmptyNode() {
         eng::SceneManager& scenes = eng::Engine::Current().Scenes();
         eng::Node& root = scenes.Active() ? scenes.Active()->Root() : scenes.Persistent().Root();
         eng::Node* node = root.CreateChild(typeid(T).name());
-        T* created = node->AddComponent<T>();
-        Store(created);  // also stored by its Awake when the node is active
-        return created;
+        return node->AddComponent<T>();  // stored by the caller, and by its Awake when active
     }
-
-    static inline T* instance_ = nullptr;
-    static inline std::weak_ptr<void> life_;
 };
 
 }  // namespace sproutwar

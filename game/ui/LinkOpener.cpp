@@ -41,7 +41,7 @@ bool LinkOpener::IsAllowed(const std::string& url) {
 }
 
 void LinkOpener::SetLauncher(Launcher launcher) {
-    launcher_ = std::move(launcher);
+    GameContext::Get().linkLauncher = std::move(launcher);
 }
 
 bool LinkOpener::Open(const std::string& url) {
@@ -50,7 +50,8 @@ bool LinkOpener::Open(const std::string& url) {
         return false;
     }
     std::vector<std::string> arguments = {kOpener, url};
-    bool started = launcher_ ? launcher_(arguments) : Spawn(arguments);
+    const Launcher& launcher = GameContext::Get().linkLauncher;
+    bool started = launcher ? launcher(arguments) : Spawn(arguments);
     if (!started) eng::LogWarning(std::string("Could not start ") + kOpener);
     return started;
 }

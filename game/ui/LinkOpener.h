@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/tools/GameContext.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,19 +13,17 @@ namespace sproutwar {
 // a shell), so nothing in a link can run as a command or be read as an option.
 class LinkOpener {
   public:
-    // Starts a program from its argument vector; true when it was started.
-    using Launcher = std::function<bool(const std::vector<std::string>& arguments)>;
+    using Launcher = GameContext::Launcher;
 
     static bool IsAllowed(const std::string& url);
     // False, with a log line, for a refused link or an opener that could not start.
     static bool Open(const std::string& url);
-    // Replaces how the opener is started (headless runs and tests record instead).
+    // Replaces how the opener is started (headless runs and tests record instead); the
+    // launcher is kept in the session's device context.
     static void SetLauncher(Launcher launcher);
 
   private:
     static bool Spawn(const std::vector<std::string>& arguments);
-
-    static inline Launcher launcher_;
 };
 
 }  // namespace sproutwar

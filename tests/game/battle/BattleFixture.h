@@ -9,6 +9,7 @@
 #include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
+#include "game/session/GameSession.h"
 #include "game/tools/GameContext.h"
 #include "game/session/GameplayWiring.h"
 #include "platform/LocalDateTime.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <functional>
 #include <random>
 #include <string>
@@ -58,7 +60,7 @@ class BattleFixture : public ::testing::Test {
         context.random = &random;
         context.audio = &audio;
         context.assetsFolder = SPROUTWAR_ASSETS_DIR;
-        GameContext::Set(context);
+        session.emplace(context);
         engine.Scenes().Register("Battle", [](eng::Scene&) {});
         eng::Scene* scene = engine.Scenes().Load("Battle");
         eng::Node& root = scene->Root();
@@ -74,7 +76,7 @@ class BattleFixture : public ::testing::Test {
     }
     ~BattleFixture() override {
         engine.Scenes().Clear();
-        GameContext::Set({});
+        session.reset();
     }
 
     void Frames(int count) {
@@ -124,6 +126,8 @@ class BattleFixture : public ::testing::Test {
     std::mt19937 random;
     RecordingAudio audio;
     test_support::LogCapture log;
+    // The game's service registry and device context while the fixture lives.
+    std::optional<GameSession> session;
     eng::Engine engine;
     DataManager* data = nullptr;
     GameplayController* gameplay = nullptr;

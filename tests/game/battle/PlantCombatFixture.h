@@ -9,6 +9,7 @@
 #include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
+#include "game/session/GameSession.h"
 #include "game/tools/GameContext.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -54,7 +56,7 @@ class PlantCombatFixture : public ::testing::Test {
         GameContext context;
         context.dataFolder = folder_.Path();
         context.random = &random;
-        GameContext::Set(context);
+        session.emplace(context);
         engine.Clips().LoadJson(kPlantClips);
         engine.Scenes().Register("Battle", [](eng::Scene&) {});
         scene = engine.Scenes().Load("Battle");
@@ -73,7 +75,7 @@ class PlantCombatFixture : public ::testing::Test {
     }
     ~PlantCombatFixture() override {
         engine.Scenes().Clear();
-        GameContext::Set({});
+        session.reset();
     }
 
     GameplayController& Gameplay() { return *GameplayController::Instance(); }
@@ -143,6 +145,8 @@ class PlantCombatFixture : public ::testing::Test {
     }
 
     std::mt19937 random{1234};
+    // The game's service registry and device context while the fixture lives.
+    std::optional<GameSession> session;
     eng::Engine engine;
     eng::Scene* scene = nullptr;
 

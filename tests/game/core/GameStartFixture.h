@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "game/session/GameSession.h"
 #include "game/tools/GameContext.h"
 #include "game/session/GameScenes.h"
 #include "platform/IHttpClient.h"
@@ -98,12 +99,12 @@ class GameRun {
         context.http = &http;
         context.remoteConfig = &remoteConfig;
         context.random = &random;
-        GameContext::Set(context);
+        session.emplace(context);
         RegisterGameScenes(engine->Scenes());
     }
     ~GameRun() {
         engine.reset();
-        GameContext::Set({});
+        session.reset();
     }
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
@@ -143,6 +144,8 @@ class GameRun {
     FakeHttpClient http;
     plat::RemoteConfigService remoteConfig;
     std::mt19937 random{1};
+    // The game's service registry and device context while the fixture lives.
+    std::optional<GameSession> session;
     std::unique_ptr<eng::Engine> engine;
 
   private:

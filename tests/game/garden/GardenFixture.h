@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
+#include "game/session/GameSession.h"
 #include "game/tools/GameContext.h"
 #include "game/garden/GardenBuilder.h"
 #include "game/garden/GridPlantController.h"
@@ -53,7 +55,7 @@ class GardenTest : public testing::Test {
         context.dataFolder = folder_.Path();
         context.settings = &settings_;
         context.clock = &clock_;
-        GameContext::Set(context);
+        session.emplace(context);
         engine_->Clips().LoadJson(kGardenClips);
         engine_->Scenes().Register("Gameplay", [](eng::Scene& scene) {
             eng::Node& root = scene.Root();
@@ -71,7 +73,7 @@ class GardenTest : public testing::Test {
     }
     ~GardenTest() override {
         engine_.reset();
-        GameContext::Set({});
+        session.reset();
     }
 
     static DataManager& Dm() { return *DataManager::Instance(); }
@@ -137,6 +139,8 @@ class GardenTest : public testing::Test {
     test_support::TempFolder folder_;
     plat::Settings settings_;
     plat::ManualClock clock_{*plat::ParseIsoLocal("2024-05-01T10:00:00")};
+    // The game's service registry and device context while the fixture lives.
+    std::optional<GameSession> session;
     std::unique_ptr<eng::Engine> engine_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "game/session/GameSession.h"
 #include "game/tools/GameContext.h"
 #include "game/monetisation/IAdsInterface.h"
 #include "platform/LocalDateTime.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <filesystem>
 #include <functional>
 
@@ -59,13 +61,13 @@ class AdsFixture : public ::testing::Test {
         context.dataFolder = folder_.Path();
         context.settings = &settings;
         context.clock = &clock;
-        GameContext::Set(context);
+        session.emplace(context);
         engine.Scenes().Register("Ads", [](eng::Scene&) {});
         scene = engine.Scenes().Load("Ads");
     }
     ~AdsFixture() override {
         engine.Scenes().Clear();
-        GameContext::Set({});
+        session.reset();
     }
 
     const std::filesystem::path& Folder() const { return folder_.Path(); }
@@ -91,6 +93,8 @@ class AdsFixture : public ::testing::Test {
   protected:
     plat::Settings settings;
     plat::ManualClock clock;
+    // The game's service registry and device context while the fixture lives.
+    std::optional<GameSession> session;
     eng::Engine engine;
     eng::Scene* scene = nullptr;
 };

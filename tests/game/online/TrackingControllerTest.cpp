@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "game/tools/BehaviourCore.h"
+#include "game/session/GameSession.h"
 #include "game/tools/GameContext.h"
 #include "game/online/TrackingController.h"
 #include "game/online/WebApi.h"
@@ -15,6 +16,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include <optional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -92,12 +94,12 @@ class TrackingControllerTest : public ::testing::Test {
         context.settings = &settings_;
         context.http = &http_;
         context.device = device_.get();
-        GameContext::Set(context);
+        session.emplace(context);
         engine_ = std::make_unique<eng::Engine>();
     }
     ~TrackingControllerTest() override {
         engine_.reset();
-        GameContext::Set({});
+        session.reset();
     }
 
     TrackingController& trc() { return *BehaviourCore::trc(); }
@@ -118,6 +120,8 @@ class TrackingControllerTest : public ::testing::Test {
     std::unique_ptr<plat::DeviceInfo> device_;
     WebApiServer server_;
     plat::HttpClient http_{reachability_};
+    // The game's service registry and device context while the fixture lives.
+    std::optional<GameSession> session;
     std::unique_ptr<eng::Engine> engine_;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "game/config/LayoutData.h"
+#include "game/session/GameSession.h"
 #include "game/tools/GameContext.h"
 #include "game/session/ArtSetup.h"
 #include "platform/AtomicFile.h"
@@ -51,7 +53,7 @@ class ArtShowcaseTest : public ::testing::Test {
     ArtShowcaseTest() {
         GameContext context;
         context.assetsFolder = SPROUTWAR_ASSETS_DIR;
-        GameContext::Set(context);
+        session.emplace(context);
         auto clips =
             plat::ReadFileBytes(std::filesystem::path(SPROUTWAR_ASSETS_DIR) / "animations.json");
         EXPECT_TRUE(clips && engine.Clips().LoadJson(*clips));
@@ -61,7 +63,7 @@ class ArtShowcaseTest : public ::testing::Test {
         folder = std::filesystem::temp_directory_path() / "sproutwar-art-showcase";
         std::filesystem::create_directories(folder);
     }
-    ~ArtShowcaseTest() override { GameContext::Set({}); }
+    ~ArtShowcaseTest() override { session.reset(); }
 
     static uint64_t DrawAlone(const std::string& recipe, const eng::SpriteParams& params) {
         eng::DrawList list;
@@ -95,6 +97,8 @@ class ArtShowcaseTest : public ::testing::Test {
         EXPECT_GT(std::filesystem::file_size(folder / file), 10000u);
     }
 
+    // The game's service registry and device context while the fixture lives.
+    std::optional<GameSession> session;
     eng::Engine engine;
     eng::Scene* scene = nullptr;
     std::filesystem::path folder;

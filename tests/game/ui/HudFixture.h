@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
+#include "game/session/GameSession.h"
 #include "game/tools/GameContext.h"
 #include "game/garden/GardenBuilder.h"
 #include "game/session/ArtSetup.h"
@@ -49,7 +51,7 @@ class HudTest : public testing::Test {
         context.clock = &clock_;
         context.audio = &audio_;
         context.reachability = &reachability_;
-        GameContext::Set(context);
+        session.emplace(context);
         if (auto clips = plat::ReadFileBytes(context.assetsFolder / "animations.json"))
             engine_->Clips().LoadJson(*clips);
         RegisterGameArt();
@@ -74,7 +76,7 @@ class HudTest : public testing::Test {
     }
     ~HudTest() override {
         engine_.reset();
-        GameContext::Set({});
+        session.reset();
         Language::dict.reset();
         Language::languageResource.clear();
         Language::CurrentLanguage = Languages::en;
@@ -100,6 +102,8 @@ class HudTest : public testing::Test {
     plat::ManualClock clock_{*plat::ParseIsoLocal("2024-05-01T10:00:00")};
     plat::Reachability reachability_;
     headless::NullAudio audio_;
+    // The game's service registry and device context while the fixture lives.
+    std::optional<GameSession> session;
     std::unique_ptr<eng::Engine> engine_;
 };
 

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <memory>
 #include <string>
 
 #include "backends/headless/NullAudio.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "game/session/GameSession.h"
 #include "game/tools/GameContext.h"
 #include "game/config/Language.h"
 #include "platform/AtomicFile.h"
@@ -26,14 +28,14 @@ class UiTest : public ::testing::Test {
         GameContext context;
         context.assetsFolder = SPROUTWAR_ASSETS_DIR;
         context.audio = &audio;
-        GameContext::Set(context);
+        session.emplace(context);
         ForgetLanguages();
         if (auto clips = plat::ReadFileBytes(context.assetsFolder / "animations.json"))
             engine->Clips().LoadJson(*clips);
     }
     ~UiTest() override {
         engine.reset();
-        GameContext::Set({});
+        session.reset();
         ForgetLanguages();
     }
 
@@ -52,6 +54,8 @@ class UiTest : public ::testing::Test {
     }
 
     headless::NullAudio audio;
+    // The game's service registry and device context while the fixture lives.
+    std::optional<GameSession> session;
     std::unique_ptr<eng::Engine> engine = std::make_unique<eng::Engine>();
 };
 
