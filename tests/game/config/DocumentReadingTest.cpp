@@ -37,6 +37,62 @@ TEST_F(DocumentReading, DecimalFieldsTakeIntegersButIntegerFieldsRefuseDecimals)
     EXPECT_EQ(tables.AdsConfig.MinAdsGem, 3);
 }
 
+// The same document with every integer written as a decimal (5 as 5.0).
+json_read::Json WholeNumbersAsDecimals(json_read::Json value) {
+    if (value.is_number_integer()) return static_cast<double>(value.get<long long>());
+    if (value.is_structured())
+        for (json_read::Json& element : value) element = WholeNumbersAsDecimals(std::move(element));
+    return value;
+}
+
+TEST_F(DocumentReading, WholeNumbersWrittenAsDecimalsReadLikeIntegers) {
+    const GameTables expected = BuildTables({});
+    std::map<std::string, std::string> decimals;
+    for (std::string_view key : TableDocumentKeys()) {
+        const std::string_view builtIn = BuiltInDocument(key);
+        if (builtIn.empty()) continue;
+        decimals[std::string(key)] = WholeNumbersAsDecimals(*json_read::Parse(builtIn)).dump();
+    }
+    ASSERT_NE(decimals["StageData"].find("5.0,8.0"), std::string::npos);
+    const GameTables tables = BuildTables(decimals);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+
+    struct Case {
+        const char* field;
+        int (*read)(const GameTables&);
+    };
+    const Case cases[] = {
+        {"StageData[1].WaveData[2]", [](const GameTables& t) { return t.StageDatas[1].WaveData[2]; }},
+        {"BoosterConfig.AngryMaxTime", [](const GameTables& t) { return t.BoosterConfig.AngryMaxTime; }},
+        {"UnlockBoostConfig.FastGenUnlockStage",
+         [](const GameTables& t) { return t.UnlockBoostConfig.FastGenUnlockStage; }},
+        {"AdsConfig.MaxAdsShow", [](const GameTables& t) { return t.AdsConfig.MaxAdsShow; }},
+        {"MapData[1].Key", [](const GameTables& t) { return t.MapData[1].Key; }},
+        {"DailyMissionData[10].Quantity", [](const GameTables& t) { return t.DailyMissionData[10].Quantity; }},
+        {"DailyMissionData[10].Request",
+         [](const GameTables& t) { return static_cast<int>(t.DailyMissionData[10].Request); }},
+        {"StageShowStarterBoost", [](const GameTables& t) { return t.StageShowStarterBoost; }},
+        {"LogEvent", [](const GameTables& t) { return static_cast<int>(t.LogEvent); }},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.read(tables), c.read(expected)) << c.field;
+}
+
+TEST_F(DocumentReading, IntegerFieldsTakeWholeDecimalsWithinRangeOnly) {
+    struct Case {
+        const char* text;
+        int maxAdsShow;
+    };
+    const Case cases[] = {{"0.0", 0},          {"-0.0", 0},         {"25.0", 25},
+                          {"2.5e1", 25},       {"25.5", 20},        {"1e300", 20},
+                          {"2147483647.0", 2147483647},             {"2147483648.0", 20},
+                          {"-2147483648.0", -2147483647 - 1},       {"-2147483649.0", 20}};
+    for (const Case& c : cases) {
+        const GameTables tables =
+            BuildTables({{"AdsConfig", std::string(R"({"MaxAdsShow": )") + c.text + "}"}});
+        EXPECT_EQ(tables.AdsConfig.MaxAdsShow, c.maxAdsShow) << c.text;
+    }
+}
+
 TEST_F(DocumentReading, FloatArraysAreSinglePrecisionAndDoubleArraysAreNot) {
     const GameTables tables = BuildTables({});
     EXPECT_EQ(tables.PlantDatabase.Damages[8], 2.1f);
