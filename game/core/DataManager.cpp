@@ -9,6 +9,7 @@
 #include "game/monetisation/AdsController.h"
 #include "game/core/SaveFileCodec.h"
 #include "game/core/SaveRules.h"
+#include "game/core/UserProperties.h"
 #include "game/ui/LoadingController.h"
 #include "game/ui/UIController.h"
 #include "platform/Clock.h"
@@ -110,6 +111,9 @@ void DataManager::LoadOldData() {
 void DataManager::LoadDataDefault() {
     GD.Gold = 400;
     GD.Gem = 0;
+    UserProperties* properties = analytics();
+    properties->SetUserProperty("stage_user", "sg1_0");
+    properties->SetUserProperty("paid_user", "fish");
     if (plat::Settings* settings = GameContext::Get().settings) settings->SetInt("paid_user", 0);
     const std::vector<double>& prices = gpr()->Tables().UnlockSlotCost.Price;
     GD.SlotUnlockedCount = FirstRunUnlockedSlotCount(prices);
