@@ -2,6 +2,8 @@
 #include "game/battle/TreeWarning.h"
 #include "tests/game/battle/BattleFixture.h"
 
+#include <algorithm>
+
 namespace battle_test {
 namespace {
 
@@ -132,6 +134,36 @@ TEST_F(EnemyTest, DeadZombieLeavesTheListAndHandsTheWarningToTheNextOne) {
     EXPECT_FALSE(first->node()->ActiveSelf());
     EXPECT_EQ(Living(), std::vector<EnemyController*>{second});
     EXPECT_TRUE(second->IsEnemyFirst);
+}
+
+TEST_F(EnemyTest, DeathSoundFollowsTheStageAndEveryOneIsAShippedClip) {
+    struct Case {
+        int stage;
+        EnemyType type;
+        std::vector<std::string> sounds;  // one of these
+    };
+    const std::vector<std::string> zombie = {"zb1", "zb2"};
+    const Case cases[] = {
+        {11, EnemyType::MiniBoss, {"pig"}}, {11, EnemyType::Boss, {"pig"}},
+        {11, EnemyType::Enemy, zombie},     {12, EnemyType::Enemy, {"pig"}},
+        {23, EnemyType::MiniBoss, {"dog"}}, {23, EnemyType::Boss, {"dog"}},
+        {23, EnemyType::Enemy, zombie},     {24, EnemyType::Enemy, {"dog"}},
+        {24, EnemyType::MiniBoss, {"dog"}}, {5, EnemyType::MiniBoss, zombie},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage << " kind " << static_cast<int>(c.type));
+        for (int death = 0; death < 4; ++death) {
+            EnemyController* enemy = SendOne(c.type, c.stage);
+            audio.effects.clear();
+            enemy->DealDamage(enemy->HP, false);
+            // The death sound comes last (after the coin of a paying zombie); a name without
+            // a clip plays nothing.
+            ASSERT_FALSE(audio.effects.empty());
+            const std::string& played = audio.effects.back();
+            EXPECT_NE(std::find(c.sounds.begin(), c.sounds.end(), played), c.sounds.end()) << played;
+            Seconds(1.0);
+        }
+    }
 }
 
 TEST_F(EnemyTest, MiniBossesAndBossesWearTheNextStagesLookExceptOnTheLastStage) {
