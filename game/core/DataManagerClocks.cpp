@@ -68,8 +68,12 @@ eng::Routine DataManager::IUpdateTimerRealTime() {
 }
 
 void DataManager::GameClockStep() {
-    if (GD.TimeAngry > 0) SetTimeAngry(GD.TimeAngry - 1);
-    else if (GD.Angrying) GD.Angrying = false;
+    if (GD.TimeAngry > 0) {
+        SetTimeAngry(GD.TimeAngry - 1);
+    } else if (GD.Angrying) {
+        GD.Angrying = false;
+        gpc()->StopAngry();
+    }
     if (GD.TimeDoubleRich > 0) SetTimeDoubleRich(GD.TimeDoubleRich - 1);
     else if (GD.DoubleRiching) GD.DoubleRiching = false;
     if (GD.TimeAutoMerge > 0) SetTimeAutoMerge(GD.TimeAutoMerge - 1);

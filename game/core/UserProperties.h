@@ -6,9 +6,9 @@
 // Core owns the interface so that it need not reach up to the online services; the tracking
 // controller implements it.
 class UserProperties {
-public:
+  public:
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
 
-protected:
+  protected:
     ~UserProperties() = default;
 };
