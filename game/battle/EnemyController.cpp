@@ -213,6 +213,8 @@ void EnemyController::ShowTextDamage(double damage, bool crit) {
 void EnemyController::Die() {
     if (dead) return;
     dead = true;
+    dm()->CheckAndIncreaseDailyMission(DailyMissionRequest::KillZombie, 1);
+    if (EnemyType == ::EnemyType::MiniBoss) dm()->CheckAndIncreaseAchieKillMiniBoss();
 
     GameplayController* gameplay = gpc();
     std::erase(gameplay->CurrentEnemySpawned, this);

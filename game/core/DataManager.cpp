@@ -153,6 +153,14 @@ void DataManager::OnApplicationQuit() {
     CheckShowNotification();
 }
 
+void DataManager::CheckAndIncreaseDailyMission(DailyMissionRequest request, int plus) {
+    missions_->CheckAndIncreaseDailyMission(request, plus);
+}
+
+void DataManager::CheckAndIncreaseAchieKillMiniBoss() {
+    missions_->CheckAndIncreaseAchieKillMiniBoss();
+}
+
 void DataManager::NewDay() {
     GD.AdsShowCount = 0;
     GD.CanShowLoginReward = true;

@@ -2,6 +2,7 @@
 
 #include "game/core/Action.h"
 #include "game/core/GameData.h"
+#include "game/core/MissionCounter.h"
 #include "game/core/SaveFile.h"
 #include "game/core/SingletonCore.h"
 #include "platform/LocalDateTime.h"
@@ -82,6 +83,12 @@ public:
     // The offline gold last offered by CalcOfflineTime (0 when none), for the reward panel.
     double OfflineRewardOffered = 0.0;
 
+    // Progress reports towards the daily missions and the achievements; they go to the
+    // mission counter in use (see MissionReportTally).
+    void CheckAndIncreaseDailyMission(DailyMissionRequest request, int plus);
+    void CheckAndIncreaseAchieKillMiniBoss();
+    const MissionReportTally& MissionReports() const { return missionReports_; }
+
     // Prices and the plant levels on offer, all derived from the record level.
     double PlantCost(int level) const;
     int ShopLevelPlant() const;
@@ -128,4 +135,7 @@ private:
     SaveFile& File();
 
     std::unique_ptr<SaveFile> file_;
+    MissionReportTally missionReports_;
+    // The counter the reports go to; the mission feature puts its own here.
+    MissionCounter* missions_ = &missionReports_;
 };
