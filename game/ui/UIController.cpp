@@ -142,9 +142,9 @@ void UIController::AddGold(double gold, eng::Vec2 pos, bool show, bool spawn, en
 }
 
 void UIController::SpawnFloatingGold(double gold, eng::Vec2 posText) {
-    eng::Node* label = SmartPool::Instance()->Spawn(kFloatingGoldTemplate, posText, 0.0f);
+    eng::Node* label = gpr()->SpawnSomething(kFloatingGoldTemplate, posText, 0.0f,
+                                             kFloatingGoldSeconds, Canvas, false, false);
     if (!label) return;
-    if (Canvas) label->SetParent(Canvas, true);
     if (auto* text = label->GetComponent<TextGold>())
         text->SetText(dm()->GD.DoubleRiching ? gold / 2.0 : gold, true, false);
 }

@@ -1,5 +1,6 @@
 #include "engine/Node.h"
 #include "game/battle/TreeWarning.h"
+#include "game/tools/SmartPool.h"
 #include "tests/game/battle/BattleFixture.h"
 
 #include <algorithm>
@@ -15,10 +16,12 @@ class EnemyTest : public BattleFixture {
         gameplay->SpawnEnemy(type);
         return Living().back();
     }
-    int FloatingNumbersShown() const {
+    int FloatingNumbersShown() const { return Shown("PfTextGold"); }
+    // Active instances of a template on the HUD canvas.
+    int Shown(const std::string& templateName) const {
         int shown = 0;
         for (const auto& child : gameplay->HudCanvas->Children())
-            if (child->ActiveSelf() && child->Name().rfind("PfTextGold", 0) == 0) ++shown;
+            if (child->ActiveSelf() && child->Name().rfind(templateName, 0) == 0) ++shown;
         return shown;
     }
 };
@@ -164,6 +167,48 @@ TEST_F(EnemyTest, DeathSoundFollowsTheStageAndEveryOneIsAShippedClip) {
             Seconds(1.0);
         }
     }
+}
+
+// A popup stops game time; the effects of a death must still leave on their own clock.
+TEST_F(EnemyTest, DeathEffectsLeaveAfterTwoSecondsOfRealTimeAlsoWhilePlayStands) {
+    for (double timeScale : {1.0, 0.0}) {
+        SCOPED_TRACE(timeScale);
+        EnemyController* enemy = SendOne(EnemyType::Enemy);
+        Seconds(2.5);  // effects of earlier deaths are gone
+        engine.SetTimeScale(timeScale);
+        enemy->DealDamage(enemy->HP, false);
+        EXPECT_EQ(Shown("GOEffectDie"), 1);
+        EXPECT_EQ(Shown("PfTextGold"), 1);
+        Seconds(1.9);
+        EXPECT_EQ(Shown("GOEffectDie"), 1);
+        Seconds(0.2);
+        EXPECT_EQ(Shown("GOEffectDie"), 0);
+        EXPECT_EQ(Shown("PfTextGold"), 0);
+        engine.SetTimeScale(1.0);
+    }
+}
+
+TEST_F(EnemyTest, EffectSpawnerKeepsAGoldenClockAndALaterUseOfTheSameInstance) {
+    GamePlayResource& resource = *GamePlayResource::Instance();
+    eng::Node* parent = gameplay->HudCanvas;
+    eng::Node* clock = resource.SpawnSomething("GOEffectDie", {1.0f, 1.0f}, 0.0f, 1.0f, parent,
+                                               true, true);
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->Parent(), parent);
+    EXPECT_EQ(clock->localPosition.x, 0.0f);
+    Seconds(3.0);
+    EXPECT_TRUE(clock->ActiveSelf()) << "a golden plant's clock is returned by its pot";
+    SmartPool::Instance()->Despawn(clock);
+
+    eng::Node* first = resource.SpawnSomething("GOEffectDie", {}, 0.0f, 1.0f, parent, false, false);
+    Seconds(0.5);
+    SmartPool::Instance()->Despawn(first);
+    eng::Node* again = resource.SpawnSomething("GOEffectDie", {}, 0.0f, 1.0f, parent, false, false);
+    ASSERT_EQ(again, first) << "the pool hands the same instance out again";
+    Seconds(0.7);
+    EXPECT_TRUE(again->ActiveSelf()) << "the first use's lifetime does not end the second";
+    Seconds(0.4);
+    EXPECT_FALSE(again->ActiveSelf());
 }
 
 TEST_F(EnemyTest, MiniBossesAndBossesWearTheNextStagesLookExceptOnTheLastStage) {
