@@ -71,6 +71,7 @@ void DataManager::Load() {
         CheckCalcOfflineTime = true;
         OfflineSeconds = NowTimestamp() - GD.TimeOffGame;
         MigratePlantLists(GD);
+        ClampRecordCounters(GD, LongestSlotWait());
     } else {
         LoadOldData();  // the save file has already logged why it holds no record
     }
@@ -99,6 +100,7 @@ void DataManager::LoadOldData() {
                              : SecondsBetween(GD.TimeOffline, DateTime::FromLocal(LocalNow()));
         CheckCalcOfflineTime = true;
         MigratePlantLists(GD);
+        ClampRecordCounters(GD, LongestSlotWait());
     } else {
         if (!old.empty()) eng::LogError("The old record under PP_PLAYER_DATA could not be read");
         GD = GameData{};
@@ -106,6 +108,11 @@ void DataManager::LoadOldData() {
     }
     // The old storage is read at most once.
     if (settings) settings->SetString(kOldRecordKey, "");
+}
+
+int DataManager::LongestSlotWait() const {
+    const std::vector<int>& waits = gpr()->Tables().UnlockSlotCost.Time;
+    return waits.empty() ? 0 : *std::max_element(waits.begin(), waits.end());
 }
 
 void DataManager::LoadDataDefault() {

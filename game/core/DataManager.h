@@ -132,6 +132,8 @@ private:
     void ScheduleComeBackReminder(double now);
     void ScheduleDailyRewardReminders(double todayStart);
     void FinishLoad();
+    // The longest wait of the slot table, the most a saved slot countdown can hold.
+    int LongestSlotWait() const;
     SaveFile& File();
 
     std::unique_ptr<SaveFile> file_;
