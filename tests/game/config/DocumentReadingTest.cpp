@@ -187,6 +187,54 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenDocument{"StageShowStarterBoost", "4.5"}, BrokenDocument{"LogEvent", "2"},
         BrokenDocument{"TestDevice", R"(["ok", 5])"}));
 
+// One value to put into a built-in document: where (a member, then array indexes) and what.
+struct Change {
+    std::vector<json_read::Json> path;
+    json_read::Json value;
+};
+
+std::string BuiltInWith(std::string_view key, const std::vector<Change>& changes) {
+    json_read::Json document = *json_read::Parse(BuiltInDocument(key));
+    for (const Change& change : changes) {
+        json_read::Json* at = &document;
+        for (const json_read::Json& step : change.path)
+            at = step.is_string() ? &(*at)[step.get<std::string>()] : &(*at)[step.get<std::size_t>()];
+        *at = change.value;
+    }
+    return document.dump();
+}
+
+TEST_F(DocumentReading, ValuesThePlayDividesByOrWaitsOnMustBeAboveZero) {
+    struct Case {
+        std::string key;
+        std::vector<Change> changes;
+        std::string logged;
+    };
+    const std::vector<Case> cases = {
+        {"EnemyDatabase", {{{"Speed", 3}, 0}}, "Speed[3] = 0"},
+        {"EnemyDatabase", {{{"Speed", 0}, -1.5}}, "Speed[0] = -1.5"},
+        {"EnemyDatabase", {{{"TimeSpawn", 159}, 0}}, "TimeSpawn[159] = 0"},
+        {"EnemyDatabase", {{{"EnemyHP", 0}, 0}}, "EnemyHP[0] = 0"},
+        {"EnemyDatabase", {{{"MiniBossHP", 5}, -2}}, "MiniBossHP[5] = -2"},
+        {"EnemyDatabase", {{{"BossHP", 1}, 1e300}, {{"BossHP", 2}, 1e300}}, "BossHP[2] = 1e+300 (gives inf"},
+        {"PlantDatabase", {{{"Firerates", 0}, 0}}, "Firerates[0] = 0"},
+        {"PlantDatabase", {{{"Firerates", 169}, -0.5}}, "Firerates[169] = -0.5"},
+        {"StageData", {{{7, "WaveData", 1}, 0}}, "stage 7 WaveData[1] = 0"},
+    };
+    const GameTables expected = BuildTables({});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        log.Clear();
+        const GameTables tables = BuildTables({{c.key, BuiltInWith(c.key, c.changes)}});
+        EXPECT_TRUE(log.Contains("Parse remote config failed: " + c.key + " (" + c.logged))
+            << (log.Lines().empty() ? "" : log.Lines().front());
+        EXPECT_EQ(tables.EnemyDatas[3].Speed, expected.EnemyDatas[3].Speed);
+        EXPECT_EQ(tables.EnemyBDatas[2].HP, expected.EnemyBDatas[2].HP);
+        EXPECT_EQ(tables.PlantDatas[0].Firerate, expected.PlantDatas[0].Firerate);
+        EXPECT_EQ(tables.StageDatas[7].WaveData, expected.StageDatas[7].WaveData);
+    }
+}
+
 TEST_F(DocumentReading, UnusableValuesInsideAGoodDocumentKeepTheirDefaults) {
     const GameTables tables = BuildTables(
         {{"DailyMissionData", R"([{"NameString": "X", "Request": 40, "RewardType": 1,
