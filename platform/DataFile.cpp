@@ -82,9 +82,8 @@ DataFileRead ReadRegularFile(const std::filesystem::path& path, std::size_t maxB
 }
 
 int OpenForAppend(const std::filesystem::path& path, std::string& error) {
-    const int fd =
-        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-               0600);
+    const int fd = ::open(
+        path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = errno == ELOOP ? Reason(path, "a symlink, not followed")
                                : Reason(path, std::strerror(errno));

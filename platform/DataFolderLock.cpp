@@ -45,6 +45,8 @@ DataFolderLock::Outcome DataFolderLock::Acquire(const std::filesystem::path& fol
     return Outcome::Locked;
 }
 
-DataFolderLock::~DataFolderLock() { ::close(fd_); }
+DataFolderLock::~DataFolderLock() {
+    ::close(fd_);
+}
 
 }  // namespace plat
