@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace eng {
 
@@ -16,9 +17,33 @@ Node::~Node() {
     components_.clear();
 }
 
-Affine Node::WorldMatrix() const {
-    Affine local = LocalMatrix();
-    return parent_ ? parent_->WorldMatrix() * local : local;
+namespace {
+bool SameBits(Vec2 a, Vec2 b) {
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+}  // namespace
+
+const Affine& Node::CachedWorldMatrix() const {
+    WorldCache& cache = worldCache_;
+    const Affine* parentWorld = parent_ ? &parent_->CachedWorldMatrix() : nullptr;
+    const uint64_t parentStamp = parent_ ? parent_->worldCache_.stamp : 0;
+    const bool localChanged =
+        cache.stamp == 0 || !SameBits(cache.position, localPosition) ||
+        !SameBits(cache.scale, localScale) ||
+        std::bit_cast<uint32_t>(cache.rotation) != std::bit_cast<uint32_t>(localRotation);
+    if (localChanged) {
+        cache.position = localPosition;
+        cache.scale = localScale;
+        cache.rotation = localRotation;
+        cache.local = LocalMatrix();
+    }
+    if (localChanged || cache.parent != parent_ || cache.parentStamp != parentStamp) {
+        cache.world = parentWorld ? *parentWorld * cache.local : cache.local;
+        cache.parent = parent_;
+        cache.parentStamp = parentStamp;
+        cache.stamp = ++lastWorldStamp_;
+    }
+    return cache.world;
 }
 
 Vec2 Node::WorldPosition() const {

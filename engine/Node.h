@@ -43,7 +43,9 @@ public:
     int sortOrder = 0;
 
     Affine LocalMatrix() const { return Affine::Make(localPosition, localRotation, localScale); }
-    Affine WorldMatrix() const;
+    // Kept from the last call and computed again only when this node's local transform, an
+    // ancestor's, or the chain of parents changed since.
+    Affine WorldMatrix() const { return CachedWorldMatrix(); }
     Vec2 WorldPosition() const;
     void SetWorldPosition(Vec2 world);
     Vec2 WorldScale() const;
@@ -118,6 +120,7 @@ private:
     friend class Engine;
 
     void AttachComponent(std::unique_ptr<Behaviour> component, uint8_t frameHooks);
+    const Affine& CachedWorldMatrix() const;
     // Tells the frame loop that this subtree changed its place in the tree.
     void NoteMoved();
     void PropagateActive(bool wasActive);
@@ -135,6 +138,22 @@ private:
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Behaviour>> components_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
+
+    // The world matrix cache. The local transform is public and set directly, so a change is
+    // found by comparing it with the values the cache was made from, bit for bit; a change
+    // above is found by the parent's stamp, which every recomputation renews.
+    struct WorldCache {
+        Vec2 position;
+        Vec2 scale;
+        float rotation = 0.0f;
+        Affine local;
+        Affine world;
+        const Node* parent = nullptr;
+        uint64_t parentStamp = 0;
+        uint64_t stamp = 0;  // 0: never computed
+    };
+    mutable WorldCache worldCache_;
+    static inline uint64_t lastWorldStamp_ = 0;
 
     static inline bool sweepPending_ = false;
 };
