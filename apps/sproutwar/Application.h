@@ -4,6 +4,7 @@
 #include "apps/sproutwar/ScenarioRunner.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "platform/DataFolderLock.h"
 #include "platform/DebugLog.h"
 #include "platform/DeviceInfo.h"
 #include "platform/HttpClient.h"
@@ -15,6 +16,7 @@
 
 #include "game/session/GameSession.h"
 
+#include <istream>
 #include <memory>
 #include <random>
 
@@ -44,16 +46,22 @@ public:
     std::optional<eng::Vec2> Target(const std::string& target) override;
 
 private:
+    static constexpr const char* kAlreadyRunningMessage =
+        "Sproutwar is already running on this data folder. Close the other game first.";
+
+    bool OpenScript(std::unique_ptr<std::istream>& script, std::string* error);
     bool Init(std::string* error);
     bool LoadAssets(std::string* error);
     int RunWindowed();
-    int RunHeadless();
+    int RunHeadless(std::istream& script);
     void Shutdown();
     void ReportStartupResume();
 
     CommandLine commandLine_;
     std::filesystem::path dataFolder_;
     std::filesystem::path assetsFolder_;
+    std::unique_ptr<plat::DataFolderLock> folderLock_;
+    bool alreadyRunning_ = false;
     std::unique_ptr<plat::DebugLog> log_;
     std::unique_ptr<plat::Settings> settings_;
     std::unique_ptr<plat::IClock> clock_;

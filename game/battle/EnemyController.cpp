@@ -34,6 +34,7 @@ constexpr float kBossSpeedDivisor = 0.8f;
 constexpr float kLaneSecondsPerSpeed = 15.0f;
 constexpr float kNormalZombieScale = 0.7f;
 constexpr float kTextDamageSeconds = 2.0f;
+constexpr float kDeathEffectSeconds = 2.0f;
 constexpr float kTextDamageRise = 0.5f;
 constexpr double kSaplingDieDelay = 0.5;
 constexpr int kBossVibrationMs = 30;
@@ -199,9 +200,9 @@ void EnemyController::ShowTextDamage(double damage, bool crit) {
     if (TimeShowTextDamage >= 0.0f && now - TimeShowTextDamage < kTextDamageInterval) return;
     TimeShowTextDamage = now;
     eng::Vec2 at = TfHP->WorldPosition() + eng::Vec2{0.0f, kTextDamageRise};
-    eng::Node* text = SmartPool::Instance()->Spawn("PfTextGold", at, 0.0f);
+    eng::Node* text = gpr()->SpawnSomething("PfTextGold", at, 0.0f, kTextDamageSeconds,
+                                            gpc()->HudCanvas, false, false);
     if (!text) return;
-    if (gpc()->HudCanvas) text->SetParent(gpc()->HudCanvas, true);
     auto* label = text->GetComponent<eng::Text>();
     label->text = ToolHelper::FormatDouble(damage);
     label->bold = crit;
@@ -214,6 +215,8 @@ void EnemyController::ShowTextDamage(double damage, bool crit) {
 void EnemyController::Die() {
     if (dead) return;
     dead = true;
+    dm()->CheckAndIncreaseDailyMission(DailyMissionRequest::KillZombie, 1);
+    if (EnemyType == sproutwar::EnemyType::MiniBoss) dm()->CheckAndIncreaseAchieKillMiniBoss();
 
     GameplayController* gameplay = gpc();
     std::erase(gameplay->CurrentEnemySpawned, this);
@@ -257,9 +260,8 @@ void EnemyController::PlayDeathSound() const {
 }
 
 void EnemyController::SpawnDeathEffect() const {
-    if (eng::Node* effect = SmartPool::Instance()->Spawn("GOEffectDie", AimPoint(), 0.0f)) {
-        if (gpc()->HudCanvas) effect->SetParent(gpc()->HudCanvas, true);
-    }
+    gpr()->SpawnSomething("GOEffectDie", AimPoint(), 0.0f, kDeathEffectSeconds, gpc()->HudCanvas,
+                          false, false);
     if (EnemyType != sproutwar::EnemyType::Enemy) Vibration::Vibrate(kBossVibrationMs);
 }
 

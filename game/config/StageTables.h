@@ -2,6 +2,7 @@
 
 #include "game/tools/JsonRead.h"
 
+#include <string>
 #include <vector>
 
 namespace sproutwar {
@@ -28,6 +29,10 @@ void ReadFields(const json_read::Json& json, LevelRewardDatabase& out);
 
 // True when every stage has its waves.
 bool IsComplete(const std::vector<StageData>& stages);
+
+// The first wave a stage cannot be played with (a zombie count below 1: the wave would wait
+// for kills that never come), described for the log, or "" when every stage is playable.
+std::string UnplayableValue(const std::vector<StageData>& stages);
 
 // True when both chains cover all stages.
 bool IsComplete(const LevelRewardDatabase& database);

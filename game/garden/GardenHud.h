@@ -5,7 +5,7 @@
 namespace sproutwar {
 
 // The garden's view of the HUD: whether a panel covers the grid, the toast, the hint hand,
-// the quick-buy button and the drop machine's progress. The gameplay scene's wiring
+// the quick-buy button, the drop machine's progress and the fast-generation booster. The gameplay scene's wiring
 // implements it; without a HUD the garden plays on as if no panel were open.
 class GardenHud {
   public:
@@ -14,6 +14,9 @@ class GardenHud {
     virtual void CancelHintHand() = 0;
     virtual void RefreshQuickBuyButton() = 0;
     virtual void ShowDropProgress(float fill) = 0;
+    // The fast-generation booster's button: whether it runs, and its time left.
+    virtual void ShowFastGenRunning(bool running) = 0;
+    virtual void ShowFastGenTime(int remaining, float fill) = 0;
 
   protected:
     ~GardenHud() = default;

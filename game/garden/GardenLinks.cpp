@@ -83,6 +83,12 @@ void RefreshQuickBuyButton() {
 void ShowDropProgress(float fill) {
     if (GardenHud* hud = Hud()) hud->ShowDropProgress(fill);
 }
+void ShowFastGenRunning(bool running) {
+    if (GardenHud* hud = Hud()) hud->ShowFastGenRunning(running);
+}
+void ShowFastGenTime(int remaining, float fill) {
+    if (GardenHud* hud = Hud()) hud->ShowFastGenTime(remaining, fill);
+}
 void PlayDropMachine(bool fastGen) {
     Pending(fastGen ? "drop machine active_born" : "drop machine born");
 }

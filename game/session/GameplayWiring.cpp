@@ -7,6 +7,7 @@
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantShowUpType.h"
 #include "game/monetisation/AdsController.h"
+#include "game/online/TrackingController.h"
 #include "game/tools/ServiceRegistry.h"
 #include "game/ui/LoadingController.h"
 #include "game/ui/NoticeUI.h"
@@ -19,6 +20,7 @@ void GameplayWiring::Awake() {
     registry.Provide<RecordHost>(this, node()->Life());
     registry.Provide<BattleHud>(this, node()->Life());
     registry.Provide<GardenHud>(this, node()->Life());
+    registry.Provide<UserProperties>(this, node()->Life());
 }
 
 void GameplayWiring::ShowLoadingOverlay(bool shown) {
@@ -26,6 +28,10 @@ void GameplayWiring::ShowLoadingOverlay(bool shown) {
     if (!loading) return;
     if (shown) loading->Show();
     else loading->Hide();
+}
+
+void GameplayWiring::ShowNotice(const std::string& text, double seconds, int lines) {
+    nu()->ShowNotice(text, seconds, lines);
 }
 
 void GameplayWiring::StartGameplay() {
@@ -54,6 +60,8 @@ void GameplayWiring::AddOfflinePlant(int level) {
     gpc()->AddPlant(PlantShowUpType::Auto, level, false);
 }
 
+void GameplayWiring::StopAngry() { gpc()->StopAngry(); }
+
 bool GameplayWiring::HavePanelOpen() { return uic()->HavePanelOpen(); }
 bool GameplayWiring::IsButtonHighlightShowing() { return uic()->ShowingBtn; }
 void GameplayWiring::StartButtonHighlight() { uic()->ShowBtn(); }
@@ -67,8 +75,17 @@ void GameplayWiring::RefreshChapterIconAndMissions() {
 
 void GameplayWiring::ShowDrone() { uic()->ShowDrone(); }
 void GameplayWiring::ShowNotice(const std::string& text) { nu()->ShowNotice(text); }
+
+void GameplayWiring::SetUserProperty(const std::string& name, const std::string& value) {
+    trc()->SetUserProperty(name, value);
+}
 void GameplayWiring::CancelHintHand() { uic()->CancelShowHand(); }
 void GameplayWiring::RefreshQuickBuyButton() { uic()->OnUpdateBtnAddPlant(); }
 void GameplayWiring::ShowDropProgress(float fill) { uic()->SetProcessFastGen(fill); }
+void GameplayWiring::ShowFastGenRunning(bool running) { uic()->ShowFastGenRunning(running); }
+
+void GameplayWiring::ShowFastGenTime(int remaining, float fill) {
+    uic()->ShowFastGenTime(remaining, fill);
+}
 
 }  // namespace sproutwar

@@ -4,26 +4,34 @@
 
 #include "game/battle/BattleHud.h"
 #include "game/core/RecordHost.h"
+#include "game/core/UserProperties.h"
 #include "game/garden/GardenHud.h"
 #include "game/tools/BehaviourCore.h"
 
 namespace sproutwar {
 
 // The gameplay scene's answers to what the subsystems below the HUD ask of the game: the
-// record owner's start of play, the battlefield's and the garden's view of the HUD. Each
-// call goes to the scene service that does the work, exactly as the subsystem would have
-// called it itself; waking, it provides the three interfaces in the service registry.
-class GameplayWiring : public BehaviourCore, public RecordHost, public BattleHud, public GardenHud {
+// record owner's start of play and its analytics properties, the battlefield's and the
+// garden's view of the HUD. Each call goes to the scene service that does the work, exactly
+// as the subsystem would have called it itself; waking, it provides these interfaces in the
+// service registry.
+class GameplayWiring : public BehaviourCore,
+                       public RecordHost,
+                       public BattleHud,
+                       public GardenHud,
+                       public UserProperties {
   public:
     void Awake() override;
 
     // RecordHost
     void ShowLoadingOverlay(bool shown) override;
+    void ShowNotice(const std::string& text, double seconds, int lines) override;
     void StartGameplay() override;
     void ResumePlay(bool showBanner) override;
     void HideBanner() override;
     void RefreshOpeningSlot(int slot) override;
     void AddOfflinePlant(int level) override;
+    void StopAngry() override;
 
     // BattleHud and GardenHud
     bool HavePanelOpen() override;
@@ -34,9 +42,14 @@ class GameplayWiring : public BehaviourCore, public RecordHost, public BattleHud
     void RefreshChapterIconAndMissions() override;
     void ShowDrone() override;
     void ShowNotice(const std::string& text) override;
+
+    // UserProperties
+    void SetUserProperty(const std::string& name, const std::string& value) override;
     void CancelHintHand() override;
     void RefreshQuickBuyButton() override;
     void ShowDropProgress(float fill) override;
+    void ShowFastGenRunning(bool running) override;
+    void ShowFastGenTime(int remaining, float fill) override;
 };
 
 }  // namespace sproutwar

@@ -11,6 +11,7 @@ class UIController;
 class SoundController;
 class NoticeUI;
 class TrackingController;
+class UserProperties;
 
 // Base of every game behaviour: the service accessors through which game code reaches the
 // scene singletons, and the routine helpers that keep at most one copy of a periodic routine.
@@ -26,6 +27,8 @@ public:
     static inline SoundController* sc();
     static inline NoticeUI* nu();
     static inline TrackingController* trc();
+    // The analytics user properties as seen from below the online services.
+    static inline UserProperties* analytics();
 
     // Stops the routine `handle` refers to, if it still runs.
     void StopOneRoutine(eng::RoutineHandle& handle);
