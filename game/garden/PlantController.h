@@ -61,14 +61,20 @@ public:
     void ResetAll();
     void StopRunOpenPlant();
 
-    // Whether this plant may take part in a merge with `mover` (the merge-partner rule).
+    // Whether this plant may take part in a merge with `mover` (the merge-partner rule: it
+    // picks the highlighted slots and the automatic partner).
     bool IsMergePartnerFor(const PlantController& mover) const;
+    // Whether this plant, dropped on `target`, merges with it: the merge-partner rule seen
+    // from the target, with this plant's own pot and golden checks added.
+    bool MayMergeOnto(const PlantController& target) const;
     // The slots holding this plant's merge partners, in grid order.
     std::vector<GridPlantController*> FindMergePartners() const;
 
-    void Merge();
+    // Merges this plant into the plant on `target`.
+    void Merge(GridPlantController* target);
     void MoveToNewGrid(GridPlantController* grpc);
-    void SwapPlant();
+    // Trades slots with the plant on `target`.
+    void SwapPlant(GridPlantController* target);
     void ResetPosition();
     void ThrowToTrash(bool anim);
     bool MergeAuto(bool force);
@@ -92,7 +98,6 @@ private:
     void HighlightPartners();
     static void HideAllGlows();
     bool DragBlocked() const;
-    void DropOnTarget();
     void FinishNewRecord(int level);
     static double GameNow();
 

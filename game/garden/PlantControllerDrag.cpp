@@ -1,6 +1,6 @@
 // The garden half of PlantController, second part: pressing, double tapping and dragging a
-// plant, and what a drop does: merge, move, swap, snap back or the trash can; plus the
-// automatic merge move.
+// plant, the moves a drop carries out (GardenMove decides which: merge, move, swap, snap
+// back or the trash can); plus the automatic merge move.
 #include "engine/Animation.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
@@ -8,6 +8,7 @@
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
 #include "game/garden/GardenLinks.h"
+#include "game/garden/GardenMove.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/garden/TrashCan.h"
@@ -34,6 +35,10 @@ bool Contains(const std::string& text, const char* part) {
 bool PlantController::IsMergePartnerFor(const PlantController& mover) const {
     return this != &mover && Level == mover.Level && !IsPot && Level <= kHighestMergeLevel &&
            typePlant != PlantShowUpType::Gold;
+}
+
+bool PlantController::MayMergeOnto(const PlantController& target) const {
+    return target.IsMergePartnerFor(*this) && !IsPot && typePlant != PlantShowUpType::Gold;
 }
 
 std::vector<GridPlantController*> PlantController::FindMergePartners() const {
@@ -127,47 +132,13 @@ void PlantController::OnEndDrag(const eng::PointerEvent&) {
         HideAllGlows();
         const bool trashMayTakeIt =
             !garden_links::TutorialContentShowing() || garden_links::TrashTutorialShowing();
-        if (controller->TrashColling && trashMayTakeIt)
-            ThrowToTrash(true);
-        else
-            DropOnTarget();
+        const GardenMove move = controller->TrashColling && trashMayTakeIt
+                                    ? GardenMove::ForDiscard(*this)
+                                    : GardenMove::ForDrop(*this, controller->CurrentGridPlant);
+        move.Apply();
     }
     if (controller->TrashColling) trash->PlayDone();
     beginDrag = false;
-}
-
-void PlantController::DropOnTarget() {
-    const std::string tutorial = garden_links::CurrentTutorialId();
-    GridPlantController* target = gpc()->CurrentGridPlant;
-    const bool otherTutorial =
-        !tutorial.empty() && !Contains(tutorial, "HardTut") && !Contains(tutorial, "TrashTut");
-    if (otherTutorial || !target) {
-        ResetPosition();
-        return;
-    }
-    const bool trashTutorial = garden_links::TrashTutorialShowing();
-    PlantController* other = target->CurrentPlant();
-    const bool merge = other && other->Level == Level && target != GridPlantParent &&
-                       !other->IsPot && !IsPot && Level <= kHighestMergeLevel &&
-                       typePlant != PlantShowUpType::Gold;
-    if (merge) {
-        if (trashTutorial)
-            ResetPosition();
-        else
-            Merge();
-    } else if (target == GridPlantParent || target->Locked) {
-        ResetPosition();
-    } else if (other) {
-        if (trashTutorial)
-            ResetPosition();
-        else
-            SwapPlant();
-    } else {
-        if (trashTutorial)
-            ResetPosition();
-        else
-            MoveToNewGrid(target);
-    }
 }
 
 void PlantController::OnApplicationPause(bool paused) {
@@ -178,9 +149,8 @@ void PlantController::OnApplicationPause(bool paused) {
     OnEndDrag(here);
 }
 
-void PlantController::Merge() {
+void PlantController::Merge(GridPlantController* target) {
     GameplayController* controller = gpc();
-    GridPlantController* target = controller->CurrentGridPlant;
     if (PlantController* replaced = target->CurrentPlant()) {
         replaced->ReturnToPool();
         target->SetCurrentPlant(nullptr);
@@ -230,8 +200,7 @@ void PlantController::MoveToNewGrid(GridPlantController* grpc) {
     if (garden_links::CurrentTutorialId() == "HardTut5") garden_links::TutorialStepDone("HardTut5");
 }
 
-void PlantController::SwapPlant() {
-    GridPlantController* target = gpc()->CurrentGridPlant;
+void PlantController::SwapPlant(GridPlantController* target) {
     GridPlantController* own = GridPlantParent;
     PlantController* other = target->CurrentPlant();
     other->MoveToNewGrid(own);
@@ -262,7 +231,8 @@ bool PlantController::MergeAuto(bool force) {
     const std::vector<GridPlantController*> partners = FindMergePartners();
     if (partners.empty()) return false;
     PlantController* mover = partners.front()->CurrentPlant();
-    controller->CurrentGridPlant = GridPlantParent;
+    GridPlantController* target = GridPlantParent;
+    controller->CurrentGridPlant = target;
     controller->mergingAuto = true;
 
     eng::Node* moving = mover->node();
@@ -273,8 +243,8 @@ bool PlantController::MergeAuto(bool force) {
     tween->onUpdate = [moving, from, to](float t) {
         moving->SetWorldPosition(eng::Vec2::Lerp(from, to, t));
     };
-    tween->onComplete = [mover, controller] {
-        mover->Merge();
+    tween->onComplete = [mover, target, controller] {
+        mover->Merge(target);
         controller->mergingAuto = false;
     };
     return true;
