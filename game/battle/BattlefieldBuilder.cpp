@@ -6,7 +6,9 @@
 #include "engine/ui/Build.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/DamageNumber.h"
 #include "game/battle/EnemyController.h"
+#include "game/battle/KeepBelowLine.h"
 #include "game/battle/GameplayController.h"
 #include "game/battle/SpawnableItem.h"
 #include "game/battle/TreeWarning.h"
@@ -21,7 +23,6 @@ namespace {
 
 // Above the lane, the zombies and the zombies near the tree (sorting order 3).
 constexpr int kHudCanvasSortOrder = 10;
-constexpr float kTextDamageSeconds = 2.0f;
 constexpr float kDeathEffectSeconds = 2.0f;
 constexpr eng::Color kTextOutline{30, 30, 30, 255};
 
@@ -46,6 +47,8 @@ std::unique_ptr<eng::Node> MakeEnemy() {
     AddLook(*root, "SkeBoss", EnemyType::Boss, {2.0f, 2.2f});
     AddNode(*root, "TfBullet", {0.0f, 0.7f});
     eng::Node* hp = AddNode(*root, "TfHP", {0.0f, 1.9f});
+    hp->AddComponent<KeepBelowLine>(LayoutData::kTopBarBottom,
+                                    EnemyController::kHPBarHeight * 0.5f / eng::kPixelsPerUnit);
     eng::Node* bar = AddNode(*hp, "HPBar", {});
     bar->size = {EnemyController::kHPBarWidth / eng::kPixelsPerUnit,
                  EnemyController::kHPBarHeight / eng::kPixelsPerUnit};
@@ -66,7 +69,8 @@ std::unique_ptr<eng::Node> MakeTextGold() {
     auto* label = root->AddComponent<eng::Text>();
     label->bold = true;
     label->outline = kTextOutline;
-    root->AddComponent<AutoDeActiveAfterDelay>(kTextDamageSeconds);
+    root->AddComponent<DamageNumber>();
+    root->AddComponent<AutoDeActiveAfterDelay>(DamageNumber::kLifeSeconds);
     return root;
 }
 

@@ -32,8 +32,9 @@ constexpr int kOwnLayerSortOrder = 3;
 constexpr float kBossSpeedDivisor = 0.8f;
 constexpr float kLaneSecondsPerSpeed = 15.0f;
 constexpr float kNormalZombieScale = 0.7f;
-constexpr float kTextDamageSeconds = 2.0f;
 constexpr float kTextDamageRise = 0.5f;
+constexpr float kNumberHeight = 0.34f;
+constexpr float kCritNumberHeight = 0.44f;
 constexpr double kSaplingDieDelay = 0.5;
 constexpr int kBossVibrationMs = 30;
 
@@ -107,6 +108,7 @@ void EnemyController::SetupData(::EnemyType type, int level) {
     GOCritEffect->SetActive(false);
     TNormal.Kill();
     TimeShowTextDamage = -1.0f;
+    damageNumbers_.Clear();
 
     dead = false;
     EnemyType = type;
@@ -205,9 +207,11 @@ void EnemyController::ShowTextDamage(double damage, bool crit) {
     label->text = ToolHelper::FormatDouble(damage);
     label->bold = crit;
     label->color = crit ? eng::Color{255, 80, 60, 255} : eng::Color::White();
-    label->height = crit ? 0.5f : 0.38f;
-    eng::Engine::Current().Tweens().MoveWorld(text, at + eng::Vec2{0.0f, kTextDamageRise},
-                                              kTextDamageSeconds, eng::Ease::OutQuad);
+    label->height = crit ? kCritNumberHeight : kNumberHeight;
+    if (auto* number = text->GetComponent<DamageNumber>()) {
+        number->Begin(at);
+        damageNumbers_.Push(*number);
+    }
 }
 
 void EnemyController::Die() {

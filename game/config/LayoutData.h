@@ -12,8 +12,11 @@
 struct LayoutData {
     static constexpr int kLaneWaypointCount = 24;
     static constexpr int kSlotCount = 12;
+    // The HUD's top bar covers the screen above this line; the lane starts below it and
+    // nothing of the battlefield is drawn over it.
+    static constexpr float kTopBarBottom = 8.55f;
 
-    std::vector<eng::Vec2> laneWaypoints;  // 24, from the top of the screen to the tree
+    std::vector<eng::Vec2> laneWaypoints;  // 24, from below the top bar to the tree
     std::vector<eng::Vec2> slotPositions;  // 12, row by row from the top left
     eng::Vec2 trashPosition;
     eng::Vec2 dronePosition;

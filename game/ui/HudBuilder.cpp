@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/config/LayoutData.h"
 #include "game/tools/AutoDeActiveAfterDelay.h"
 #include "game/tools/SmartPool.h"
 #include "game/ui/GreyLook.h"
@@ -34,6 +35,10 @@ constexpr float kTopBarY = 9.1f;
 constexpr float kBoosterRowY = 1.55f;
 // Above the banner strip at the bottom of the screen.
 constexpr float kBottomRowY = -7.7f;
+
+constexpr eng::Color kTopBarColor{52, 80, 44, 255};
+constexpr eng::Color kTopBarEdgeColor{30, 46, 26, 255};
+constexpr float kTopBarEdge = 0.06f;
 
 enum ButtonColor { kGreen = 0, kOrange = 1, kBlue = 2, kPurple = 3, kRed = 4 };
 
@@ -89,6 +94,23 @@ UIController::LockedButton AddLockedButton(eng::Node& hud, const std::string& na
     locked.Caption = AddCaption(*locked.Btn, key);
     locked.TxtUnlock = AddUnlockLabel(*locked.Btn);
     return locked;
+}
+
+// An opaque band behind the counters and the top buttons: zombies walk out from under it,
+// and nothing of the battlefield shows through the counters.
+void BuildTopBar(eng::Node& hud) {
+    const float top = eng::kCanvasHeight * 0.5f / eng::kPixelsPerUnit;
+    const float height = top - LayoutData::kTopBarBottom;
+    const float width = eng::kCanvasWidth / eng::kPixelsPerUnit;
+    eng::Image* band =
+        AddImage(hud, "TopBar", "", {0.0f, top - height * 0.5f}, {width, height});
+    band->color = kTopBarColor;
+    band->cornerRadius = 0.0f;
+    band->raycastTarget = true;  // a press on the bar never reaches the lane below
+    eng::Image* edge = AddImage(*band->node(), "Edge", "", {0.0f, -height * 0.5f},
+                                {width, kTopBarEdge});
+    edge->color = kTopBarEdgeColor;
+    edge->cornerRadius = 0.0f;
 }
 
 void BuildCounters(eng::Node& hud, UIController& ui) {
@@ -268,6 +290,7 @@ void BuildHud(eng::Node& parent) {
     ui.Canvas = hud;
 
     BuildBottomBar(*hud, ui);
+    BuildTopBar(*hud);
     BuildCounters(*hud, ui);
     BuildTopButtons(*hud, ui);
     BuildMissionStrip(*hud, ui);

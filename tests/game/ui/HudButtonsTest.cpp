@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DrawOrder.h"
 #include "engine/Node.h"
 #include "engine/ui/Text.h"
 #include "game/garden/GridPlantController.h"
@@ -186,6 +187,34 @@ TEST_F(HudButtonsTest, ShopBadgeFollowsTheFreeGemTime) {
     Seconds(2.5);
     EXPECT_TRUE(Ui().NotiShopGem->ActiveSelf());
     EXPECT_TRUE(Ui().BtnShop->Noti->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever the battlefield draws (zombies, hit-point bars, damage numbers, banners) comes
+// before the HUD's top bar and buttons in drawing order, so none of it covers them.
+TEST_F(HudButtonsTest, BattlefieldDrawsUnderTheTopBarAndTheButtons) {
+    Gpc().StartStage();
+    Seconds(6.0);
+    const std::vector<eng::DrawItem> order = eng::CollectDrawOrder(*engine_);
+    auto isUnder = [](const eng::Node& node, const char* root) {
+        for (const eng::Node* at = &node; at; at = at->Parent())
+            if (at->Name() == root) return true;
+        return false;
+    };
+    size_t lastBattlefield = 0, firstHud = order.size();
+    int zombies = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const eng::Node& node = *order[i].node;
+        if (isUnder(node, "Battlefield")) lastBattlefield = i;
+        if (isUnder(node, "Battlefield") && node.Name().rfind("PfEnemy", 0) == 0) ++zombies;
+        if (firstHud == order.size() && (node.Name() == "TopBar" || node.Name() == "BtnSetting"))
+            firstHud = i;
+    }
+    EXPECT_GT(zombies, 0);
+    EXPECT_LT(lastBattlefield, firstHud);
 }
 
 }  // namespace
