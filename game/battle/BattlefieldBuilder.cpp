@@ -25,11 +25,16 @@ namespace {
 constexpr int kHudCanvasSortOrder = 10;
 constexpr float kDeathEffectSeconds = 2.0f;
 constexpr eng::Color kTextOutline{30, 30, 30, 255};
+// Wide enough for a crit of the longest amount at a readable size.
+constexpr eng::Vec2 kDamageNumberBox{2.4f, 0.6f};
 
 using eng::build::AddNode;
 
-eng::Text* AddLabel(eng::Node& parent, const std::string& name, eng::Vec2 position, float height) {
+// A label fitted to `box`, its node's rectangle.
+eng::Text* AddLabel(eng::Node& parent, const std::string& name, eng::Vec2 position, float height,
+                    eng::Vec2 box) {
     auto* label = eng::build::AddText(parent, name, position, height);
+    label->node()->size = box;
     label->bold = true;
     label->outline = kTextOutline;
     return label;
@@ -66,6 +71,7 @@ std::unique_ptr<eng::Node> MakeEnemy() {
 
 std::unique_ptr<eng::Node> MakeTextGold() {
     auto root = std::make_unique<eng::Node>("PfTextGold");
+    root->size = kDamageNumberBox;
     auto* label = root->AddComponent<eng::Text>();
     label->bold = true;
     label->outline = kTextOutline;
@@ -105,10 +111,12 @@ void BuildTree(eng::Node& battlefield, eng::Node& hud, GameplayController& gamep
 
 void BuildStageStrip(eng::Node& battlefield, GameplayController& gameplay) {
     eng::Node* strip = AddNode(battlefield, "StageStrip", {0.6f, 0.35f});
-    gameplay.TxtStageBefore = AddLabel(*strip, "TxtStageBefore", {-0.9f, 0.0f}, 0.34f);
-    gameplay.TxtStageCurrent = AddLabel(*strip, "TxtStageCurrent", {0.0f, 0.0f}, 0.5f);
-    gameplay.TxtStageAfter = AddLabel(*strip, "TxtStageAfter", {0.9f, 0.0f}, 0.34f);
-    gameplay.TxtWave = AddLabel(*strip, "TxtWave", {0.0f, -0.5f}, 0.34f);
+    gameplay.TxtStageBefore =
+        AddLabel(*strip, "TxtStageBefore", {-0.9f, 0.0f}, 0.34f, {0.8f, 0.42f});
+    gameplay.TxtStageCurrent =
+        AddLabel(*strip, "TxtStageCurrent", {0.0f, 0.0f}, 0.5f, {0.95f, 0.6f});
+    gameplay.TxtStageAfter = AddLabel(*strip, "TxtStageAfter", {0.9f, 0.0f}, 0.34f, {0.8f, 0.42f});
+    gameplay.TxtWave = AddLabel(*strip, "TxtWave", {0.0f, -0.5f}, 0.34f, {1.6f, 0.42f});
 }
 
 void BuildAnnouncements(eng::Node& battlefield, GameplayController& gameplay) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -215,6 +217,52 @@ TEST_F(HudButtonsTest, BattlefieldDrawsUnderTheTopBarAndTheButtons) {
     }
     EXPECT_GT(zombies, 0);
     EXPECT_LT(lastBattlefield, firstHud);
+}
+
+}  // namespace
+
+namespace {
+
+// Relative luminance and contrast ratio of two opaque colours, as accessibility guides define
+// them.
+double Luminance(eng::Color c) {
+    auto channel = [](uint8_t value) {
+        const double v = value / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+double Contrast(eng::Color a, eng::Color b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+eng::Color Over(eng::Color top, eng::Color below) {
+    const float alpha = top.a / 255.0f;
+    auto mix = [alpha](uint8_t t, uint8_t b) {
+        return static_cast<uint8_t>(t * alpha + b * (1.0f - alpha) + 0.5f);
+    };
+    return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 255};
+}
+
+// A locked control's caption stays readable whatever is behind it: the greyed button does not
+// dim it, and its plate keeps white text at 4.5:1 or better even over white.
+TEST_F(HudButtonsTest, LockedCaptionsKeepTheirContrastOverAnyBackground) {
+    AtStage(0);
+    const std::vector<eng::Text*> labels = {
+        Ui().BtnEndlessHarvest.TxtUnlock, Ui().BtnEndlessSeed.TxtUnlock,
+        Ui().BtnMission.TxtUnlock,        Ui().BtnFastGen.TxtUnlock,
+        Ui().BtnAutoMerge.TxtUnlock,      Ui().BtnDoubleRich.TxtUnlock,
+        Ui().BtnSlowDown.TxtUnlock};
+    ASSERT_TRUE(Ui().BtnFastGen.Grey->grey);
+    for (const eng::Text* label : labels) {
+        ASSERT_FALSE(label->text.empty()) << label->node()->Path();
+        EXPECT_FALSE(label->inheritTint) << label->node()->Path();
+        for (eng::Color background : {eng::Color::White(), eng::Color{120, 200, 90, 255}})
+            EXPECT_GE(Contrast(label->color, Over(label->backing, background)), 4.5)
+                << label->node()->Path();
+    }
 }
 
 }  // namespace
