@@ -114,6 +114,7 @@ bool Application::Init(std::string* error) {
     remoteConfig_ = std::make_unique<plat::RemoteConfigService>(*http_, *settings_, *clock_);
     notifications_ = std::make_unique<plat::LocalNotifications>(dataFolder_);
     engine_ = std::make_unique<eng::Engine>();
+    InstallTextMetrics();
     if (!LoadAssets(error)) return false;
 
     sproutwar::GameContext context;
@@ -147,6 +148,17 @@ bool Application::LoadAssets(std::string* error) {
         eng::RecipeBook::Instance().LoadShapeRecipes(*recipes);
     if (auto sounds = plat::ReadFileBytes(assetsFolder_ / "sounds.json")) sounds_.LoadJson(*sounds);
     return true;
+}
+
+// Labels fit their boxes by the fonts that draw them, in the window and headless alike.
+void Application::InstallTextMetrics() {
+    std::string error;
+    textMetrics_ = sdlb::TtfTextMetrics::Create(&error);
+    if (!textMetrics_) {
+        eng::LogWarning("Labels fit by estimated text sizes: " + error);
+        return;
+    }
+    eng::TextMetrics::Install(textMetrics_.get());
 }
 
 int Application::RunHeadless(std::istream& script) {
@@ -255,4 +267,6 @@ void Application::Shutdown() {
     Quit();
     engine_.reset();
     session_.reset();
+    eng::TextMetrics::Install(nullptr);
+    textMetrics_.reset();
 }

@@ -2,6 +2,7 @@
 
 #include "apps/sproutwar/CommandLine.h"
 #include "apps/sproutwar/ScenarioRunner.h"
+#include "backends/sdl2/TtfTextMetrics.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "platform/DataFolderLock.h"
@@ -56,6 +57,7 @@ private:
     int RunHeadless(std::istream& script);
     void Shutdown();
     void ReportStartupResume();
+    void InstallTextMetrics();
 
     CommandLine commandLine_;
     std::filesystem::path dataFolder_;
@@ -74,6 +76,7 @@ private:
     eng::SoundBank sounds_;
     std::unique_ptr<eng::IAudioDevice> audio_;
     std::mt19937 random_;
+    std::unique_ptr<sdlb::TtfTextMetrics> textMetrics_;
     std::unique_ptr<sproutwar::GameSession> session_;
     std::unique_ptr<eng::Engine> engine_;
     bool quitNotified_ = false;

@@ -28,6 +28,7 @@ void NoticeUI::BuildToast() {
     back->color = kToastBack;
     back->cornerRadius = 0.3f;
     eng::Node* line = GOContent->CreateChild("Text");
+    line->size = kToastSize - eng::Vec2{0.4f, 0.2f};
     TxtContent = line->AddComponent<eng::Text>("", kToastTextHeight);
     TxtContent->wrapWidth = kToastSize.x - 0.4f;
 }
