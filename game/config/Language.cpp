@@ -1,6 +1,7 @@
 #include "game/config/Language.h"
 
 #include "engine/Log.h"
+#include "game/tools/ServiceRegistry.h"
 #include "game/tools/GameContext.h"
 #include "platform/AtomicFile.h"
 
@@ -40,13 +41,15 @@ void DropTrailingLineFeed(std::string& text) {
 
 }  // namespace
 
+Language::Texts& Language::State() { return ServiceRegistry::Current().Owned<Texts>(); }
+
 std::string Language::Name(Languages language) {
     return language == Languages::vn ? "vn" : "en";
 }
 
 std::optional<std::string> Language::RawText(Languages languageType) {
-    if (auto cached = languageResource.find(languageType); cached != languageResource.end())
-        return cached->second;
+    std::map<Languages, std::string>& cache = State().languageResource;
+    if (auto cached = cache.find(languageType); cached != cache.end()) return cached->second;
     std::filesystem::path file =
         GameContext::Get().assetsFolder / "Languages" / (Name(languageType) + ".xml");
     std::optional<std::string> text = plat::ReadFileBytes(file);
@@ -54,20 +57,21 @@ std::optional<std::string> Language::RawText(Languages languageType) {
         eng::LogError("Language file not found: " + file.string());
         return std::nullopt;
     }
-    languageResource[languageType] = *text;
+    cache[languageType] = *text;
     return text;
 }
 
 std::optional<std::map<std::string, std::string>> Language::Parse(const std::string& raw,
                                                                   const std::string& source) {
+    pugi::xml_document& document = State().xmlDocument;
     pugi::xml_parse_result result =
-        xmlDocument.load_string(raw.c_str(), pugi::parse_default | pugi::parse_declaration);
+        document.load_string(raw.c_str(), pugi::parse_default | pugi::parse_declaration);
     if (!result) {
         eng::LogError("Language file " + source + " is not valid XML (" + result.description() +
                       " at offset " + std::to_string(result.offset) + "); texts kept as they were");
         return std::nullopt;
     }
-    pugi::xml_node root = xmlDocument.first_child().next_sibling();
+    pugi::xml_node root = document.first_child().next_sibling();
     if (!root) {
         eng::LogError("Language file " + source +
                       " has no root element after its declaration; texts kept as they were");
@@ -88,19 +92,20 @@ void Language::LoadLanguageFile(Languages languageType) {
     std::optional<std::map<std::string, std::string>> entries =
         Parse(*raw, "Languages/" + Name(languageType));
     if (!entries) return;
-    dict = std::move(*entries);
-    CurrentLanguage = languageType;
+    Texts& texts = State();
+    texts.dict = std::move(*entries);
+    texts.CurrentLanguage = languageType;
 }
 
 const std::map<std::string, std::string>& Language::ChangeLanguage(Languages lang) {
     LoadLanguageFile(lang);
     // A copy: a label may be created or destroyed by what its new text sets off.
-    std::vector<LanguageFollower*> labels = ListLableLanguage;
+    const std::vector<LanguageFollower*>& listed = State().ListLableLanguage;
+    std::vector<LanguageFollower*> labels = listed;
     for (LanguageFollower* label : labels)
-        if (std::find(ListLableLanguage.begin(), ListLableLanguage.end(), label) !=
-            ListLableLanguage.end())
-            label->SetText();
+        if (std::find(listed.begin(), listed.end(), label) != listed.end()) label->SetText();
     static const std::map<std::string, std::string> kNone;
+    const std::optional<std::map<std::string, std::string>>& dict = State().dict;
     return dict ? *dict : kNone;
 }
 
@@ -110,6 +115,7 @@ std::string Language::ReplaceLineBreaks(std::string text) {
 }
 
 std::string Language::GetKey(const std::string& key, const std::string& defaults) {
+    const std::optional<std::map<std::string, std::string>>& dict = State().dict;
     if (!dict) return key;
     auto entry = dict->find(key);
     if (entry == dict->end()) return defaults;
@@ -120,11 +126,11 @@ std::string Language::GetKey(const std::string& key, const std::string& defaults
 }
 
 void Language::Register(LanguageFollower* label) {
-    ListLableLanguage.push_back(label);
+    State().ListLableLanguage.push_back(label);
 }
 
 void Language::Unregister(LanguageFollower* label) {
-    std::erase(ListLableLanguage, label);
+    std::erase(State().ListLableLanguage, label);
 }
 
 }  // namespace sproutwar

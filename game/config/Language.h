@@ -27,14 +27,20 @@ class LanguageFollower {
 // in force as they were, so the screen never goes blank because of one damaged file.
 class Language {
   public:
-    // Key → text of the loaded language; empty until a language has loaded.
-    static inline std::optional<std::map<std::string, std::string>> dict;
-    static inline std::vector<LanguageFollower*> ListLableLanguage;
-    // Raw file text by language, so switching back and forth reads each file once.
-    static inline std::map<Languages, std::string> languageResource;
-    static inline pugi::xml_document xmlDocument;
-    // The language whose texts are in `dict`.
-    static inline Languages CurrentLanguage = Languages::en;
+    // What the language keeps for the game session (see ServiceRegistry::Owned).
+    struct Texts {
+        // Key → text of the loaded language; empty until a language has loaded.
+        std::optional<std::map<std::string, std::string>> dict;
+        std::vector<LanguageFollower*> ListLableLanguage;
+        // Raw file text by language, so switching back and forth reads each file once.
+        std::map<Languages, std::string> languageResource;
+        pugi::xml_document xmlDocument;
+        // The language whose texts are in `dict`.
+        Languages CurrentLanguage = Languages::en;
+    };
+
+    // The running session's texts.
+    static Texts& State();
 
     static void LoadLanguageFile(Languages languageType);
     static const std::map<std::string, std::string>& ChangeLanguage(Languages lang);

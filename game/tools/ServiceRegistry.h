@@ -11,9 +11,9 @@ namespace sproutwar {
 class GameSession;
 
 // The one registry through which game code finds its services: the device context the game
-// runs on, the scene singletons (SingletonCore) and the small interfaces a lower subsystem
+// runs on, the scene singletons (SingletonCore), the small interfaces a lower subsystem
 // owns and a higher one implements (the wallet's listener, the battlefield's view of the
-// HUD). The game session owns it; while no session runs (a unit test of one piece), a
+// HUD), and the state a piece keeps for the whole session (the language texts). The game session owns it; while no session runs (a unit test of one piece), a
 // stand-in registry answers.
 //
 // The lifetime rule, the same for every entry: an entry is reachable exactly as long as the
@@ -40,6 +40,16 @@ class ServiceRegistry {
         const size_t slot = Slot<Service>();
         if (slot >= entries_.size() || entries_[slot].life.expired()) return nullptr;
         return static_cast<Service*>(entries_[slot].service);
+    }
+
+    // State the session keeps for one piece of the game (the language texts, say), made on
+    // first use and kept until the session ends.
+    template <typename State>
+    State& Owned() {
+        const size_t slot = Slot<State>();
+        if (owned_.size() <= slot) owned_.resize(slot + 1);
+        if (!owned_[slot]) owned_[slot] = std::make_shared<State>();
+        return *static_cast<State*>(owned_[slot].get());
     }
 
     GameContext& Context() { return context_; }
@@ -69,6 +79,7 @@ class ServiceRegistry {
     static inline size_t nextSlot_ = 0;
     GameContext context_;
     std::vector<Entry> entries_;
+    std::vector<std::shared_ptr<void>> owned_;
 };
 
 }  // namespace sproutwar

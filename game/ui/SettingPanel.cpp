@@ -92,7 +92,7 @@ void SettingPanel::OnChooseLanguage(Languages language) {
 }
 
 void SettingPanel::ShowLanguageChoice() {
-    bool english = Language::CurrentLanguage == Languages::en;
+    bool english = Language::State().CurrentLanguage == Languages::en;
     for (auto [button, chosen] : {std::pair{BtnEnglish, english}, {BtnVietnamese, !english}}) {
         if (!button) continue;
         if (auto* image = button->node()->GetComponent<eng::Image>()) {

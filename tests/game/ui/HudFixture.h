@@ -77,9 +77,9 @@ class HudTest : public testing::Test {
     ~HudTest() override {
         engine_.reset();
         session.reset();
-        Language::dict.reset();
-        Language::languageResource.clear();
-        Language::CurrentLanguage = Languages::en;
+        Language::State().dict.reset();
+        Language::State().languageResource.clear();
+        Language::State().CurrentLanguage = Languages::en;
     }
 
     static DataManager& Dm() { return *DataManager::Instance(); }

@@ -25,7 +25,7 @@ class LanguageTest : public UiTest {
   protected:
     // Loads `body` as the Vietnamese file.
     void LoadVietnamese(const std::string& body) {
-        Language::languageResource[Languages::vn] = body;
+        Language::State().languageResource[Languages::vn] = body;
         Language::LoadLanguageFile(Languages::vn);
     }
 };
@@ -54,7 +54,7 @@ TEST_F(LanguageTest, ItemsOfTheRootAfterTheDeclarationBecomeTheTexts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LoadVietnamese(std::string(kDeclaration) + "<language>" + c.items + "</language>");
-        ASSERT_TRUE(Language::dict);
+        ASSERT_TRUE(Language::State().dict);
         EXPECT_EQ(Language::GetKey("K", "default"), c.expected);
     }
 }
@@ -90,7 +90,7 @@ TEST_F(LanguageTest, AMissingFileKeepsTheTextsInForce) {
     LogCapture log;
     Language::ChangeLanguage(Languages::vn);
     EXPECT_EQ(Language::GetKey("TEXT_LOADING", ""), loading);
-    EXPECT_EQ(Language::CurrentLanguage, Languages::en);
+    EXPECT_EQ(Language::State().CurrentLanguage, Languages::en);
     EXPECT_TRUE(log.Contains("Language file not found"));
 }
 
@@ -99,9 +99,9 @@ TEST_F(LanguageTest, ChangingLanguageRefreshesEveryRegisteredLabel) {
     auto* text = node.AddComponent<eng::Text>();
     auto* label = node.AddComponent<LabelLanguages>();
     label->KEY = "K";
-    Language::languageResource[Languages::en] =
+    Language::State().languageResource[Languages::en] =
         std::string(kDeclaration) + R"(<l><item key="K">  Two\nlines  </item></l>)";
-    Language::languageResource[Languages::vn] =
+    Language::State().languageResource[Languages::vn] =
         std::string(kDeclaration) + R"(<l><item key="K">Hai dòng</item></l>)";
 
     Language::ChangeLanguage(Languages::en);
@@ -112,7 +112,7 @@ TEST_F(LanguageTest, ChangingLanguageRefreshesEveryRegisteredLabel) {
     node.Destroy();
     engine->Step(ui_test::kFrameSeconds);  // the sweep frees the label
     Language::ChangeLanguage(Languages::en);
-    EXPECT_TRUE(Language::ListLableLanguage.empty());
+    EXPECT_TRUE(Language::State().ListLableLanguage.empty());
 }
 
 TEST_F(LanguageTest, LabelsWithoutATextSayWhichObjectItIs) {
@@ -123,7 +123,7 @@ TEST_F(LanguageTest, LabelsWithoutATextSayWhichObjectItIs) {
 }
 
 TEST_F(LanguageTest, LanguageTextShowsItsKeyOrItsDefaultOnce) {
-    Language::languageResource[Languages::en] =
+    Language::State().languageResource[Languages::en] =
         std::string(kDeclaration) + R"(<l><item key="K">Chapter</item></l>)";
     Language::ChangeLanguage(Languages::en);
     struct Case {

@@ -80,9 +80,9 @@ class LayoutCheckTest : public testing::TestWithParam<Languages> {
     void TearDown() override {
         run_.reset();
         eng::TextMetrics::Install(nullptr);
-        Language::dict.reset();
-        Language::languageResource.clear();
-        Language::CurrentLanguage = Languages::en;
+        Language::State().dict.reset();
+        Language::State().languageResource.clear();
+        Language::State().CurrentLanguage = Languages::en;
     }
 
     static DataManager& Dm() { return *DataManager::Instance(); }

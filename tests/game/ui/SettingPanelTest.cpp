@@ -96,7 +96,7 @@ TEST_F(SettingPanelTest, ChoosingALanguageRelabelsThePanel) {
     EXPECT_EQ(title->text, "Settings");
     panel->OnChooseLanguage(Languages::vn);
     EXPECT_EQ(title->text, "Cài đặt");
-    EXPECT_EQ(Language::CurrentLanguage, Languages::vn);
+    EXPECT_EQ(Language::State().CurrentLanguage, Languages::vn);
 }
 
 }  // namespace

@@ -40,9 +40,9 @@ class UiTest : public ::testing::Test {
     }
 
     static void ForgetLanguages() {
-        Language::dict.reset();
-        Language::languageResource.clear();
-        Language::CurrentLanguage = Languages::en;
+        Language::State().dict.reset();
+        Language::State().languageResource.clear();
+        Language::State().CurrentLanguage = Languages::en;
     }
 
     eng::Node& NewNode(const std::string& name) {
