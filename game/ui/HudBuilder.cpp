@@ -63,7 +63,7 @@ enum ButtonColor { kGreen = 0, kOrange = 1, kBlue = 2, kPurple = 3, kRed = 4 };
 std::unique_ptr<eng::Node> MakeFloatingGold() {
     auto root = std::make_unique<eng::Node>(UIController::kFloatingGoldTemplate);
     root->overrideSorting = true;
-    root->sortOrder = UIController::kCounterSortOrder;
+    root->sortOrder = HudCounter::kSortOrder;
     root->size = kFloatingGoldBox;
     auto* label = root->AddComponent<TextGold>();
     label->TxtGold = root->AddComponent<eng::Text>();
@@ -144,11 +144,14 @@ void BuildTopBar(eng::Node& hud) {
 
 void BuildCounters(eng::Node& hud, UIController& ui) {
     AddImage(hud, "GoldBar", "hud_pill", {-3.0f, kTopBarY}, {3.0f, 0.78f});
-    ui.TfIconGold = AddImage(hud, "IconGold", "coin", {-4.45f, kTopBarY}, {0.8f, 0.8f})->node();
-    ui.TxtGold = AddLabel(hud, "TxtGold", {-2.8f, kTopBarY}, 0.46f, {2.4f, 0.7f});
+    eng::Node* goldIcon =
+        AddImage(hud, "IconGold", "coin", {-4.45f, kTopBarY}, {0.8f, 0.8f})->node();
+    eng::Text* goldLabel = AddLabel(hud, "TxtGold", {-2.8f, kTopBarY}, 0.46f, {2.4f, 0.7f});
+    ui.GoldCounter().Attach(goldLabel, goldIcon);
     AddImage(hud, "GemBar", "hud_pill", {0.55f, kTopBarY}, {2.5f, 0.78f});
-    ui.TfIconGem = AddImage(hud, "IconGem", "gem", {-0.6f, kTopBarY}, {0.8f, 0.8f})->node();
-    ui.TxtGem = AddLabel(hud, "TxtGem", {0.8f, kTopBarY}, 0.46f, {1.9f, 0.7f});
+    eng::Node* gemIcon = AddImage(hud, "IconGem", "gem", {-0.6f, kTopBarY}, {0.8f, 0.8f})->node();
+    eng::Text* gemLabel = AddLabel(hud, "TxtGem", {0.8f, kTopBarY}, 0.46f, {1.9f, 0.7f});
+    ui.GemCounter().Attach(gemLabel, gemIcon);
 }
 
 void BuildTopButtons(eng::Node& hud, UIController& ui) {

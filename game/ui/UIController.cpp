@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <random>
 #include <typeinfo>
 
 #include "engine/Engine.h"
@@ -13,7 +12,6 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Text.h"
-#include "game/battle/BattleRandom.h"
 #include "game/battle/GameplayController.h"
 #include "game/battle/SpawnableItem.h"
 #include "game/config/Constants.h"
@@ -33,11 +31,6 @@
 namespace sproutwar {
 
 namespace {
-
-// 5 or 6 coins per credit, so a counter never fills in one visible step.
-int CounterCoinCount() {
-    return std::uniform_int_distribution<int>(5, 6)(BattleRandom());
-}
 
 // The class name a panel is known by in the scenario dump, without its namespaces.
 std::string ClassName(const PanelUIController& panel) {
@@ -64,10 +57,8 @@ eng::Routine UIController::IStartUI() {
     CollectButtons();
 
     DataManager* data = dm();
-    LastGold = data->Gold();
-    LastGem = data->Gem();
-    ShowGoldText(LastGold);
-    ShowGemText(LastGem);
+    goldCounter_.ShowNow(data->Gold());
+    gemCounter_.ShowNow(data->Gem());
     SubscribeRecord();
     SubscribeBoosterTimes();
 
@@ -150,13 +141,8 @@ void UIController::AddGem(int gem, eng::Vec2 pos, bool show) {
 }
 
 void UIController::OnCreditComing(const MoneyMove& credit) {
-    if (credit.currency == Currency::Gold) {
-        ShowGoldPos = credit.origin.from;
-        ShowGoldUI = credit.origin.show;
-    } else {
-        ShowGemPos = credit.origin.from;
-        ShowGemUI = credit.origin.show;
-    }
+    HudCounter& counter = credit.currency == Currency::Gold ? goldCounter_ : gemCounter_;
+    counter.ExpectCoinsFrom(credit.origin.from, credit.origin.show);
 }
 
 void UIController::OnCredited(const MoneyMove& credit) {
@@ -178,74 +164,24 @@ void UIController::SpawnFloatingGold(double gold, eng::Vec2 posText) {
 }
 
 
+HudCounter::Spec UIController::GoldCounterSpec() {
+    return {"coin", [] { return dm()->Gold(); },
+            [](double gold) { return ToolHelper::FormatDouble(gold); }, false};
+}
+
+HudCounter::Spec UIController::GemCounterSpec() {
+    return {"gem", [] { return static_cast<double>(dm()->Gem()); },
+            [](double gem) { return Constants::FormatNum(static_cast<int>(gem)); }, true};
+}
+
 void UIController::OnGoldChange() {
     OnUpdateBtnAddPlant();
-    const double value = dm()->Gold();
-    StartRoutine(ISettleGold());
-    if (value <= LastGold) {
-        LastGold = value;
-        ShowGoldText(value);
-        return;
-    }
-    const int n = CounterCoinCount();
-    const double each = (value - LastGold) / n;
-    const bool vibrate = ShowGoldUI;
-    auto arrive = [this, each, vibrate] {
-        LastGold += each;
-        ShowGoldText(LastGold);
-        if (vibrate) Vibration::Vibrate(kCounterVibrationMs);
-    };
-    auto done = [this] {
-        LastGold = dm()->Gold();
-        ShowGoldText(LastGold);
-    };
-    const eng::Vec2 target = TfIconGold ? TfIconGold->WorldPosition() : eng::Vec2{};
-    SpawnSomething(SrIconGold, n, kCounterFlightSpeed, ShowGoldPos, target, done, arrive,
-                   ShowGoldUI, false, true, kCounterSortOrder);
+    goldCounter_.OnRecordChange();
 }
 
 void UIController::OnGemChange() {
     OnUpdateBtnAddPlant();
-    const int value = dm()->Gem();
-    StartRoutine(ISettleGem());
-    if (value <= LastGem) {
-        LastGem = value;
-        ShowGemText(value);
-        return;
-    }
-    const int n = CounterCoinCount();
-    const int each = (value - LastGem) / n;
-    const bool vibrate = ShowGemUI;
-    auto arrive = [this, each, vibrate] {
-        LastGem += each;
-        ShowGemText(LastGem);
-        if (vibrate) Vibration::Vibrate(kCounterVibrationMs);
-    };
-    auto done = [this] {
-        LastGem = dm()->Gem();
-        ShowGemText(LastGem);
-    };
-    const eng::Vec2 target = TfIconGem ? TfIconGem->WorldPosition() : eng::Vec2{};
-    SpawnSomething(SrIconGem, n, kCounterFlightSpeed, ShowGemPos, target, done, arrive, ShowGemUI,
-                   false, true, kCounterSortOrder);
-}
-
-eng::Routine UIController::ISettleGold() {
-    co_await eng::WaitReal(kCounterSettleSeconds);
-    ShowGoldText(dm()->Gold());
-}
-
-eng::Routine UIController::ISettleGem() {
-    co_await eng::WaitReal(kCounterSettleSeconds);
-    ShowGemText(dm()->Gem());
-}
-
-void UIController::ShowGoldText(double gold) {
-    if (TxtGold) TxtGold->text = ToolHelper::FormatDouble(gold);
-}
-
-void UIController::ShowGemText(int gem) {
-    if (TxtGem) TxtGem->text = Constants::FormatNum(gem);
+    gemCounter_.OnRecordChange();
 }
 
 void UIController::SpawnSomething(const std::string& sprite, int qty, float speed, eng::Vec2 pos,
@@ -296,8 +232,10 @@ void UIController::SetisShowUI(bool value) {
 
 nlohmann::ordered_json UIController::HudDump() const {
     nlohmann::ordered_json hud = nlohmann::ordered_json::object();
-    hud["gold"] = TxtGold ? TxtGold->text : "";
-    hud["gem"] = TxtGem ? TxtGem->text : "";
+    const eng::Text* gold = goldCounter_.Label();
+    const eng::Text* gem = gemCounter_.Label();
+    hud["gold"] = gold ? gold->text : "";
+    hud["gem"] = gem ? gem->text : "";
     return hud;
 }
 

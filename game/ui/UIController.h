@@ -12,6 +12,7 @@
 #include "game/core/Action.h"
 #include "game/core/GameDataTypes.h"
 #include "game/core/Wallet.h"
+#include "game/ui/HudCounter.h"
 #include "game/tools/SingletonCore.h"
 
 namespace eng {
@@ -51,10 +52,6 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
         eng::Node* Effect = nullptr;
     };
 
-    static constexpr int kCounterSortOrder = 190;
-    static constexpr float kCounterFlightSpeed = 1.5f;
-    static constexpr double kCounterSettleSeconds = 2.0;
-    static constexpr int kCounterVibrationMs = 20;
     static constexpr double kQuickBuyRefreshSeconds = 0.05;
     static constexpr float kFloatingGoldSeconds = 2.0f;
     static constexpr const char* kNotEnoughSpace = "Not enough space!";
@@ -80,18 +77,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     eng::Node* PopupLayer = nullptr;  // the dimmed layer every popup panel sits on
 
     // ---- counters ----
-    double LastGold = 0.0;
-    int LastGem = 0;
-    bool ShowGoldUI = true;
-    bool ShowGemUI = true;
-    eng::Vec2 ShowGoldPos;
-    eng::Vec2 ShowGemPos;
-    eng::Text* TxtGold = nullptr;
-    eng::Text* TxtGem = nullptr;
-    eng::Node* TfIconGold = nullptr;
-    eng::Node* TfIconGem = nullptr;
-    std::string SrIconGold = "coin";
-    std::string SrIconGem = "gem";
+    HudCounter& GoldCounter() { return goldCounter_; }
+    HudCounter& GemCounter() { return gemCounter_; }
     eng::Node* Canvas = nullptr;  // the HUD's root, which flying icons and labels join
 
     // ---- quick buy ----
@@ -240,16 +227,14 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
                                  eng::Vec2 des, std::function<void()> callback,
                                  std::function<void()> itemCallback, bool show, bool particle,
                                  bool ignoreTimeScale, int orderInLayer);
-    eng::Routine ISettleGold();
-    eng::Routine ISettleGem();
     eng::Routine IUpdateBtnAddPlant();
     eng::Routine IStarterBoostText();
     eng::Routine IShowBtn();
     eng::Routine IShowBird();
     void OnGoldChange();
     void OnGemChange();
-    void ShowGoldText(double gold);
-    void ShowGemText(int gem);
+    static HudCounter::Spec GoldCounterSpec();
+    static HudCounter::Spec GemCounterSpec();
     void SubscribeRecord();
     void UnsubscribeRecord();
     void CollectButtons();
@@ -281,6 +266,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     eng::Node* currentBG_ = nullptr;
     std::optional<bool> shopBadgeShown_;
     bool wasPressed_ = false;
+    HudCounter goldCounter_{*this, GoldCounterSpec()};
+    HudCounter gemCounter_{*this, GemCounterSpec()};
 };
 
 inline UIController* BehaviourCore::uic() { return UIController::Instance(); }

@@ -196,7 +196,8 @@ void UIController::CheckNextMapIcon() {
 // ---- developer test zone ----
 
 void UIController::TestAddGems() {
-    AddGem(kTestGems, TfIconGem ? TfIconGem->WorldPosition() : eng::Vec2{}, true);
+    eng::Node* gemIcon = gemCounter_.Icon();
+    AddGem(kTestGems, gemIcon ? gemIcon->WorldPosition() : eng::Vec2{}, true);
 }
 
 void UIController::TestAddGold() {

@@ -25,8 +25,8 @@ class HudCountersTest : public hud_test::HudTest {
         });
         return count;
     }
-    static std::string GoldText() { return Ui().TxtGold->text; }
-    static std::string GemText() { return Ui().TxtGem->text; }
+    static std::string GoldText() { return Ui().GoldCounter().Label()->text; }
+    static std::string GemText() { return Ui().GemCounter().Label()->text; }
     // Runs frames until no icon flies (at most `limit` seconds) and the frame after the last
     // arrival, in which the counter takes the stored value; false when some still fly.
     bool UntilLanded(double limit = 10.0) {
@@ -52,7 +52,7 @@ TEST_F(HudCountersTest, IncomeFliesFiveOrSixCoinsAndEndsExactlyAtTheStoredGold) 
     EXPECT_GE(Flying(), 5);
     EXPECT_LE(Flying(), 6);
     ASSERT_TRUE(UntilLanded());
-    EXPECT_DOUBLE_EQ(Ui().LastGold, Dm().Gold());
+    EXPECT_DOUBLE_EQ(Ui().GoldCounter().Shown(), Dm().Gold());
     EXPECT_EQ(GoldText(), ToolHelper::FormatDouble(1235567.891));
 }
 
@@ -61,7 +61,7 @@ TEST_F(HudCountersTest, SpendingUpdatesTheCounterAtOnceWithoutCoins) {
     Seconds(3.0);
     Dm().SetGold(1200.0);
     EXPECT_EQ(GoldText(), ToolHelper::FormatDouble(1200.0));
-    EXPECT_DOUBLE_EQ(Ui().LastGold, 1200.0);
+    EXPECT_DOUBLE_EQ(Ui().GoldCounter().Shown(), 1200.0);
     Step();
     EXPECT_EQ(Flying(), 0);
 }
@@ -70,7 +70,7 @@ TEST_F(HudCountersTest, GemsCountInWholeStepsAndEndExact) {
     const int start = Dm().Gem();
     Ui().AddGem(17, {0.0f, 3.0f}, true);
     ASSERT_TRUE(UntilLanded());
-    EXPECT_EQ(Ui().LastGem, start + 17);
+    EXPECT_EQ(Ui().GemCounter().Shown(), start + 17);
     EXPECT_EQ(GemText(), Constants::FormatNum(start + 17));
 }
 
@@ -87,8 +87,7 @@ TEST_F(HudCountersTest, CoinsStillArriveWhileAPanelPausesTheGame) {
 TEST_F(HudCountersTest, TheLabelSettlesTwoSecondsAfterAChangeEvenWithoutArrivals) {
     Dm().SetGold(100.0);
     Seconds(2.5);
-    Ui().ShowGoldPos = {0.0f, 0.0f};
-    Ui().ShowGoldUI = false;
+    Ui().GoldCounter().ExpectCoinsFrom({0.0f, 0.0f}, false);
     Dm().SetGold(900.0);
     // Every coin is lost on the way (as when its node goes with a closing layer).
     for (int frame = 0; frame < 126; ++frame) {
