@@ -25,8 +25,10 @@ double Wallet::Balance(Currency currency) const {
 }
 
 void Wallet::SetBalance(Currency currency, double value) {
-    if (currency == Currency::Gold) record_.SetGold(value);
-    else record_.SetGem(static_cast<int>(value));
+    if (currency == Currency::Gold)
+        record_.SetGold(value);
+    else
+        record_.SetGem(static_cast<int>(value));
 }
 
 }  // namespace sproutwar

@@ -40,11 +40,21 @@ GardenMove GardenMove::ForDiscard(PlantController& plant) {
 
 void GardenMove::Apply() const {
     switch (kind_) {
-        case Kind::SnapBack: plant_->ResetPosition(); return;
-        case Kind::Merge: plant_->Merge(target_); return;
-        case Kind::Swap: plant_->SwapPlant(target_); return;
-        case Kind::Move: plant_->MoveToNewGrid(target_); return;
-        case Kind::Discard: plant_->ThrowToTrash(true); return;
+        case Kind::SnapBack:
+            plant_->ResetPosition();
+            return;
+        case Kind::Merge:
+            plant_->Merge(target_);
+            return;
+        case Kind::Swap:
+            plant_->SwapPlant(target_);
+            return;
+        case Kind::Move:
+            plant_->MoveToNewGrid(target_);
+            return;
+        case Kind::Discard:
+            plant_->ThrowToTrash(true);
+            return;
     }
 }
 

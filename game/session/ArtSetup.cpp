@@ -6,9 +6,8 @@
 namespace sproutwar {
 
 void RegisterGameArt() {
-    art::RegisterRecipes([]() -> const std::vector<eng::Vec2>& {
-        return LayoutData::Get().laneWaypoints;
-    });
+    art::RegisterRecipes(
+        []() -> const std::vector<eng::Vec2>& { return LayoutData::Get().laneWaypoints; });
 }
 
 }  // namespace sproutwar

@@ -13,6 +13,8 @@ GameSession::~GameSession() {
     if (&ServiceRegistry::Current() == &registry_) ServiceRegistry::MakeCurrent(nullptr);
 }
 
-void GameSession::RegisterScenes(eng::SceneManager& scenes) { RegisterGameScenes(scenes); }
+void GameSession::RegisterScenes(eng::SceneManager& scenes) {
+    RegisterGameScenes(scenes);
+}
 
 }  // namespace sproutwar

@@ -26,8 +26,10 @@ void GameplayWiring::Awake() {
 void GameplayWiring::ShowLoadingOverlay(bool shown) {
     sproutwar::LoadingController* loading = uic()->LoadingController;
     if (!loading) return;
-    if (shown) loading->Show();
-    else loading->Hide();
+    if (shown)
+        loading->Show();
+    else
+        loading->Hide();
 }
 
 void GameplayWiring::ShowNotice(const std::string& text, double seconds, int lines) {
@@ -43,8 +45,10 @@ void GameplayWiring::ResumePlay(bool showBanner) {
     AdsController* ads = AdsController::Instance();
     gpc()->FirstStart();
     if (!ads) return;
-    if (showBanner) ads->LoadBanner();
-    else ads->HideBanner();
+    if (showBanner)
+        ads->LoadBanner();
+    else
+        ads->HideBanner();
 }
 
 void GameplayWiring::HideBanner() {
@@ -60,29 +64,53 @@ void GameplayWiring::AddOfflinePlant(int level) {
     gpc()->AddPlant(PlantShowUpType::Auto, level, false);
 }
 
-void GameplayWiring::StopAngry() { gpc()->StopAngry(); }
+void GameplayWiring::StopAngry() {
+    gpc()->StopAngry();
+}
 
-bool GameplayWiring::HavePanelOpen() { return uic()->HavePanelOpen(); }
-bool GameplayWiring::IsButtonHighlightShowing() { return uic()->ShowingBtn; }
-void GameplayWiring::StartButtonHighlight() { uic()->ShowBtn(); }
-void GameplayWiring::StopButtonHighlight() { uic()->StopShowBtn(); }
-void GameplayWiring::RefreshHudButtons() { uic()->CheckButtons(); }
+bool GameplayWiring::HavePanelOpen() {
+    return uic()->HavePanelOpen();
+}
+bool GameplayWiring::IsButtonHighlightShowing() {
+    return uic()->ShowingBtn;
+}
+void GameplayWiring::StartButtonHighlight() {
+    uic()->ShowBtn();
+}
+void GameplayWiring::StopButtonHighlight() {
+    uic()->StopShowBtn();
+}
+void GameplayWiring::RefreshHudButtons() {
+    uic()->CheckButtons();
+}
 
 void GameplayWiring::RefreshChapterIconAndMissions() {
     uic()->CheckNextMapIcon();
     uic()->CheckBtnMission();
 }
 
-void GameplayWiring::ShowDrone() { uic()->ShowDrone(); }
-void GameplayWiring::ShowNotice(const std::string& text) { nu()->ShowNotice(text); }
+void GameplayWiring::ShowDrone() {
+    uic()->ShowDrone();
+}
+void GameplayWiring::ShowNotice(const std::string& text) {
+    nu()->ShowNotice(text);
+}
 
 void GameplayWiring::SetUserProperty(const std::string& name, const std::string& value) {
     trc()->SetUserProperty(name, value);
 }
-void GameplayWiring::CancelHintHand() { uic()->CancelShowHand(); }
-void GameplayWiring::RefreshQuickBuyButton() { uic()->OnUpdateBtnAddPlant(); }
-void GameplayWiring::ShowDropProgress(float fill) { uic()->SetProcessFastGen(fill); }
-void GameplayWiring::ShowFastGenRunning(bool running) { uic()->ShowFastGenRunning(running); }
+void GameplayWiring::CancelHintHand() {
+    uic()->CancelShowHand();
+}
+void GameplayWiring::RefreshQuickBuyButton() {
+    uic()->OnUpdateBtnAddPlant();
+}
+void GameplayWiring::ShowDropProgress(float fill) {
+    uic()->SetProcessFastGen(fill);
+}
+void GameplayWiring::ShowFastGenRunning(bool running) {
+    uic()->ShowFastGenRunning(running);
+}
 
 void GameplayWiring::ShowFastGenTime(int remaining, float fill) {
     uic()->ShowFastGenTime(remaining, fill);

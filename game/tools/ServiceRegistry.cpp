@@ -13,8 +13,12 @@ ServiceRegistry& StandIn() {
 
 }  // namespace
 
-ServiceRegistry& ServiceRegistry::Current() { return gCurrent ? *gCurrent : StandIn(); }
+ServiceRegistry& ServiceRegistry::Current() {
+    return gCurrent ? *gCurrent : StandIn();
+}
 
-void ServiceRegistry::MakeCurrent(ServiceRegistry* registry) { gCurrent = registry; }
+void ServiceRegistry::MakeCurrent(ServiceRegistry* registry) {
+    gCurrent = registry;
+}
 
 }  // namespace sproutwar

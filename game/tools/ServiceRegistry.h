@@ -13,8 +13,8 @@ class GameSession;
 // The one registry through which game code finds its services: the device context the game
 // runs on, the scene singletons (SingletonCore), the small interfaces a lower subsystem
 // owns and a higher one implements (the wallet's listener, the battlefield's view of the
-// HUD), and the state a piece keeps for the whole session (the language texts). The game session owns it; while no session runs (a unit test of one piece), a
-// stand-in registry answers.
+// HUD), and the state a piece keeps for the whole session (the language texts). The game session
+// owns it; while no session runs (a unit test of one piece), a stand-in registry answers.
 //
 // The lifetime rule, the same for every entry: an entry is reachable exactly as long as the
 // object that provided it lives; once that object's node is gone, Find answers nothing, so

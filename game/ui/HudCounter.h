@@ -23,10 +23,10 @@ class UIController;
 class HudCounter {
   public:
     struct Spec {
-        std::string icon;                            // the flying coin's picture
-        std::function<double()> recordAmount;        // the amount in the record now
-        std::function<std::string(double)> format;   // the label's text for an amount
-        bool wholeSteps = false;                     // each coin adds a whole number
+        std::string icon;                           // the flying coin's picture
+        std::function<double()> recordAmount;       // the amount in the record now
+        std::function<std::string(double)> format;  // the label's text for an amount
+        bool wholeSteps = false;                    // each coin adds a whole number
     };
 
     static constexpr int kSortOrder = 190;

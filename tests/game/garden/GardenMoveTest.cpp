@@ -47,14 +47,20 @@ TEST_P(GardenMoveTest, DecidesFirstAndChangesNothingUntilApplied) {
     decided.Apply();
     Seconds(0.5);
     switch (move.kind) {
-        case GardenMove::Kind::SnapBack: EXPECT_EQ(PlantOn(move.from), plant); break;
+        case GardenMove::Kind::SnapBack:
+            EXPECT_EQ(PlantOn(move.from), plant);
+            break;
         case GardenMove::Kind::Move:
-        case GardenMove::Kind::Swap: EXPECT_EQ(PlantOn(move.to), plant); break;
+        case GardenMove::Kind::Swap:
+            EXPECT_EQ(PlantOn(move.to), plant);
+            break;
         case GardenMove::Kind::Merge:
             EXPECT_EQ(PlantOn(move.from), nullptr);
             EXPECT_EQ(Grid()[move.to], move.before[move.from] + 1);
             break;
-        case GardenMove::Kind::Discard: FAIL() << "a drop on a slot never discards"; break;
+        case GardenMove::Kind::Discard:
+            FAIL() << "a drop on a slot never discards";
+            break;
     }
 }
 
@@ -66,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MoveCase{"OwnSlot", {2, -1, -1, -1}, 0, 0, GardenMove::Kind::SnapBack},
                     MoveCase{"LockedSlot", {2, -1, -1, -1}, 0, 9, GardenMove::Kind::SnapBack},
                     MoveCase{"NoSlot", {2, -1, -1, -1}, 0, kNoSlot, GardenMove::Kind::SnapBack},
-                    MoveCase{"PotOntoItsLevel", {2, 2, -1, -1}, 0, 1, GardenMove::Kind::Swap,
-                             true}),
+                    MoveCase{
+                        "PotOntoItsLevel", {2, 2, -1, -1}, 0, 1, GardenMove::Kind::Swap, true}),
     [](const testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
 
 TEST_F(GardenMoveTest, DiscardEmptiesTheSlot) {
