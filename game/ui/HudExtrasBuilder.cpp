@@ -29,14 +29,14 @@ constexpr int kSnowFlakes = 14;
 
 void BuildDrone(eng::Node& hud, UIController& ui) {
     eng::Node* drone = AddNode(hud, "Drone",
-                               {UIController::kDroneParkX / eng::kPixelsPerUnit,
-                                UIController::kDroneY / eng::kPixelsPerUnit});
+                               {HudDrone::kParkX / eng::kPixelsPerUnit,
+                                HudDrone::kY / eng::kPixelsPerUnit});
     drone->size = {1.3f, 1.3f};
     drone->AddComponent<eng::Sprite>("hud_drone", eng::Vec2{1.3f, 1.3f});
     UIController* owner = &ui;
     drone->AddComponent<eng::Button>()->onClick.push_back([owner] { owner->OnClickDrone(); });
     drone->SetActive(false);
-    ui.GODrone = drone;
+    ui.Drone().Attach(drone);
 }
 
 void BuildSnow(eng::Node& hud, UIController& ui) {

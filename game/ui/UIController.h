@@ -13,6 +13,7 @@
 #include "game/core/GameDataTypes.h"
 #include "game/core/Wallet.h"
 #include "game/ui/HudCounter.h"
+#include "game/ui/HudDrone.h"
 #include "game/tools/SingletonCore.h"
 
 namespace eng {
@@ -63,10 +64,6 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     // Stages (0-based) from which the endless ladders open.
     static constexpr int kEndlessHarvestStage = 9;
     static constexpr int kEndlessSeedStage = 14;
-    // Drone fly-by, in canvas pixels (the HUD's local units × 100).
-    static constexpr float kDroneY = 540.0f;
-    static constexpr float kDroneParkX = -670.0f;
-    static constexpr float kDroneFlySeconds = 10.0f;
     static constexpr double kHandMoveSeconds = 1.0;
 
     // ---- panels ----
@@ -129,10 +126,7 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     // ---- shows: attention, drone, hand, chapter ----
     eng::RoutineHandle CShowBtn;
     bool ShowingBtn = false;
-    eng::RoutineHandle CShowBird;
-    float TimeShowBird = 0.0f;
-    float SpeedShowBird = 200.0f;  // canvas pixels per second of game time
-    eng::Node* GODrone = nullptr;
+    HudDrone& Drone() { return drone_; }
     eng::TweenHandle TShowHand;
     eng::Node* GOHand = nullptr;
     eng::Node* BGHolder = nullptr;
@@ -230,7 +224,6 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     eng::Routine IUpdateBtnAddPlant();
     eng::Routine IStarterBoostText();
     eng::Routine IShowBtn();
-    eng::Routine IShowBird();
     void OnGoldChange();
     void OnGemChange();
     static HudCounter::Spec GoldCounterSpec();
@@ -247,7 +240,6 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     void UpdateBoosterBadge(BoosterButton& button, int count);
     void ShowBoosterBreath(BoosterButton& button, bool breathe);
     void MoveHand(int g1, int g2);
-    bool MoveDroneTowards(float x, float deltaPixels);
     void UpdateShopBadge();
 
     // The HUD's remaining-time labels, told of every change of a booster's remaining time.
@@ -268,6 +260,7 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     bool wasPressed_ = false;
     HudCounter goldCounter_{*this, GoldCounterSpec()};
     HudCounter gemCounter_{*this, GemCounterSpec()};
+    HudDrone drone_{*this};
 };
 
 inline UIController* BehaviourCore::uic() { return UIController::Instance(); }

@@ -31,10 +31,6 @@ int RandomInt(int low, int highExclusive) {
     return std::uniform_int_distribution<int>(low, highExclusive - 1)(BattleRandom());
 }
 
-float GameDelta() {
-    return static_cast<float>(eng::Engine::Current().Time().deltaTime);
-}
-
 eng::Node* SlotNode(int slot) {
     const std::vector<GridPlantController*>& slots = BehaviourCore::gpc()->GridPlants;
     if (slot < 0 || slot >= static_cast<int>(slots.size()) || !slots[slot]) return nullptr;
@@ -83,48 +79,9 @@ void UIController::ShowBoosterBreath(BoosterButton& button, bool breathe) {
 
 // ---- drone fly-by ----
 
-void UIController::ShowDrone() {
-    if (!GODrone) return;
-    GODrone->SetActive(true);
-    GODrone->localPosition = {kDroneParkX / eng::kPixelsPerUnit, kDroneY / eng::kPixelsPerUnit};
-    TimeShowBird = 0.0f;
-    RestartRoutine(CShowBird, IShowBird());
-}
+void UIController::ShowDrone() { drone_.Show(); }
 
-// Moves the drone along its line; true once it has reached `x` (canvas pixels).
-bool UIController::MoveDroneTowards(float x, float deltaPixels) {
-    const float target = x / eng::kPixelsPerUnit;
-    const float step = deltaPixels / eng::kPixelsPerUnit;
-    float& at = GODrone->localPosition.x;
-    at = at < target ? std::min(target, at + step) : std::max(target, at - step);
-    return at == target;
-}
-
-eng::Routine UIController::IShowBird() {
-    const float startX = static_cast<float>(RandomInt(-420, -200));
-    const float turnX = static_cast<float>(RandomInt(200, 420));
-    while (TimeShowBird < kDroneFlySeconds && GODrone->ActiveSelf()) {
-        GODrone->localScale.x = 1.0f;
-        while (!MoveDroneTowards(turnX, SpeedShowBird * GameDelta())) {
-            TimeShowBird += GameDelta();
-            co_await eng::NextFrame();
-        }
-        GODrone->localScale.x = -1.0f;
-        while (!MoveDroneTowards(startX, SpeedShowBird * GameDelta())) {
-            TimeShowBird += GameDelta();
-            co_await eng::NextFrame();
-        }
-    }
-    while (!MoveDroneTowards(kDroneParkX, SpeedShowBird * GameDelta())) co_await eng::NextFrame();
-    GODrone->SetActive(false);
-    CShowBird = {};
-    gpc()->ResetShowDrone();
-}
-
-void UIController::StopCoroutinBird() {
-    StopOneRoutine(CShowBird);
-    if (GODrone) GODrone->SetActive(false);
-}
+void UIController::StopCoroutinBird() { drone_.Stop(); }
 
 // The drone panel takes the tap over when it comes; until then the drone leaves and its
 // timer starts again, so it keeps coming back.
