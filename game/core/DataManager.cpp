@@ -13,6 +13,7 @@
 #include "game/ui/LoadingController.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/UIController.h"
+#include "platform/BackgroundWriter.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 
@@ -39,8 +40,17 @@ std::string DataManager::UnreadableRecordNotice() {
     return Language::GetKey(kUnreadableNoticeKey, kUnreadableNoticeText);
 }
 
+// One writer for every save of the process, so the saves of a reloaded scene still land
+// after those of the scene before, in order.
+plat::BackgroundWriter& DataManager::SaveWriter() {
+    static plat::BackgroundWriter writer;
+    return writer;
+}
+
+void DataManager::WaitForSaves() { SaveWriter().Wait(); }
+
 SaveFile& DataManager::File() {
-    if (!file_) file_ = std::make_unique<SaveFile>(dataPath.parent_path(), KEY);
+    if (!file_) file_ = std::make_shared<SaveFile>(dataPath.parent_path(), KEY);
     return *file_;
 }
 
@@ -70,6 +80,7 @@ eng::Routine DataManager::ILoading() {
 }
 
 void DataManager::Load() {
+    WaitForSaves();
     GD = GameData{};
     SaveLoadResult loaded = File().Load(LocalNow());
     UnreadableRecordKept = loaded.source == SaveSource::NoRecord && !loaded.keptDamaged.empty();
@@ -131,7 +142,11 @@ void DataManager::Save(bool tut) {
     GamePlayResource* resource = gpr();
     ApplySeasonalSaveRule(GD, DateTime::FromLocal(LocalNow()), DateTime::FromLocal(resource->XmasDateStart),
                           DateTime::FromLocal(resource->XmasDateEnd));
-    File().Save(GD);
+    File();
+    std::string bytes = EncodeSaveFile(GD, file_->Key());
+    SaveWriter().Submit([file = file_, bytes = std::move(bytes)]() mutable {
+        file->SaveEncoded(std::move(bytes));
+    });
 }
 
 void DataManager::OnApplicationPause(bool paused) {
@@ -139,6 +154,7 @@ void DataManager::OnApplicationPause(bool paused) {
     if (paused) {
         notifications->CancelDisplayed();
         Save(true);
+        WaitForSaves();  // the application may never come back
         CheckShowNotification();
         return;
     }
@@ -154,6 +170,7 @@ void DataManager::OnApplicationPause(bool paused) {
 
 void DataManager::OnApplicationQuit() {
     Save(true);
+    WaitForSaves();
     CheckShowNotification();
 }
 

@@ -6,6 +6,10 @@
 #include "game/core/SingletonCore.h"
 #include "platform/LocalDateTime.h"
 
+namespace plat {
+class BackgroundWriter;
+}
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -102,7 +106,11 @@ public:
     double DroneCost() const { return PlantCost(DroneLevelPlant()); }
 
     void Load();
+    // Encodes the record here and hands the bytes to the save writer, which writes, syncs and
+    // renames on its own thread, so the frame never waits for the disk.
     void Save(bool tut);
+    // Returns once every save handed over so far is on disk (or has failed, logged).
+    static void WaitForSaves();
     void LoadOldData();
     void LoadDataDefault();
     void NewDay();
@@ -135,6 +143,8 @@ private:
     void ScheduleDailyRewardReminders(double todayStart);
     void FinishLoad();
     SaveFile& File();
+    static plat::BackgroundWriter& SaveWriter();
 
-    std::unique_ptr<SaveFile> file_;
+    // Shared with the save writer's pending work, which may outlive a reloaded scene.
+    std::shared_ptr<SaveFile> file_;
 };
