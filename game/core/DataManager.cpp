@@ -49,8 +49,10 @@ plat::BackgroundWriter& DataManager::SaveWriter() {
 
 void DataManager::WaitForSaves() { SaveWriter().Wait(); }
 
+DataManager::~DataManager() { WaitForSaves(); }
+
 SaveFile& DataManager::File() {
-    if (!file_) file_ = std::make_shared<SaveFile>(dataPath.parent_path(), KEY);
+    if (!file_) file_ = std::make_unique<SaveFile>(dataPath.parent_path(), KEY);
     return *file_;
 }
 
@@ -142,9 +144,8 @@ void DataManager::Save(bool tut) {
     GamePlayResource* resource = gpr();
     ApplySeasonalSaveRule(GD, DateTime::FromLocal(LocalNow()), DateTime::FromLocal(resource->XmasDateStart),
                           DateTime::FromLocal(resource->XmasDateEnd));
-    File();
-    std::string bytes = EncodeSaveFile(GD, file_->Key());
-    SaveWriter().Submit([file = file_, bytes = std::move(bytes)]() mutable {
+    std::string bytes = EncodeSaveFile(GD, File().Key());
+    SaveWriter().Submit([file = file_.get(), bytes = std::move(bytes)]() mutable {
         file->SaveEncoded(std::move(bytes));
     });
 }

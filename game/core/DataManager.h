@@ -111,6 +111,8 @@ public:
     void Save(bool tut);
     // Returns once every save handed over so far is on disk (or has failed, logged).
     static void WaitForSaves();
+    // The save file goes with this object, so its pending saves are finished first.
+    ~DataManager() override;
     void LoadOldData();
     void LoadDataDefault();
     void NewDay();
@@ -134,6 +136,7 @@ private:
     eng::Routine ILoading();
     eng::Routine IUpdateTimer();
     eng::Routine IUpdateTimerRealTime();
+    static plat::BackgroundWriter& SaveWriter();
     void GameClockStep();
     void RealClockStep();
     void RefreshOpeningSlot();
@@ -143,8 +146,6 @@ private:
     void ScheduleDailyRewardReminders(double todayStart);
     void FinishLoad();
     SaveFile& File();
-    static plat::BackgroundWriter& SaveWriter();
 
-    // Shared with the save writer's pending work, which may outlive a reloaded scene.
-    std::shared_ptr<SaveFile> file_;
+    std::unique_ptr<SaveFile> file_;
 };
