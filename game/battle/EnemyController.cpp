@@ -32,9 +32,10 @@ constexpr int kOwnLayerSortOrder = 3;
 constexpr float kBossSpeedDivisor = 0.8f;
 constexpr float kLaneSecondsPerSpeed = 15.0f;
 constexpr float kNormalZombieScale = 0.7f;
-constexpr float kTextDamageSeconds = 2.0f;
 constexpr float kDeathEffectSeconds = 2.0f;
 constexpr float kTextDamageRise = 0.5f;
+constexpr float kNumberHeight = 0.34f;
+constexpr float kCritNumberHeight = 0.44f;
 constexpr double kSaplingDieDelay = 0.5;
 constexpr int kBossVibrationMs = 30;
 
@@ -108,6 +109,7 @@ void EnemyController::SetupData(::EnemyType type, int level) {
     GOCritEffect->SetActive(false);
     TNormal.Kill();
     TimeShowTextDamage = -1.0f;
+    damageNumbers_.Clear();
 
     dead = false;
     EnemyType = type;
@@ -199,16 +201,18 @@ void EnemyController::ShowTextDamage(double damage, bool crit) {
     if (TimeShowTextDamage >= 0.0f && now - TimeShowTextDamage < kTextDamageInterval) return;
     TimeShowTextDamage = now;
     eng::Vec2 at = TfHP->WorldPosition() + eng::Vec2{0.0f, kTextDamageRise};
-    eng::Node* text = gpr()->SpawnSomething("PfTextGold", at, 0.0f, kTextDamageSeconds,
+    eng::Node* text = gpr()->SpawnSomething("PfTextGold", at, 0.0f, DamageNumber::kLifeSeconds,
                                             gpc()->HudCanvas, false, false);
     if (!text) return;
     auto* label = text->GetComponent<eng::Text>();
     label->text = ToolHelper::FormatDouble(damage);
     label->bold = crit;
     label->color = crit ? eng::Color{255, 80, 60, 255} : eng::Color::White();
-    label->height = crit ? 0.5f : 0.38f;
-    eng::Engine::Current().Tweens().MoveWorld(text, at + eng::Vec2{0.0f, kTextDamageRise},
-                                              kTextDamageSeconds, eng::Ease::OutQuad);
+    label->height = crit ? kCritNumberHeight : kNumberHeight;
+    if (auto* number = text->GetComponent<DamageNumber>()) {
+        number->Begin(at);
+        damageNumbers_.Push(*number);
+    }
 }
 
 void EnemyController::Die() {

@@ -10,7 +10,9 @@
 #include "game/core/SaveFileCodec.h"
 #include "game/core/SaveRules.h"
 #include "game/core/UserProperties.h"
+#include "game/ui/Language.h"
 #include "game/ui/LoadingController.h"
+#include "game/ui/NoticeUI.h"
 #include "game/ui/UIController.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
@@ -34,6 +36,10 @@ void DataManager::AwakeService() {
                                  : std::string(kDefaultSaveKey));
 }
 
+std::string DataManager::UnreadableRecordNotice() {
+    return Language::GetKey(kUnreadableNoticeKey, kUnreadableNoticeText);
+}
+
 SaveFile& DataManager::File() {
     if (!file_) file_ = std::make_unique<SaveFile>(dataPath.parent_path(), KEY);
     return *file_;
@@ -52,6 +58,7 @@ eng::Routine DataManager::ILoading() {
     while (!UILoaded) co_await eng::NextFrame();
     while (!DataLoaded) co_await eng::NextFrame();
     if (UIController* ui = UIController::Instance(); ui->LoadingController) ui->LoadingController->Hide();
+    if (UnreadableRecordKept) nu()->ShowNotice(UnreadableRecordNotice(), kUnreadableNoticeSeconds, kUnreadableNoticeLines);
     AdsController* ads = AdsController::Instance();
     if (GD.DoneHardTut) {
         GameplayController::Instance()->FirstStart();
@@ -65,7 +72,8 @@ eng::Routine DataManager::ILoading() {
 
 void DataManager::Load() {
     GD = GameData{};
-    SaveLoadResult loaded = File().Load();
+    SaveLoadResult loaded = File().Load(LocalNow());
+    UnreadableRecordKept = loaded.source == SaveSource::NoRecord && !loaded.keptDamaged.empty();
     if (loaded.source != SaveSource::NoRecord) {
         GD = std::move(loaded.record);
         CheckCalcOfflineTime = true;

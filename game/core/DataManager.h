@@ -33,6 +33,15 @@ public:
     eng::RoutineHandle updateTimer;
     eng::RoutineHandle updateTimerRealTime;
     bool FirstLoad = false;
+    // Set by Load when no record could be read and the unreadable files were moved aside:
+    // the player is told once, when the loading screen goes.
+    bool UnreadableRecordKept = false;
+    static constexpr const char* kUnreadableNoticeKey = "TEXT_SAVE_UNREADABLE_KEPT";
+    static constexpr const char* kUnreadableNoticeText =
+        "The saved game could not be read. It was kept in the data folder.";
+    static constexpr double kUnreadableNoticeSeconds = 5.0;
+    static constexpr int kUnreadableNoticeLines = 3;
+    static std::string UnreadableRecordNotice();
     int _BoosterUseMost = 0;
 
     static constexpr int kStageCount = 160;

@@ -26,11 +26,16 @@ constexpr eng::Vec2 kTrashSize{1.3f, 1.3f};
 // Above the slots and the plants on them, below the HUD's panels.
 constexpr int kDragSortLayer = 5;
 constexpr eng::Color kTextOutline{30, 40, 25, 255};
+// A line of text across a slot.
+constexpr eng::Vec2 kSlotLine{1.9f, 0.38f};
 
 using eng::build::AddNode;
 
-eng::Text* AddLabel(eng::Node& parent, const std::string& name, eng::Vec2 position, float height) {
+// A label fitted to `box`, its node's rectangle.
+eng::Text* AddLabel(eng::Node& parent, const std::string& name, eng::Vec2 position, float height,
+                    eng::Vec2 box) {
     auto* label = eng::build::AddText(parent, name, position, height);
+    label->node()->size = box;
     label->bold = true;
     label->outline = kTextOutline;
     return label;
@@ -43,7 +48,7 @@ std::unique_ptr<eng::Node> MakePlant() {
                           ->AddComponent<eng::SkeletonAnimation>("plant", "plant", kPlantSize);
     plant->SkePot = AddNode(*root, "SkePot", {0.0f, 0.05f})
                         ->AddComponent<eng::SkeletonAnimation>("pot", "pot", kPlantSize);
-    plant->TxtLevel = AddLabel(*root, "TxtLevel", {0.0f, -0.75f}, 0.3f);
+    plant->TxtLevel = AddLabel(*root, "TxtLevel", {0.0f, -0.75f}, 0.3f, kSlotLine);
     return root;
 }
 
@@ -80,20 +85,23 @@ GridPlantController* BuildSlot(eng::Node& garden, int id, eng::Vec2 position) {
     slot->ID = id;
     slot->tile = root->CreateChild("Tile")->AddComponent<eng::Sprite>("slot", kSlotSize);
     slot->PlantHolder = AddNode(*root, "PlantHolder", {});
-    slot->TxtIndex = AddLabel(*root, "TxtIndex", {-0.8f, 0.72f}, 0.26f);
+    slot->TxtIndex = AddLabel(*root, "TxtIndex", {-0.8f, 0.72f}, 0.26f, {0.4f, 0.32f});
 
     slot->GOLock = AddNode(*root, "Lock", {});
-    slot->TxtPrice = AddLabel(*slot->GOLock, "TxtPrice", {0.2f, -0.45f}, 0.28f);
-    eng::Node* icon = AddNode(*slot->GOLock, "ImgIcon", {-0.62f, -0.45f});
+    // Right of the currency icon, inside the price plate.
+    slot->TxtPrice =
+        AddLabel(*slot->GOLock, "TxtPrice", {0.2f, -0.45f}, 0.28f, {1.4f, 0.36f});
+    eng::Node* icon = AddNode(*slot->GOLock, "ImgIcon", {-0.72f, -0.45f});
     icon->size = {0.34f, 0.34f};
     slot->ImgIcon = icon->AddComponent<eng::Image>(slot->IconGold);
 
     slot->SkeEffect = AddNode(*root, "SkeEffect", {})
                           ->AddComponent<eng::SkeletonAnimation>("slot_fx", "slot_fx", kSlotSize);
     slot->GOTextOpenNow = AddNode(*root, "GOTextOpenNow", {});
-    AddLabel(*slot->GOTextOpenNow, "Text", {0.0f, 0.45f}, 0.3f)->text = "Open now!";
+    AddLabel(*slot->GOTextOpenNow, "Text", {0.0f, 0.45f}, 0.3f, kSlotLine)->text = "Open now!";
     slot->GOTextTimeWait = AddNode(*root, "GOTextTimeWait", {});
-    slot->TxtTimeLeft = AddLabel(*slot->GOTextTimeWait, "TxtTimeLeft", {0.0f, 0.45f}, 0.3f);
+    slot->TxtTimeLeft =
+        AddLabel(*slot->GOTextTimeWait, "TxtTimeLeft", {0.0f, 0.45f}, 0.3f, kSlotLine);
 
     eng::Node* button = AddNode(*root, "BtnBuy", {});
     button->size = kSlotSize;

@@ -4,6 +4,7 @@
 #include "engine/Animation.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/ui/Text.h"
 #include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
@@ -98,6 +99,9 @@ void PlantController::OnBeginDrag(const eng::PointerEvent& event) {
     garden_links::CancelHintHand();
     node()->SetParent(controller->currentPlantTemp, true);
     controller->currentGridPlantDrag = GridPlantParent;
+    // Over another slot the label would run into that plant's; the pot's badge still
+    // shows the level.
+    if (TxtLevel) TxtLevel->node()->SetActive(false);
 }
 
 void PlantController::OnDrag(const eng::PointerEvent& event) {
@@ -109,6 +113,7 @@ void PlantController::OnDrag(const eng::PointerEvent& event) {
 
 void PlantController::OnEndDrag(const eng::PointerEvent&) {
     if (DragBlocked()) return;
+    if (TxtLevel) TxtLevel->node()->SetActive(true);
     GameplayController* controller = gpc();
     TrashCan* trash = TrashCan::Instance();
     node()->SetParent(GridPlantParent->PlantHolder, true);

@@ -1,5 +1,7 @@
 #include "engine/Node.h"
+#include "game/battle/DamageNumber.h"
 #include "game/battle/TreeWarning.h"
+#include "game/config/LayoutData.h"
 #include "game/tools/SmartPool.h"
 #include "tests/game/battle/BattleFixture.h"
 
@@ -104,6 +106,46 @@ TEST_F(EnemyTest, TenHitsInOneSecondShowAtMostFourNumbers) {
     EXPECT_NEAR(boss->HPBarWidth(), (hp - 10.0) / hp * EnemyController::kHPBarWidth, 1e-3);
     Seconds(2.0);
     EXPECT_EQ(FloatingNumbersShown(), 0);  // each number lives two seconds
+}
+
+// A zombie hit on every frame shows its numbers in a column: each one's line keeps clear of
+// every other one still on screen, a crit's bigger line included.
+TEST_F(EnemyTest, OneZombiesNumbersNeverOverlap) {
+    EnemyController* boss = SendOne(EnemyType::Boss);
+    Seconds(2.0);
+    int checkedFrames = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        boss->DealDamage(1.0, frame % 3 == 0);
+        Frames(1);
+        std::vector<std::pair<float, float>> lines;  // centre, half height
+        for (const auto& child : gameplay->HudCanvas->Children()) {
+            if (!child->ActiveSelf() || child->Name().rfind("PfTextGold", 0) != 0) continue;
+            auto* number = child->GetComponent<DamageNumber>();
+            ASSERT_NE(number, nullptr);
+            lines.emplace_back(child->WorldPosition().y, number->LineHeight() * 0.5f);
+        }
+        for (size_t a = 0; a < lines.size(); ++a)
+            for (size_t b = a + 1; b < lines.size(); ++b)
+                ASSERT_GE(std::abs(lines[a].first - lines[b].first),
+                          lines[a].second + lines[b].second - 1e-3f)
+                    << "frame " << frame << ", " << lines.size() << " numbers";
+        if (lines.size() >= 6) ++checkedFrames;
+    }
+    EXPECT_GT(checkedFrames, 60);  // the column was full for a good part of the run
+}
+
+// At the lane's start a boss's head is under the HUD's top bar; its hit-point bar is not.
+TEST_F(EnemyTest, HitPointBarStaysBelowTheTopBar) {
+    EnemyController* boss = SendOne(EnemyType::Boss);
+    const float halfBar = EnemyController::kHPBarHeight * 0.5f / eng::kPixelsPerUnit;
+    EXPECT_LT(LayoutData::Get().laneWaypoints.front().y, LayoutData::kTopBarBottom);
+    for (int frame = 0; frame < 240; ++frame) {
+        Frames(1);
+        ASSERT_LE(boss->TfHP->WorldPosition().y + halfBar, LayoutData::kTopBarBottom + 1e-4f)
+            << frame;
+    }
+    Seconds(20.0);  // far down the lane the bar is back over the boss's head
+    EXPECT_NEAR(boss->TfHP->localPosition.y, 1.9f, 1e-4f);
 }
 
 // The wave's first zombie died before this one came: the lone one takes over the warning.
