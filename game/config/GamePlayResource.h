@@ -45,6 +45,7 @@ protected:
 
 private:
     eng::Routine IWaitDependencies();
+    eng::Routine IApplySavedLanguage();
     std::map<std::string, std::string> RemoteDocuments() const;
 
     std::shared_ptr<const GameTables> tables_;

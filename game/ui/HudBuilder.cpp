@@ -14,6 +14,7 @@
 #include "game/ui/GreyLook.h"
 #include "game/ui/HudExtrasBuilder.h"
 #include "game/ui/HudWidgets.h"
+#include "game/ui/LabelLanguages.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/TextGold.h"
@@ -107,6 +108,7 @@ eng::Text* AddUnlockLabel(ScaleButton& button, float width) {
     const float y = -button.node()->size.y * 0.5f - kUnlockBoxHeight * 0.5f;
     eng::Text* label =
         AddLabel(*button.node(), "TxtUnlock", {0.0f, y}, kUnlockHeight, {width, kUnlockBoxHeight});
+    label->node()->AddComponent<LabelLanguages>();  // the lock state gives it its key
     label->wrapWidth = width;
     label->backing = kUnlockPlate;
     label->inheritTint = false;  // the greyed button's look would dim it
@@ -171,6 +173,7 @@ void BuildMissionStrip(eng::Node& hud, UIController& ui) {
     ui.GOMissionUI = strip->node();
     ui.TxtMissionName = AddLabel(*strip->node(), "TxtName", {-0.625f, 0.0f}, 0.28f,
                                  {3.95f, 0.5f}, eng::TextAlign::Left);
+    ui.TxtMissionName->node()->AddComponent<LabelLanguages>();
     ui.TxtMissionProcess = AddLabel(*strip->node(), "TxtProcess", {2.05f, 0.0f}, 0.28f,
                                     {1.1f, 0.5f}, eng::TextAlign::Right);
     ui.GOMissionUI->SetActive(false);

@@ -8,6 +8,7 @@
 
 #include "engine/DrawOrder.h"
 #include "engine/Node.h"
+#include "game/battle/BattleBannerArt.h"
 #include "engine/ui/Text.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantShowUpType.h"
@@ -263,6 +264,34 @@ TEST_F(HudButtonsTest, LockedCaptionsKeepTheirContrastOverAnyBackground) {
             EXPECT_GE(Contrast(label->color, Over(label->backing, background)), 4.5)
                 << label->node()->Path();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Texts made of a key and a value (the unlock captions, the mission notice) and the banners'
+// words change with the language like plain labels; the English notice keeps its wording.
+TEST_F(HudButtonsTest, FormattedTextsFollowAChangeOfLanguage) {
+    AtStage(0);
+    const std::string stage = std::to_string(Unlock().MissionUnlockStage + 1);
+    Ui().OnBtnMissionDisable();
+    EXPECT_EQ(Notice(), "Missions is unlock at stage " + stage);
+    EXPECT_EQ(Label(Ui().BtnEndlessSeed), "Unlock at stage 15");
+
+    Language::ChangeLanguage(Languages::vn);
+    EXPECT_EQ(Label(Ui().BtnEndlessSeed), "Mở khóa ở màn 15");
+    EXPECT_EQ(Ui().BtnFastGen.TxtUnlock->text,
+              "Mở khóa ở màn " + std::to_string(Unlock().FastGenUnlockStage + 1));
+    EXPECT_EQ(battle_banner_art::Texts().bossIncoming, "TRÙM ĐANG ĐẾN!");
+    Ui().OnBtnMissionDisable();
+    EXPECT_EQ(Notice(), "Nhiệm vụ mở khóa ở màn " + stage);
+
+    AtStage(Unlock().MissionUnlockStage);  // unlocked: the caption is empty in any language
+    Language::ChangeLanguage(Languages::en);
+    EXPECT_EQ(Label(Ui().BtnMission), "");
+    EXPECT_EQ(Label(Ui().BtnEndlessSeed), "");
+    EXPECT_EQ(battle_banner_art::Texts().bossIncoming, "BOSS INCOMING!");
 }
 
 }  // namespace
