@@ -295,3 +295,28 @@ TEST_F(HudButtonsTest, FormattedTextsFollowAChangeOfLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+// A booster button breathing for attention still shrinks under the finger and comes back.
+TEST_F(HudButtonsTest, BreathingButtonKeepsItsPressFeedback) {
+    AtStage(10);
+    UIController::BoosterButton& angry = Ui().BtnAngry;
+    angry.Anim->Play("Breath");
+    Seconds(0.2);
+    eng::Node& node = *angry.Btn->node();
+    const eng::Vec2 at = node.WorldPosition();
+    auto scaleNow = [&] { return node.localScale.x; };
+    engine_->Input().PushDown(eng::WorldToCanvas(at));
+    Seconds(0.1);
+    EXPECT_LT(scaleNow(), ScaleButton::kPressedScale * 1.09f);
+    EXPECT_GT(scaleNow(), ScaleButton::kPressedScale * 0.91f);
+    Seconds(0.3);
+    EXPECT_LT(scaleNow(), ScaleButton::kPressedScale * 1.09f) << "held down through the pulse";
+    engine_->Input().PushUp(eng::WorldToCanvas(at));
+    Seconds(0.1);
+    EXPECT_GT(scaleNow(), 0.91f);
+    EXPECT_LT(scaleNow(), 1.09f);
+}
+
+}  // namespace
