@@ -15,8 +15,6 @@ namespace {
 constexpr float kRetryShrink = 0.96f;
 constexpr float kShrinkMargin = 0.995f;
 constexpr int kMaxFitSteps = 32;
-// How far a backing plate reaches beyond the text, as a share of the glyph height.
-constexpr float kBackingPadShare = 0.3f;
 
 bool Fits(Vec2 drawn, Vec2 box) {
     constexpr float kSlack = 1e-3f;

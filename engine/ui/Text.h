@@ -14,6 +14,8 @@ class Text : public Drawable {
   public:
     // Below this a label would be hard to read in a small window.
     static constexpr float kDefaultMinHeight = 0.22f;
+    // How far a backing plate reaches beyond the text, as a share of the glyph height.
+    static constexpr float kBackingPadShare = 0.3f;
 
     Text() = default;
     explicit Text(std::string text, float height = 0.4f) : text(std::move(text)), height(height) {}

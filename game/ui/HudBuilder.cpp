@@ -43,6 +43,7 @@ constexpr float kMissionCaptionWidth = 1.4f;
 // Locked captions sit on a dark plate: white on it stays readable over grass, path and the
 // greyed button (well above 4.5:1).
 constexpr eng::Color kUnlockPlate{24, 30, 20, 215};
+constexpr float kUnlockPlatePad = kUnlockHeight * eng::Text::kBackingPadShare;
 constexpr float kSideColumnX = 4.7f;
 constexpr float kTopBarY = 9.1f;
 constexpr float kBoosterRowY = 1.75f;
@@ -109,7 +110,8 @@ eng::Text* AddUnlockLabel(ScaleButton& button, float width) {
     eng::Text* label =
         AddLabel(*button.node(), "TxtUnlock", {0.0f, y}, kUnlockHeight, {width, kUnlockBoxHeight});
     label->node()->AddComponent<LabelLanguages>();  // the lock state gives it its key
-    label->wrapWidth = width;
+    // Lines break short of the box, so the plate around them stays inside it too.
+    label->wrapWidth = width - 2.0f * kUnlockPlatePad;
     label->backing = kUnlockPlate;
     label->inheritTint = false;  // the greyed button's look would dim it
     return label;
