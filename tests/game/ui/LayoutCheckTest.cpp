@@ -173,6 +173,12 @@ const std::vector<Screen>& Screens() {
              run.Seconds(1.0);  // the way in has played
          },
          [] { return static_cast<PanelUIController*>(Hud().SettingPanel); }},
+        {"loading overlay",
+         [](GameRun& run) {
+             Hud().LoadingController->Show();
+             run.Seconds(1.6);  // the longest of its "Loading..." texts
+         },
+         nullptr},
         {"toast",
          [](GameRun&) { NoticeUI::Instance()->ShowNotice(PanelUIController::kNoInternetNotice); },
          nullptr},
@@ -200,6 +206,7 @@ TEST_P(LayoutScreens, EveryScreenAtTheLastStageKeepsItsTextsApartAndInside) {
         SCOPED_TRACE(screen.name);
         Check(screen);
         if (PanelUIController* panel = screen.panel ? screen.panel() : nullptr) panel->OnClose();
+        Hud().LoadingController->Hide();
         Seconds(2.0);  // the way out has played, the toast has gone
     }
 }
