@@ -58,8 +58,6 @@ class Text : public Drawable {
         int generation = -1;
         float fittedHeight = 0.0f;
         Vec2 drawnSize;
-
-        bool SameInput(const Fit& other) const;
     };
 
     Vec2 Anchor() const;
@@ -68,6 +66,7 @@ class Text : public Drawable {
     // The drawn size at `glyphHeight`, in the node's units.
     Vec2 Measure(float glyphHeight) const;
     const Fit& CurrentFit() const;
+    bool FitIsCurrent() const;
     bool Outlined() const { return outline.a > 0; }
 
     mutable Fit fit_;
