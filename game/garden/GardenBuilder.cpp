@@ -53,6 +53,7 @@ std::unique_ptr<eng::Node> MakePlant() {
     plant->SkePot = AddNode(*root, "SkePot", {0.0f, 0.05f})
                         ->AddComponent<eng::SkeletonAnimation>("pot", "pot", kPlantSize);
     plant->TxtLevel = AddLabel(*root, "TxtLevel", {0.0f, -0.75f}, 0.3f, kSlotLine);
+    plant->TxtLevel->node()->AddComponent<LabelLanguages>();
     return root;
 }
 

@@ -11,6 +11,7 @@
 #include "game/battle/BattleBannerArt.h"
 #include "engine/ui/Text.h"
 #include "game/garden/GridPlantController.h"
+#include "game/garden/PlantController.h"
 #include "game/garden/PlantShowUpType.h"
 #include "game/ui/GreyLook.h"
 #include "game/ui/ScaleButton.h"
@@ -274,6 +275,11 @@ namespace {
 // words change with the language like plain labels; the English notice keeps its wording.
 TEST_F(HudButtonsTest, FormattedTextsFollowAChangeOfLanguage) {
     AtStage(0);
+    for (int id = 0; id < GameplayController::kGridSlotCount; ++id)
+        Gpc().GridPlants[id]->SetupData(id);
+    ASSERT_TRUE(Gpc().AddPlant(PlantShowUpType::Straight, 1, 0, false));
+    const eng::Text* level = Gpc().GridPlants[0]->CurrentPlant()->TxtLevel;
+    EXPECT_EQ(level->text, "Level 2");
     const std::string stage = std::to_string(Unlock().MissionUnlockStage + 1);
     Ui().OnBtnMissionDisable();
     EXPECT_EQ(Notice(), "Missions is unlock at stage " + stage);
@@ -281,6 +287,7 @@ TEST_F(HudButtonsTest, FormattedTextsFollowAChangeOfLanguage) {
 
     Language::ChangeLanguage(Languages::vn);
     EXPECT_EQ(Label(Ui().BtnEndlessSeed), "Mở khóa ở màn 15");
+    EXPECT_EQ(level->text, "Cấp 2");
     EXPECT_EQ(Ui().BtnFastGen.TxtUnlock->text,
               "Mở khóa ở màn " + std::to_string(Unlock().FastGenUnlockStage + 1));
     EXPECT_EQ(battle_banner_art::Texts().bossIncoming, "TRÙM ĐANG ĐẾN!");
