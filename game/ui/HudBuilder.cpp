@@ -35,6 +35,7 @@ constexpr float kCaptionBoxHeight = 0.3f;
 constexpr float kTwoLineCaptionBoxHeight = 0.56f;
 constexpr float kUnlockHeight = 0.2f;
 constexpr float kUnlockBoxHeight = 0.52f;  // two lines
+constexpr float kUnlockMinHeight = 0.18f;
 // Caption widths: a caption never reaches its neighbour's or the screen's edge.
 constexpr float kSideCaptionWidth = 1.3f;
 constexpr float kBoosterCaptionWidth = 1.24f;
@@ -113,6 +114,7 @@ eng::Text* AddUnlockLabel(ScaleButton& button, float width) {
     // Lines break short of the box, so the plate around them stays inside it too.
     label->wrapWidth = width - 2.0f * kUnlockPlatePad;
     label->backing = kUnlockPlate;
+    label->minHeight = kUnlockMinHeight;  // a long translation shrinks into two lines
     label->inheritTint = false;  // the greyed button's look would dim it
     return label;
 }
