@@ -96,8 +96,10 @@ class LayoutCheckTest : public testing::TestWithParam<Languages> {
         record.DoneHardTut = true;
         record.CurrentStage = stage;
         record.SlotUnlockedCount = 6;
-        record.BoostAngry = record.BoostFastGen = record.BoostDoubleRich = 99;
-        record.BoostAutoMerge = record.BoostSlowDown = 99;
+        // Full stocks unlock the boosters; the first stage shows them locked.
+        const int stock = stage == 0 ? 0 : 99;
+        record.BoostAngry = record.BoostFastGen = record.BoostDoubleRich = stock;
+        record.BoostAutoMerge = record.BoostSlowDown = stock;
         for (int id = 0; id < GameplayController::kGridSlotCount; ++id)
             Gpc().GridPlants[id]->SetupData(id);
         for (int slot = 0; slot < 6; ++slot)
