@@ -1,6 +1,7 @@
 #include "engine/Animation.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 
@@ -187,6 +188,7 @@ void StateAnimator::Play(const std::string& state) {
     ended_ = false;
     if (!hasBaseScale_ && node()) {
         baseScale_ = node()->localScale;
+        lastScale_ = baseScale_;
         hasBaseScale_ = true;
     }
     ApplyMotion();
@@ -212,14 +214,29 @@ void StateAnimator::Advance(float seconds) {
     if (state_.name == finished && !state_.next.empty()) Play(state_.next);
 }
 
+// The motion scales the node around the scale others gave it (a pressed button's), and fades
+// an opacity group on the node with a pop.
 void StateAnimator::ApplyMotion() {
     if (!node() || state_.motion.empty()) return;
+    Node& self = *node();
+    if (hasBaseScale_ && (self.localScale.x != lastScale_.x || self.localScale.y != lastScale_.y))
+        baseScale_ = self.localScale;
     float t = state_.duration > 0.0f ? std::min(1.0f, time_ / state_.duration) : 1.0f;
     float factor = 1.0f;
-    if (state_.motion == "pop_in") factor = ApplyEase(Ease::OutBack, t);
-    else if (state_.motion == "pop_out") factor = 1.0f - ApplyEase(Ease::InQuad, t);
-    else if (state_.motion == "pulse") factor = 1.0f + 0.08f * std::sin(t * 6.2831853f);
-    node()->localScale = baseScale_ * factor;
+    float opacity = -1.0f;
+    if (state_.motion == "pop_in") {
+        factor = ApplyEase(Ease::OutBack, t);
+        opacity = ApplyEase(Ease::OutQuad, t);
+    } else if (state_.motion == "pop_out") {
+        factor = 1.0f - ApplyEase(Ease::InQuad, t);
+        opacity = 1.0f - ApplyEase(Ease::InQuad, t);
+    } else if (state_.motion == "pulse") {
+        factor = 1.0f + 0.08f * std::sin(t * 6.2831853f);
+    }
+    self.localScale = baseScale_ * factor;
+    lastScale_ = self.localScale;
+    if (opacity >= 0.0f)
+        if (auto* group = self.GetComponent<OpacityGroup>()) group->alpha = opacity;
 }
 
 }  // namespace eng

@@ -13,6 +13,7 @@
 #include "game/garden/PlantController.h"
 #include "game/online/TrackingController.h"
 #include "game/tools/SmartPool.h"
+#include "game/ui/Language.h"
 #include "game/ui/NoticeUI.h"
 
 namespace {
@@ -125,8 +126,9 @@ void GridPlantController::OnBuy() {
     GameData& gd = dm()->GD;
     if (!CanBuy) {
         if (ID >= gd.SlotUnlockedCount)
-            nu()->ShowNotice("You must unlock slot " + std::to_string(gd.SlotUnlockedCount + 1) +
-                             " first!");
+            nu()->ShowNotice(Language::GetFormat("NOTI_UNLOCK_SLOT_FIRST",
+                                                 "You must unlock slot {0} first!",
+                                                 {std::to_string(gd.SlotUnlockedCount + 1)}));
         return;
     }
     const int wait = gd.TimeUnlockSlot;
@@ -165,7 +167,7 @@ void GridPlantController::PayAndUnlock(int timeUnlockSlot) {
     } else if (timeUnlockSlot == -2 || timeUnlockSlot == -3) {
         UnlockNow();
     } else if (UnlockType == ::UnlockType::Gold && dm()->Gold() < Price) {
-        nu()->ShowNotice("Not enough gold!");
+        nu()->ShowNotice(Language::GetFormat("NOTI_NOT_ENOUGH_GOLD", "Not enough gold!"));
     }
 }
 

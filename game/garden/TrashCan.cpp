@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "game/battle/GameplayController.h"
 #include "game/garden/GardenLinks.h"
+#include "game/ui/Language.h"
 #include "game/ui/NoticeUI.h"
 
 void TrashCan::Start() {
@@ -81,5 +82,5 @@ void TrashCan::OnPointerExit(const eng::PointerEvent&) {
 void TrashCan::OnPointerDown(const eng::PointerEvent&) {
     if (garden_links::HavePanelOpen() || garden_links::TrashTutorialShowing()) return;
     if (SkeTrash) SkeTrash->SetAnimation("click", false);
-    nu()->ShowNotice("Drag plant here to throw it away!");
+    nu()->ShowNotice(Language::GetFormat("NOTI_DRAG_TO_TRASH", "Drag a plant here to throw it away!"));
 }

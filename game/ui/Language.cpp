@@ -4,6 +4,7 @@
 #include "game/core/GameContext.h"
 #include "game/ui/LabelLanguages.h"
 #include "platform/AtomicFile.h"
+#include "platform/Settings.h"
 
 #include <algorithm>
 
@@ -99,8 +100,47 @@ const std::map<std::string, std::string>& Language::ChangeLanguage(Languages lan
         if (std::find(ListLableLanguage.begin(), ListLableLanguage.end(), label) !=
             ListLableLanguage.end())
             label->SetText();
+    std::map<int, std::function<void()>> listeners = changeListeners_;
+    for (auto& [id, listener] : listeners)
+        if (changeListeners_.count(id)) listener();
     static const std::map<std::string, std::string> kNone;
     return dict ? *dict : kNone;
+}
+
+std::string Language::Format(std::string text, const std::vector<std::string>& args) {
+    for (size_t i = 0; i < args.size(); ++i)
+        ReplaceAll(text, "{" + std::to_string(i) + "}", args[i]);
+    return text;
+}
+
+std::string Language::GetFormat(const std::string& key, const std::string& defaults,
+                                const std::vector<std::string>& args) {
+    return Format(dict ? GetKey(key, defaults) : defaults, args);
+}
+
+int Language::AddChangeListener(std::function<void()> listener) {
+    changeListeners_[nextListener_] = std::move(listener);
+    return nextListener_++;
+}
+
+void Language::RemoveChangeListener(int id) {
+    changeListeners_.erase(id);
+}
+
+std::optional<Languages> Language::SavedChoice() {
+    const plat::Settings* settings = GameContext::Get().settings;
+    if (!settings || !settings->Has(kSettingKey)) return std::nullopt;
+    const std::string saved = settings->GetString(kSettingKey, "");
+    if (saved == Name(Languages::en)) return Languages::en;
+    if (saved == Name(Languages::vn)) return Languages::vn;
+    eng::LogWarning(std::string("Settings: \"") + kSettingKey + "\" is \"" + saved +
+                    "\", not a language; starting in English");
+    return std::nullopt;
+}
+
+void Language::SaveChoice(Languages language) {
+    if (plat::Settings* settings = GameContext::Get().settings)
+        settings->SetString(kSettingKey, Name(language));
 }
 
 std::string Language::ReplaceLineBreaks(std::string text) {

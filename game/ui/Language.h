@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,11 +34,32 @@ class Language {
     static void Register(LabelLanguages* label);
     static void Unregister(LabelLanguages* label);
 
+    // `text` with every "{i}" replaced by args[i].
+    static std::string Format(std::string text, const std::vector<std::string>& args);
+    // The key's text in the language in force, formatted; `defaults` (the English text) when
+    // the key is missing or no language has loaded yet. For the game's own messages.
+    static std::string GetFormat(const std::string& key, const std::string& defaults,
+                                 const std::vector<std::string>& args = {});
+
+    // Runs after every change of language, for texts that are not plain labels (pictures
+    // that draw words). Returns an id for RemoveChangeListener.
+    static int AddChangeListener(std::function<void()> listener);
+    static void RemoveChangeListener(int id);
+
+    // The language the player chose, kept in the settings under kSettingKey; std::nullopt
+    // when none was chosen (or the setting is not a language).
+    static constexpr const char* kSettingKey = "language";
+    static std::optional<Languages> SavedChoice();
+    static void SaveChoice(Languages language);
+
     static std::string Name(Languages language);
     // Every two-character sequence "\n" (backslash, n) becomes a line break.
     static std::string ReplaceLineBreaks(std::string text);
 
   private:
+    static inline std::map<int, std::function<void()>> changeListeners_;
+    static inline int nextListener_ = 0;
+
     static std::optional<std::string> RawText(Languages languageType);
     static std::optional<std::map<std::string, std::string>> Parse(const std::string& raw,
                                                                    const std::string& source);

@@ -12,6 +12,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/GameContext.h"
 #include "game/garden/GardenLinks.h"
+#include "game/ui/Language.h"
 #include "game/ui/LoadingController.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/UIController.h"
@@ -124,7 +125,7 @@ void PanelUIController::CheckInternetIAPButton() {
     if (loading) loading->Show();
     if (NetworkAvailable()) return;
     if (loading) loading->Hide();
-    nu()->ShowNotice(kNoInternetNotice);
+    nu()->ShowNotice(Language::GetFormat(kNoInternetKey, kNoInternetNotice));
     OnClose();
 }
 

@@ -86,6 +86,7 @@ std::string SettingPanel::MailLink() const {
 
 void SettingPanel::OnChooseLanguage(Languages language) {
     Language::ChangeLanguage(language);
+    Language::SaveChoice(language);
     ShowLanguageChoice();
 }
 
