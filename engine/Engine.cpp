@@ -71,6 +71,7 @@ void Engine::Step(double unscaledDelta) {
 
     scenes_.Tick();
     input_.Dispatch(*this);
+    keys_.Dispatch(*this);
 
     // A snapshot: behaviours added during the frame start next frame; destroyed ones are
     // only marked, so every pointer stays valid until the sweep.

@@ -2,6 +2,7 @@
 
 #include "apps/sproutwar/CommandLine.h"
 #include "apps/sproutwar/ScenarioRunner.h"
+#include "backends/desktop/DesktopBackend.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "platform/DebugLog.h"
@@ -29,6 +30,7 @@ public:
     // ScenarioHost
     void RunFrame() override;
     void Pointer(int phase, eng::Vec2 world) override;
+    void KeyDown(eng::Key key) override;
     void Pause(bool paused) override;
     void Quit() override;
     void MoveClock(double seconds) override;

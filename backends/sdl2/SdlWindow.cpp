@@ -1,8 +1,9 @@
 #include "backends/sdl2/SdlWindow.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
+
+#include "backends/sdl2/ImageWriter.h"
+#include "engine/Log.h"
 
 namespace sdlb {
 
@@ -43,6 +44,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(std::string* error) {
         SDL_QuitSubSystem(kSubsystems);
         return fail(message);
     }
+    SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     std::string canvasError;
     std::unique_ptr<SdlCanvas> canvas =
@@ -73,7 +75,7 @@ Letterbox SdlWindow::CurrentLetterbox() const {
     return Letterbox::Fit(static_cast<float>(width), static_cast<float>(height));
 }
 
-void SdlWindow::PollEvents(eng::PointerInput& input, AppEvents& events) {
+void SdlWindow::PollEvents(eng::PointerInput& input, eng::KeyInput& keys, AppEvents& events) {
     events = {};
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -93,6 +95,9 @@ void SdlWindow::PollEvents(eng::PointerInput& input, AppEvents& events) {
             case SDL_FINGERUP:
             case SDL_FINGERMOTION:
                 HandleFinger(event.tfinger, input);
+                break;
+            case SDL_KEYDOWN:
+                HandleKey(event.key, keys);
                 break;
             default:
                 break;
@@ -126,6 +131,31 @@ void SdlWindow::SetForeground(bool minimised, bool focused, AppEvents& events) {
     bool active = !minimised_ && focused_;
     if (wasActive && !active) events.paused = true;
     if (!wasActive && active) events.resumed = true;
+}
+
+// Keys are read by what they say on the key (the layout's key code), so M is the key marked
+// M whatever the keyboard; a held key repeats nothing.
+void SdlWindow::HandleKey(const SDL_KeyboardEvent& event, eng::KeyInput& keys) {
+    if (event.repeat) return;
+    switch (event.keysym.sym) {
+        case SDLK_ESCAPE:
+            keys.PushDown(eng::Key::Escape);
+            break;
+        case SDLK_m:
+            keys.PushDown(eng::Key::M);
+            break;
+        case SDLK_F11:
+            ToggleFullscreen();
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlWindow::ToggleFullscreen() {
+    bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        eng::LogWarning(Failure("Cannot switch the full screen"));
 }
 
 // Touch input arrives twice, as finger events and as mouse events SDL makes from them; the
@@ -188,33 +218,21 @@ void SdlWindow::HandlePointer(eng::Vec2 at, PointerAction action, eng::PointerIn
     }
 }
 
-void SdlWindow::Present(const eng::DrawList& list) {
-    lastFrame_ = list;
+void SdlWindow::Present(const eng::DrawList& frame) {
     Letterbox box = CurrentLetterbox();
     if (box.Scale() <= 0.0f) return;
-    canvas_->Draw(list, box);
+    canvas_->Draw(frame, box);
     SDL_RenderPresent(renderer_);
 }
 
-bool SdlWindow::SaveScreenshot(const std::filesystem::path& path, std::string* error) {
-    auto fail = [error](std::string message) {
-        if (error) *error = std::move(message);
-        return false;
-    };
-    Letterbox box = CurrentLetterbox();
-    int width = static_cast<int>(box.OutputWidth()), height = static_cast<int>(box.OutputHeight());
-    if (width <= 0 || height <= 0) return fail("The window has no area to capture");
-    // Drawn again into the back buffer and read before anything presents it.
-    canvas_->Draw(lastFrame_, box);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return fail(Failure("Cannot make the screenshot surface"));
-    bool saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
-                                      surface->pitch) == 0 &&
-                 IMG_SavePNG(surface, path.string().c_str()) == 0;
-    if (!saved) fail("Cannot write the screenshot " + path.string() + ": " + SDL_GetError());
-    SDL_FreeSurface(surface);
-    return saved;
+void SdlWindow::SetIcon(const eng::DrawList& picture, const eng::Rect& canvasArea) {
+    std::string error;
+    Surface icon = RenderImage(picture, canvasArea, kIconPixels, kIconPixels, &error);
+    if (!icon) {
+        eng::LogWarning("No window icon: " + error);
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon.get());
 }
 
 }  // namespace sdlb

@@ -13,6 +13,7 @@
 #include "game/ui/GreyLook.h"
 #include "game/ui/HudExtrasBuilder.h"
 #include "game/ui/HudWidgets.h"
+#include "game/ui/KeyShortcuts.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/TextGold.h"
@@ -275,4 +276,5 @@ void BuildHud(eng::Node& parent) {
     BuildBoosters(*hud, ui);
     BuildHudExtras(*hud, ui);
     ui.SettingPanel = SettingPanel::Create(*hud);
+    hud->AddComponent<KeyShortcuts>();
 }
