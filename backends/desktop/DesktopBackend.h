@@ -30,9 +30,10 @@ class IWindow {
     // Drains the event queue into the engine's input; `events` is reset first.
     virtual void PollEvents(eng::PointerInput& pointer, eng::KeyInput& keys,
                             AppEvents& events) = 0;
-    // Draws `frame` and shows it. The window keeps no copy: the caller builds the next frame
-    // into the same list.
-    virtual void Present(const eng::DrawList& frame) = 0;
+    // Draws `frame` and shows it. The window keeps the frame to compare the next one with:
+    // `frame` comes back holding the frame shown before, for the caller to build the next
+    // one in, so nothing is copied.
+    virtual void Present(eng::DrawList& frame) = 0;
     // The window's icon: the part `canvasArea` (canvas pixels, a square) of `picture`.
     virtual void SetIcon(const eng::DrawList& picture, const eng::Rect& canvasArea) = 0;
 };

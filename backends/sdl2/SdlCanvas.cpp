@@ -39,15 +39,26 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<TextCache> texts)
 
 void SdlCanvas::Draw(const eng::DrawList& list, const Letterbox& box) {
     ClearFrame(list, box);
-    for (const eng::DrawCommand& command : list.Commands()) {
+    DrawRange(list, {}, EndOf(list), box);
+    EndFrame();
+}
+
+void SdlCanvas::DrawRange(const eng::DrawList& list, FramePosition from, FramePosition to,
+                          const Letterbox& box) {
+    const auto& commands = list.Commands();
+    for (size_t i = from.command; i <= to.command && i < commands.size(); ++i) {
+        const eng::DrawCommand& command = commands[i];
+        size_t first = i == from.command ? from.indices : 0;
+        size_t last = i == to.command ? to.indices : command.indices.size();
+        bool triangles = command.kind == eng::DrawCommand::Kind::Triangles;
+        if (triangles ? first >= last : i == to.command) continue;
         if (!ApplyClip(command, box)) continue;
-        if (command.kind == eng::DrawCommand::Kind::Triangles)
-            DrawTriangles(command, box);
+        if (triangles)
+            DrawTriangles(command, first, last, box);
         else
             DrawText(command, box);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    texts_->EndFrame();
 }
 
 void SdlCanvas::ClearFrame(const eng::DrawList& list, const Letterbox& box) {
@@ -71,7 +82,8 @@ bool SdlCanvas::ApplyClip(const eng::DrawCommand& command, const Letterbox& box)
     return true;
 }
 
-void SdlCanvas::DrawTriangles(const eng::DrawCommand& command, const Letterbox& box) {
+void SdlCanvas::DrawTriangles(const eng::DrawCommand& command, size_t first, size_t last,
+                              const Letterbox& box) {
     vertices_.clear();
     indices_.clear();
     for (const eng::DrawVertex& vertex : command.vertices) {
@@ -79,7 +91,7 @@ void SdlCanvas::DrawTriangles(const eng::DrawCommand& command, const Letterbox& 
         const eng::Color& c = vertex.color;
         vertices_.push_back({{at.x, at.y}, {c.r, c.g, c.b, c.a}, {0.0f, 0.0f}});
     }
-    for (uint32_t index : command.indices) indices_.push_back(static_cast<int>(index));
+    for (size_t i = first; i < last; ++i) indices_.push_back(static_cast<int>(command.indices[i]));
     int drawn =
         SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));

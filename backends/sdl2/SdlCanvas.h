@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/sdl2/FramePrefix.h"
 #include "backends/sdl2/Letterbox.h"
 #include "backends/sdl2/TextCache.h"
 #include "engine/DrawList.h"
@@ -25,14 +26,23 @@ class SdlCanvas {
 
     // Draws the whole output; the caller presents it.
     void Draw(const eng::DrawList& list, const Letterbox& box);
+    // The parts of a frame, for drawing it in pieces: the bars and the clear colour, the
+    // commands from one position to another, and the end of the frame (the text cache
+    // forgets what has not been drawn for a while).
+    void ClearFrame(const eng::DrawList& list, const Letterbox& box);
+    void DrawRange(const eng::DrawList& list, FramePosition from, FramePosition to,
+                   const Letterbox& box);
+    void EndFrame() { texts_->EndFrame(); }
     size_t CachedTexts() const { return texts_->Size(); }
+    SDL_Renderer* Renderer() const { return renderer_; }
 
   private:
     SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<TextCache> texts);
-    void ClearFrame(const eng::DrawList& list, const Letterbox& box);
     // Clips to the command's rectangle within the canvas; false when none of it shows.
     bool ApplyClip(const eng::DrawCommand& command, const Letterbox& box);
-    void DrawTriangles(const eng::DrawCommand& command, const Letterbox& box);
+    // The command's triangles from index `first` up to index `last`.
+    void DrawTriangles(const eng::DrawCommand& command, size_t first, size_t last,
+                       const Letterbox& box);
     void DrawText(const eng::DrawCommand& command, const Letterbox& box);
 
     SDL_Renderer* renderer_;

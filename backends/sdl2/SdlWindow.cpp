@@ -44,8 +44,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(std::string* error) {
         SDL_QuitSubSystem(kSubsystems);
         return fail(message);
     }
-    SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    // After the renderer: a renderer that needs OpenGL makes the window again, without it.
+    SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
     std::string canvasError;
     std::unique_ptr<SdlCanvas> canvas =
         renderer ? SdlCanvas::Create(renderer, &canvasError) : nullptr;
@@ -60,10 +61,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(std::string* error) {
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr<SdlCanvas> canvas)
-    : window_(window), renderer_(renderer), canvas_(std::move(canvas)) {}
+    : window_(window),
+      renderer_(renderer),
+      canvas_(std::move(canvas)),
+      layer_(std::make_unique<StaticLayer>(*canvas_)) {}
 
 SdlWindow::~SdlWindow() {
-    canvas_.reset();  // its textures belong to the renderer
+    layer_.reset();  // its texture and the canvas's belong to the renderer
+    canvas_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(kSubsystems);
@@ -218,11 +223,13 @@ void SdlWindow::HandlePointer(eng::Vec2 at, PointerAction action, eng::PointerIn
     }
 }
 
-void SdlWindow::Present(const eng::DrawList& frame) {
+void SdlWindow::Present(eng::DrawList& frame) {
     Letterbox box = CurrentLetterbox();
-    if (box.Scale() <= 0.0f) return;
-    canvas_->Draw(frame, box);
-    SDL_RenderPresent(renderer_);
+    if (box.Scale() > 0.0f) {
+        layer_->Draw(frame, previous_, box);
+        SDL_RenderPresent(renderer_);
+    }
+    std::swap(previous_, frame);
 }
 
 void SdlWindow::SetIcon(const eng::DrawList& picture, const eng::Rect& canvasArea) {

@@ -9,6 +9,7 @@
 #include "backends/desktop/DesktopBackend.h"
 #include "backends/sdl2/Letterbox.h"
 #include "backends/sdl2/SdlCanvas.h"
+#include "backends/sdl2/StaticLayer.h"
 #include "engine/DrawList.h"
 #include "engine/Input.h"
 
@@ -36,7 +37,7 @@ class SdlWindow : public desk::IWindow {
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     void PollEvents(eng::PointerInput& pointer, eng::KeyInput& keys, AppEvents& events) override;
-    void Present(const eng::DrawList& frame) override;
+    void Present(eng::DrawList& frame) override;
     void SetIcon(const eng::DrawList& picture, const eng::Rect& canvasArea) override;
 
   private:
@@ -56,6 +57,8 @@ class SdlWindow : public desk::IWindow {
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     std::unique_ptr<SdlCanvas> canvas_;
+    std::unique_ptr<StaticLayer> layer_;
+    eng::DrawList previous_;
     bool minimised_ = false;
     bool focused_ = true;
     bool pressing_ = false;
