@@ -1,11 +1,11 @@
 #include "engine/Keys.h"
 
+#include <array>
+#include <utility>
+
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
-
-#include <array>
-#include <utility>
 
 namespace eng {
 

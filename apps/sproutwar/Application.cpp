@@ -139,9 +139,12 @@ int Application::RunWindowed() {
         std::cerr << "sproutwar: " << error << "\n";
         return 2;
     }
+    {
+        eng::DrawList icon;
+        DrawAppIcon(icon);
+        window->SetIcon(icon, kAppIconArea);
+    }
     eng::DrawList frame;
-    DrawAppIcon(frame);
-    window->SetIcon(frame, kAppIconArea);
     auto last = std::chrono::steady_clock::now();
     auto nextPresent = last;
     const auto framePeriod = std::chrono::duration_cast<std::chrono::steady_clock::duration>(

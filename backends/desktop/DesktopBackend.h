@@ -28,8 +28,7 @@ class IWindow {
   public:
     virtual ~IWindow() = default;
     // Drains the event queue into the engine's input; `events` is reset first.
-    virtual void PollEvents(eng::PointerInput& pointer, eng::KeyInput& keys,
-                            AppEvents& events) = 0;
+    virtual void PollEvents(eng::PointerInput& pointer, eng::KeyInput& keys, AppEvents& events) = 0;
     // Draws `frame` and shows it. The window keeps the frame to compare the next one with:
     // `frame` comes back holding the frame shown before, for the caller to build the next
     // one in, so nothing is copied.
@@ -48,8 +47,7 @@ class IBackend {
     // Draws the part `canvasArea` (canvas pixels) of `picture` into a PNG of `width` x
     // `height` pixels without a display; uncovered pixels stay transparent.
     virtual bool WriteImage(const eng::DrawList& picture, const eng::Rect& canvasArea, int width,
-                            int height, const std::filesystem::path& path,
-                            std::string* error) = 0;
+                            int height, const std::filesystem::path& path, std::string* error) = 0;
 };
 
 // The module's one entry point, looked up by this name.

@@ -40,7 +40,9 @@ size_t SharedIndices(const DrawCommand& a, const DrawCommand& b, size_t limit) {
 
 }  // namespace
 
-FramePosition EndOf(const eng::DrawList& list) { return {list.Commands().size(), 0}; }
+FramePosition EndOf(const eng::DrawList& list) {
+    return {list.Commands().size(), 0};
+}
 
 FramePosition CommonPrefix(const eng::DrawList& a, const eng::DrawList& b) {
     return CommonPrefix(a, b, EndOf(a));
@@ -98,8 +100,10 @@ float TriangleShare(const eng::DrawList& list, FramePosition end) {
     for (size_t i = 0; i < commands.size(); ++i) {
         size_t indices = commands[i].indices.size();
         total += indices;
-        if (i < end.command) before += indices;
-        else if (i == end.command) before += std::min(indices, end.indices);
+        if (i < end.command)
+            before += indices;
+        else if (i == end.command)
+            before += std::min(indices, end.indices);
     }
     return total == 0 ? 0.0f : static_cast<float>(before) / static_cast<float>(total);
 }

@@ -20,8 +20,7 @@ std::nullptr_t Fail(std::string* error, const std::string& message) {
 
 Surface RenderImage(const eng::DrawList& picture, const eng::Rect& canvasArea, int width,
                     int height, std::string* error) {
-    Surface surface(
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return Fail(error, std::string("Cannot make the surface: ") + SDL_GetError());
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
         SDL_CreateSoftwareRenderer(surface.get()));

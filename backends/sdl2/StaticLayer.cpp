@@ -4,7 +4,9 @@
 
 namespace sdlb {
 
-StaticLayer::~StaticLayer() { Drop(); }
+StaticLayer::~StaticLayer() {
+    Drop();
+}
 
 void StaticLayer::Draw(const eng::DrawList& frame, const eng::DrawList& previous,
                        const Letterbox& box) {
