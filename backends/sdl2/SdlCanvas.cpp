@@ -39,22 +39,36 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<TextCache> texts)
 
 void SdlCanvas::Draw(const eng::DrawList& list, const Letterbox& box) {
     ClearFrame(list, box);
-    DrawRange(list, {}, EndOf(list), box);
+    DrawFrom(list, {}, box);
     EndFrame();
 }
 
-void SdlCanvas::DrawRange(const eng::DrawList& list, FramePosition from, FramePosition to,
-                          const Letterbox& box) {
+void SdlCanvas::DrawFrom(const eng::DrawList& list, FramePosition from, const Letterbox& box) {
     const auto& commands = list.Commands();
-    for (size_t i = from.command; i <= to.command && i < commands.size(); ++i) {
+    for (size_t i = from.command; i < commands.size(); ++i) {
         const eng::DrawCommand& command = commands[i];
         size_t first = i == from.command ? from.indices : 0;
-        size_t last = i == to.command ? to.indices : command.indices.size();
         bool triangles = command.kind == eng::DrawCommand::Kind::Triangles;
-        if (triangles ? first >= last : i == to.command) continue;
+        if ((triangles && first >= command.indices.size()) || !ApplyClip(command, box)) continue;
+        if (triangles)
+            DrawTriangles(command, first, command.indices.size(), box);
+        else
+            DrawText(command, box);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlCanvas::DrawRegion(const eng::DrawList& list, const StaticSplit& split, bool live,
+                           const Letterbox& box) {
+    const auto& commands = list.Commands();
+    for (size_t i = 0; i < split.live.size() && i < commands.size(); ++i) {
+        const eng::DrawCommand& command = commands[i];
+        const std::vector<bool>& flags = split.live[i];
+        bool triangles = command.kind == eng::DrawCommand::Kind::Triangles;
+        if (!triangles && (flags.empty() || flags[0] != live)) continue;
         if (!ApplyClip(command, box)) continue;
         if (triangles)
-            DrawTriangles(command, first, last, box);
+            DrawTriangles(command, 0, flags.size() * 3, box, &flags, live);
         else
             DrawText(command, box);
     }
@@ -83,7 +97,7 @@ bool SdlCanvas::ApplyClip(const eng::DrawCommand& command, const Letterbox& box)
 }
 
 void SdlCanvas::DrawTriangles(const eng::DrawCommand& command, size_t first, size_t last,
-                              const Letterbox& box) {
+                              const Letterbox& box, const std::vector<bool>* pick, bool picked) {
     vertices_.clear();
     indices_.clear();
     for (const eng::DrawVertex& vertex : command.vertices) {
@@ -91,7 +105,10 @@ void SdlCanvas::DrawTriangles(const eng::DrawCommand& command, size_t first, siz
         const eng::Color& c = vertex.color;
         vertices_.push_back({{at.x, at.y}, {c.r, c.g, c.b, c.a}, {0.0f, 0.0f}});
     }
-    for (size_t i = first; i < last; ++i) indices_.push_back(static_cast<int>(command.indices[i]));
+    for (size_t i = first; i < last; ++i)
+        if (!pick || (*pick)[i / 3] == picked)
+            indices_.push_back(static_cast<int>(command.indices[i]));
+    if (indices_.empty()) return;
     int drawn =
         SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));

@@ -1,6 +1,8 @@
 #include "backends/sdl2/SdlWindow.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "backends/sdl2/ImageWriter.h"
 #include "engine/Log.h"
@@ -24,6 +26,24 @@ SDL_Point InitialSize() {
             std::max(1, static_cast<int>(kDefaultHeight * scale))};
 }
 
+bool HasGpuDevice() {
+    std::error_code failed;
+    if (std::filesystem::exists("/dev/nvidiactl", failed)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", failed))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+}
+
+// Without a GPU, OpenGL is a software rasteriser of its own that maps some 60 MB and runs a
+// thread per core; SDL's software renderer with the static layer draws the same frames at
+// a fraction of that. Its window surface must then be a plain one too, or SDL would back it
+// with OpenGL after all. A renderer chosen with SDL_RENDER_DRIVER is left alone.
+void PreferSoftwareWithoutGpu() {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || HasGpuDevice()) return;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 std::string Failure(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
 }
@@ -34,6 +54,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(std::string* error) {
         if (error) *error = std::move(message);
         return nullptr;
     };
+    PreferSoftwareWithoutGpu();
     if (SDL_InitSubSystem(kSubsystems) != 0) return fail(Failure("Cannot start SDL video"));
     SDL_Point size = InitialSize();
     SDL_Window* window =

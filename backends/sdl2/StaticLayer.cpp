@@ -13,11 +13,12 @@ void StaticLayer::Draw(const eng::DrawList& frame, const eng::DrawList& previous
     if (texture_ && (width_ != static_cast<int>(box.OutputWidth()) ||
                      height_ != static_cast<int>(box.OutputHeight())))
         Drop();
-    bool matches = valid_ && Matches(frame);
-    FramePosition common = CommonPrefix(frame, previous);
-    float share = TriangleShare(frame, common);
-    bool worthKeeping = share >= kMinShare && (!matches || share >= keptShare_ + kGrowShare);
-    if (worthKeeping) matches = Keep(frame, common, box);
+    bool fresh = ++framesSinceSplit_ >= kFreshSplitFrames;
+    bool matches = valid_ && !fresh && MatchesKept(frame, kept_, split_);
+    if (!matches) {
+        StaticSplit split = SplitStatic(frame, previous, fresh ? StaticSplit{} : split_);
+        matches = split.KeptShare(frame) >= kMinShare && Keep(frame, std::move(split), box);
+    }
     if (!matches) {
         Forget();
         canvas_.Draw(frame, box);
@@ -26,25 +27,22 @@ void StaticLayer::Draw(const eng::DrawList& frame, const eng::DrawList& previous
     SDL_Renderer* renderer = canvas_.Renderer();
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderCopy(renderer, texture_, nullptr, nullptr);
-    canvas_.DrawRange(frame, keptEnd_, EndOf(frame), box);
+    canvas_.DrawRegion(frame, split_, true, box);
+    canvas_.DrawFrom(frame, split_.end, box);
     canvas_.EndFrame();
 }
 
-bool StaticLayer::Matches(const eng::DrawList& frame) const {
-    return CommonPrefix(frame, kept_, keptEnd_) == keptEnd_;
-}
-
-bool StaticLayer::Keep(const eng::DrawList& frame, FramePosition end, const Letterbox& box) {
+bool StaticLayer::Keep(const eng::DrawList& frame, StaticSplit split, const Letterbox& box) {
     if (!EnsureTexture(box)) return false;
     SDL_Renderer* renderer = canvas_.Renderer();
     SDL_SetRenderTarget(renderer, texture_);
     canvas_.ClearFrame(frame, box);
-    canvas_.DrawRange(frame, {}, end, box);
+    canvas_.DrawRegion(frame, split, false, box);
     SDL_SetRenderTarget(renderer, nullptr);
-    CopyPrefix(frame, end, kept_);
-    keptEnd_ = end;
-    keptShare_ = TriangleShare(frame, end);
+    CopyRegion(frame, split.end, kept_);
+    split_ = std::move(split);
     valid_ = true;
+    framesSinceSplit_ = 0;
     return true;
 }
 
@@ -59,22 +57,21 @@ bool StaticLayer::EnsureTexture(const Letterbox& box) {
         reportedFailure_ = true;
         return false;
     }
-    // The kept picture is opaque: copying it replaces what is under it.
+    // The picture is opaque: copying it replaces what is under it.
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     return true;
+}
+
+void StaticLayer::Forget() {
+    valid_ = false;
+    kept_.Clear();
+    split_ = {};
 }
 
 void StaticLayer::Drop() {
     Forget();
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
-}
-
-void StaticLayer::Forget() {
-    valid_ = false;
-    kept_.Clear();
-    keptEnd_ = {};
-    keptShare_ = 0.0f;
 }
 
 }  // namespace sdlb

@@ -2,25 +2,28 @@
 
 #include <SDL.h>
 
-#include "backends/sdl2/FramePrefix.h"
+#include <cstdint>
+
 #include "backends/sdl2/Letterbox.h"
 #include "backends/sdl2/SdlCanvas.h"
+#include "backends/sdl2/StaticSplit.h"
 #include "engine/DrawList.h"
 
 namespace sdlb {
 
-// Draws frames with their unchanging start kept as a picture. What a frame draws first (the
-// lane, the scenery, the empty slots) is mostly the same from one frame to the next; once
-// two frames in a row share a large enough start, that start is drawn once into a texture
-// of the output's size, and later frames that begin the same way copy it and draw only the
-// rest. A frame that no longer matches, or that shares a clearly larger start with the one
-// before, keeps its own start again; a frame that shares too little is drawn whole.
+// Draws frames with what does not change kept as a picture. Most of a frame (the lane, the
+// scenery, the empty slots, the buttons) is the same from one frame to the next: once two
+// frames in a row share enough of it, those pieces are drawn once into a texture of the
+// output's size, and later frames copy it, then draw the live pieces (see StaticSplit) and
+// whatever follows the kept region. A frame whose kept pieces changed is split again; one
+// that shares too little is drawn whole.
 class StaticLayer {
   public:
-    // Below this share of a frame's triangles, keeping its start costs more than it saves.
-    static constexpr float kMinShare = 0.2f;
-    // A start this much larger than the kept one is worth keeping instead.
-    static constexpr float kGrowShare = 0.1f;
+    // Below this share of a frame's triangles, keeping a picture costs more than it saves.
+    static constexpr float kMinShare = 0.3f;
+    // Live pieces stay live while the frames line up; this often they are looked at afresh,
+    // so what stopped moving joins the picture.
+    static constexpr uint64_t kFreshSplitFrames = 300;
 
     explicit StaticLayer(SdlCanvas& canvas) : canvas_(canvas) {}
     ~StaticLayer();
@@ -31,10 +34,9 @@ class StaticLayer {
     void Draw(const eng::DrawList& frame, const eng::DrawList& previous, const Letterbox& box);
 
   private:
-    bool Matches(const eng::DrawList& frame) const;
-    bool Keep(const eng::DrawList& frame, FramePosition end, const Letterbox& box);
+    bool Keep(const eng::DrawList& frame, StaticSplit split, const Letterbox& box);
     bool EnsureTexture(const Letterbox& box);
-    void Forget();  // the kept start no longer applies; the texture stays for the next
+    void Forget();  // the picture no longer applies; the texture stays for the next one
     void Drop();
 
     SdlCanvas& canvas_;
@@ -42,9 +44,9 @@ class StaticLayer {
     int width_ = 0;
     int height_ = 0;
     eng::DrawList kept_;
-    FramePosition keptEnd_;
-    float keptShare_ = 0.0f;
+    StaticSplit split_;
     bool valid_ = false;
+    uint64_t framesSinceSplit_ = 0;
     bool reportedFailure_ = false;
 };
 
