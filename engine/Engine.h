@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Animation.h"
+#include "engine/BehaviourRegistry.h"
 #include "engine/Input.h"
 #include "engine/Keys.h"
 #include "engine/Routine.h"
@@ -36,6 +37,7 @@ public:
     PointerInput& Input() { return input_; }
     KeyInput& Keys() { return keys_; }
     ClipLibrary& Clips() { return clips_; }
+    BehaviourRegistry& Registry() { return registry_; }
 
     // Runs one frame that lasted `unscaledDelta` seconds of real time.
     void Step(double unscaledDelta);
@@ -67,8 +69,8 @@ public:
 
 private:
     void ForEachBehaviour(const std::function<void(Behaviour&)>& visitor);
-    // The enabled behaviours on active nodes, rebuilt only when the trees change.
-    const std::vector<Behaviour*>& ActiveBehaviours();
+    // The enabled behaviours on active nodes, in tree order.
+    std::vector<Behaviour*> ActiveBehaviours();
 
     FrameTime time_;
     RoutineScheduler routines_;
@@ -76,10 +78,7 @@ private:
     ClipLibrary clips_;
     PointerInput input_;
     KeyInput keys_;
-    std::vector<Behaviour*> behaviours_;
-    std::vector<Behaviour*> frameBehaviours_;
-    uint64_t behavioursVersion_ = 0;
-    bool behavioursValid_ = false;
+    BehaviourRegistry registry_;
     SceneManager scenes_;  // last: nodes go before the services they use
     Engine* previous_ = nullptr;
 };

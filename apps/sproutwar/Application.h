@@ -5,6 +5,7 @@
 #include "backends/desktop/DesktopBackend.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "platform/DataFolderLock.h"
 #include "platform/DebugLog.h"
 #include "platform/DeviceInfo.h"
 #include "platform/HttpClient.h"
@@ -14,6 +15,7 @@
 #include "platform/RemoteConfigService.h"
 #include "platform/Settings.h"
 
+#include <istream>
 #include <memory>
 #include <random>
 
@@ -43,16 +45,24 @@ public:
     std::optional<eng::Vec2> Target(const std::string& target) override;
 
 private:
+    static constexpr const char* kAlreadyRunningMessage =
+        "Sproutwar is already running on this data folder. Close the other game first.";
+
+    bool OpenScript(std::unique_ptr<std::istream>& script, std::string* error);
     bool Init(std::string* error);
     bool LoadAssets(std::string* error);
     int RunWindowed();
-    int RunHeadless();
+    int RunHeadless(std::istream& script);
     void Shutdown();
     void ReportStartupResume();
+    void InstallTextMetrics();
+    void ShowAlreadyRunning();
 
     CommandLine commandLine_;
     std::filesystem::path dataFolder_;
     std::filesystem::path assetsFolder_;
+    std::unique_ptr<plat::DataFolderLock> folderLock_;
+    bool alreadyRunning_ = false;
     std::unique_ptr<plat::DebugLog> log_;
     std::unique_ptr<plat::Settings> settings_;
     std::unique_ptr<plat::IClock> clock_;
@@ -65,6 +75,7 @@ private:
     eng::SoundBank sounds_;
     std::unique_ptr<eng::IAudioDevice> audio_;
     std::mt19937 random_;
+    std::unique_ptr<eng::TextMetrics> textMetrics_;
     std::unique_ptr<eng::Engine> engine_;
     bool quitNotified_ = false;
     bool startupResumeReported_ = false;

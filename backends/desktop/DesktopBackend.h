@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/Keys.h"
 #include "engine/Math.h"
+#include "engine/ui/TextMetrics.h"
 
 // What the desktop back end offers the program, in terms of the engine only. The back end
 // lives in a module of its own that the program loads when it first needs it, so a headless
@@ -48,15 +49,25 @@ class IBackend {
     // `height` pixels without a display; uncovered pixels stay transparent.
     virtual bool WriteImage(const eng::DrawList& picture, const eng::Rect& canvasArea, int width,
                             int height, const std::filesystem::path& path, std::string* error) = 0;
+    // Tells the player something that stops the game before its window opens, in a desktop
+    // message box titled like the window. False when no box could be shown (no display).
+    virtual bool ShowErrorMessageBox(const std::string& message) = 0;
 };
 
-// The module's one entry point, looked up by this name.
+// The modules' entry points, looked up by these names.
 inline constexpr const char* kEntryName = "SproutwarDesktopBackend";
 using EntryFunction = IBackend* (*)();
+inline constexpr const char* kTextEntryName = "SproutwarTextMetrics";
+using TextEntryFunction = eng::TextMetrics* (*)(std::string* error);
 
-// Loads the back end module on first use and keeps it for the rest of the run. It is looked
-// for beside the program (the build tree), then in the library folder an install puts it in.
-// nullptr with `error` set when it cannot be loaded.
+// Loads the back end module on first use and keeps it for the rest of the run. Modules are
+// looked for beside the program (the build tree), then in the library folder an install
+// puts them in. nullptr with `error` set when it cannot be loaded.
 IBackend* LoadBackend(std::string* error);
+
+// The exact measure of the fonts texts are drawn with. It comes from a module of its own
+// that maps only the font libraries (and SDL, which they need), because headless runs
+// measure every label too. nullptr with `error` set when it cannot be loaded.
+std::unique_ptr<eng::TextMetrics> LoadTextMetrics(std::string* error);
 
 }  // namespace desk

@@ -1,6 +1,7 @@
 #include "backends/desktop/DesktopBackend.h"
 #include "backends/sdl2/ImageWriter.h"
 #include "backends/sdl2/SdlAudio.h"
+#include "backends/sdl2/SdlMessageBox.h"
 #include "backends/sdl2/SdlWindow.h"
 
 namespace sdlb {
@@ -19,6 +20,9 @@ class SdlBackend : public desk::IBackend {
     bool WriteImage(const eng::DrawList& picture, const eng::Rect& canvasArea, int width,
                     int height, const std::filesystem::path& path, std::string* error) override {
         return sdlb::WriteImage(picture, canvasArea, width, height, path, error);
+    }
+    bool ShowErrorMessageBox(const std::string& message) override {
+        return sdlb::ShowErrorMessageBox(SdlWindow::kTitle, message);
     }
 };
 

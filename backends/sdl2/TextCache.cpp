@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace sdlb {
 
 namespace {
-constexpr float kOutlineShare = 0.08f;  // of the font size
 
 TTF_Font* OpenFont(const char* path, std::string* error) {
     TTF_Font* font = TTF_OpenFont(path, 16);
@@ -83,7 +83,7 @@ void TextCache::EndFrame() {
 TextCache::Entry TextCache::Render(const Key& key) {
     Entry entry;
     entry.outline = key.hasOutline
-                        ? std::max(1, static_cast<int>(std::lround(key.pixelSize * kOutlineShare)))
+                        ? std::max(1, static_cast<int>(std::lround(key.pixelSize * eng::kTextOutlineShare)))
                         : 0;
     SDL_Surface* surface = Rasterise(key, entry.outline);
     if (surface) {

@@ -6,12 +6,13 @@
 #include "engine/ui/Build.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/DamageNumber.h"
 #include "game/battle/EnemyController.h"
+#include "game/battle/KeepBelowLine.h"
 #include "game/battle/GameplayController.h"
 #include "game/battle/SpawnableItem.h"
 #include "game/battle/TreeWarning.h"
 #include "game/config/LayoutData.h"
-#include "game/tools/AutoDeActiveAfterDelay.h"
 #include "game/tools/SmartPool.h"
 
 #include <memory>
@@ -21,14 +22,17 @@ namespace {
 
 // Above the lane, the zombies and the zombies near the tree (sorting order 3).
 constexpr int kHudCanvasSortOrder = 10;
-constexpr float kTextDamageSeconds = 2.0f;
-constexpr float kDeathEffectSeconds = 2.0f;
 constexpr eng::Color kTextOutline{30, 30, 30, 255};
+// Wide enough for a crit of the longest amount at a readable size.
+constexpr eng::Vec2 kDamageNumberBox{2.4f, 0.6f};
 
 using eng::build::AddNode;
 
-eng::Text* AddLabel(eng::Node& parent, const std::string& name, eng::Vec2 position, float height) {
+// A label fitted to `box`, its node's rectangle.
+eng::Text* AddLabel(eng::Node& parent, const std::string& name, eng::Vec2 position, float height,
+                    eng::Vec2 box) {
     auto* label = eng::build::AddText(parent, name, position, height);
+    label->node()->size = box;
     label->bold = true;
     label->outline = kTextOutline;
     return label;
@@ -46,6 +50,8 @@ std::unique_ptr<eng::Node> MakeEnemy() {
     AddLook(*root, "SkeBoss", EnemyType::Boss, {2.0f, 2.2f});
     AddNode(*root, "TfBullet", {0.0f, 0.7f});
     eng::Node* hp = AddNode(*root, "TfHP", {0.0f, 1.9f});
+    hp->AddComponent<KeepBelowLine>(LayoutData::kTopBarBottom,
+                                    EnemyController::kHPBarHeight * 0.5f / eng::kPixelsPerUnit);
     eng::Node* bar = AddNode(*hp, "HPBar", {});
     bar->size = {EnemyController::kHPBarWidth / eng::kPixelsPerUnit,
                  EnemyController::kHPBarHeight / eng::kPixelsPerUnit};
@@ -63,17 +69,17 @@ std::unique_ptr<eng::Node> MakeEnemy() {
 
 std::unique_ptr<eng::Node> MakeTextGold() {
     auto root = std::make_unique<eng::Node>("PfTextGold");
+    root->size = kDamageNumberBox;
     auto* label = root->AddComponent<eng::Text>();
     label->bold = true;
     label->outline = kTextOutline;
-    root->AddComponent<AutoDeActiveAfterDelay>(kTextDamageSeconds);
+    root->AddComponent<DamageNumber>();
     return root;
 }
 
 std::unique_ptr<eng::Node> MakeEffectDie() {
     auto root = std::make_unique<eng::Node>("GOEffectDie");
     root->AddComponent<eng::Sprite>("fx_death", eng::Vec2{1.6f, 1.6f});
-    root->AddComponent<AutoDeActiveAfterDelay>(kDeathEffectSeconds);
     return root;
 }
 
@@ -101,10 +107,12 @@ void BuildTree(eng::Node& battlefield, eng::Node& hud, GameplayController& gamep
 
 void BuildStageStrip(eng::Node& battlefield, GameplayController& gameplay) {
     eng::Node* strip = AddNode(battlefield, "StageStrip", {0.6f, 0.35f});
-    gameplay.TxtStageBefore = AddLabel(*strip, "TxtStageBefore", {-0.9f, 0.0f}, 0.34f);
-    gameplay.TxtStageCurrent = AddLabel(*strip, "TxtStageCurrent", {0.0f, 0.0f}, 0.5f);
-    gameplay.TxtStageAfter = AddLabel(*strip, "TxtStageAfter", {0.9f, 0.0f}, 0.34f);
-    gameplay.TxtWave = AddLabel(*strip, "TxtWave", {0.0f, -0.5f}, 0.34f);
+    gameplay.TxtStageBefore =
+        AddLabel(*strip, "TxtStageBefore", {-0.9f, 0.0f}, 0.34f, {0.8f, 0.42f});
+    gameplay.TxtStageCurrent =
+        AddLabel(*strip, "TxtStageCurrent", {0.0f, 0.0f}, 0.5f, {0.95f, 0.6f});
+    gameplay.TxtStageAfter = AddLabel(*strip, "TxtStageAfter", {0.9f, 0.0f}, 0.34f, {0.8f, 0.42f});
+    gameplay.TxtWave = AddLabel(*strip, "TxtWave", {0.0f, -0.5f}, 0.34f, {1.6f, 0.42f});
 }
 
 void BuildAnnouncements(eng::Node& battlefield, GameplayController& gameplay) {

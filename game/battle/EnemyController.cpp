@@ -32,8 +32,10 @@ constexpr int kOwnLayerSortOrder = 3;
 constexpr float kBossSpeedDivisor = 0.8f;
 constexpr float kLaneSecondsPerSpeed = 15.0f;
 constexpr float kNormalZombieScale = 0.7f;
-constexpr float kTextDamageSeconds = 2.0f;
+constexpr float kDeathEffectSeconds = 2.0f;
 constexpr float kTextDamageRise = 0.5f;
+constexpr float kNumberHeight = 0.34f;
+constexpr float kCritNumberHeight = 0.44f;
 constexpr double kSaplingDieDelay = 0.5;
 constexpr int kBossVibrationMs = 30;
 
@@ -107,6 +109,7 @@ void EnemyController::SetupData(::EnemyType type, int level) {
     GOCritEffect->SetActive(false);
     TNormal.Kill();
     TimeShowTextDamage = -1.0f;
+    damageNumbers_.Clear();
 
     dead = false;
     EnemyType = type;
@@ -198,21 +201,25 @@ void EnemyController::ShowTextDamage(double damage, bool crit) {
     if (TimeShowTextDamage >= 0.0f && now - TimeShowTextDamage < kTextDamageInterval) return;
     TimeShowTextDamage = now;
     eng::Vec2 at = TfHP->WorldPosition() + eng::Vec2{0.0f, kTextDamageRise};
-    eng::Node* text = SmartPool::Instance()->Spawn("PfTextGold", at, 0.0f);
+    eng::Node* text = gpr()->SpawnSomething("PfTextGold", at, 0.0f, DamageNumber::kLifeSeconds,
+                                            gpc()->HudCanvas, false, false);
     if (!text) return;
-    if (gpc()->HudCanvas) text->SetParent(gpc()->HudCanvas, true);
     auto* label = text->GetComponent<eng::Text>();
     label->text = ToolHelper::FormatDouble(damage);
     label->bold = crit;
     label->color = crit ? eng::Color{255, 80, 60, 255} : eng::Color::White();
-    label->height = crit ? 0.5f : 0.38f;
-    eng::Engine::Current().Tweens().MoveWorld(text, at + eng::Vec2{0.0f, kTextDamageRise},
-                                              kTextDamageSeconds, eng::Ease::OutQuad);
+    label->height = crit ? kCritNumberHeight : kNumberHeight;
+    if (auto* number = text->GetComponent<DamageNumber>()) {
+        number->Begin(at);
+        damageNumbers_.Push(*number);
+    }
 }
 
 void EnemyController::Die() {
     if (dead) return;
     dead = true;
+    dm()->CheckAndIncreaseDailyMission(DailyMissionRequest::KillZombie, 1);
+    if (EnemyType == ::EnemyType::MiniBoss) dm()->CheckAndIncreaseAchieKillMiniBoss();
 
     GameplayController* gameplay = gpc();
     std::erase(gameplay->CurrentEnemySpawned, this);
@@ -255,9 +262,8 @@ void EnemyController::PlayDeathSound() const {
 }
 
 void EnemyController::SpawnDeathEffect() const {
-    if (eng::Node* effect = SmartPool::Instance()->Spawn("GOEffectDie", AimPoint(), 0.0f)) {
-        if (gpc()->HudCanvas) effect->SetParent(gpc()->HudCanvas, true);
-    }
+    gpr()->SpawnSomething("GOEffectDie", AimPoint(), 0.0f, kDeathEffectSeconds, gpc()->HudCanvas,
+                          false, false);
     if (EnemyType != ::EnemyType::Enemy) Vibration::Vibrate(kBossVibrationMs);
 }
 

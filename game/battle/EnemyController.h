@@ -2,6 +2,7 @@
 
 #include "engine/Math.h"
 #include "engine/Tween.h"
+#include "game/battle/DamageNumber.h"
 #include "game/config/EnemyTables.h"
 #include "game/core/BehaviourCore.h"
 
@@ -98,6 +99,7 @@ class EnemyController : public BehaviourCore {
 
     // The three looks of the template (normal, mini-boss, boss); SkeEnemy is the one shown.
     std::array<eng::SkeletonAnimation*, 3> looks_{};
+    DamageNumberStack damageNumbers_;
 };
 
 // The zombie's look recipe (and clip set) by kind, as the art registers them.

@@ -12,8 +12,14 @@
 struct LayoutData {
     static constexpr int kLaneWaypointCount = 24;
     static constexpr int kSlotCount = 12;
+    // The HUD's top bar covers the screen above this line; the lane starts below it and
+    // nothing of the battlefield is drawn over it.
+    static constexpr float kTopBarBottom = 8.55f;
+    // The strip below this line belongs to the banner ad: nothing the player needs sits
+    // there, whether a banner shows or not.
+    static constexpr float kBannerTop = -8.6f;
 
-    std::vector<eng::Vec2> laneWaypoints;  // 24, from the top of the screen to the tree
+    std::vector<eng::Vec2> laneWaypoints;  // 24, from below the top bar to the tree
     std::vector<eng::Vec2> slotPositions;  // 12, row by row from the top left
     eng::Vec2 trashPosition;
     eng::Vec2 dronePosition;

@@ -16,7 +16,6 @@
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/garden/TrashCan.h"
-#include "game/tools/AutoDeActiveAfterDelay.h"
 #include "game/tools/SmartPool.h"
 
 namespace {
@@ -24,16 +23,19 @@ namespace {
 constexpr eng::Vec2 kSlotSize{2.0f, 1.9f};
 constexpr eng::Vec2 kPlantSize{1.6f, 1.6f};
 constexpr eng::Vec2 kTrashSize{1.3f, 1.3f};
-constexpr float kMergeEffectSeconds = 2.0f;
-constexpr float kGrowEffectSeconds = 1.0f;
 // Above the slots and the plants on them, below the HUD's panels.
 constexpr int kDragSortLayer = 5;
 constexpr eng::Color kTextOutline{30, 40, 25, 255};
+// A line of text across a slot.
+constexpr eng::Vec2 kSlotLine{1.9f, 0.38f};
 
 using eng::build::AddNode;
 
-eng::Text* AddLabel(eng::Node& parent, const std::string& name, eng::Vec2 position, float height) {
+// A label fitted to `box`, its node's rectangle.
+eng::Text* AddLabel(eng::Node& parent, const std::string& name, eng::Vec2 position, float height,
+                    eng::Vec2 box) {
     auto* label = eng::build::AddText(parent, name, position, height);
+    label->node()->size = box;
     label->bold = true;
     label->outline = kTextOutline;
     return label;
@@ -46,7 +48,7 @@ std::unique_ptr<eng::Node> MakePlant() {
                           ->AddComponent<eng::SkeletonAnimation>("plant", "plant", kPlantSize);
     plant->SkePot = AddNode(*root, "SkePot", {0.0f, 0.05f})
                         ->AddComponent<eng::SkeletonAnimation>("pot", "pot", kPlantSize);
-    plant->TxtLevel = AddLabel(*root, "TxtLevel", {0.0f, -0.75f}, 0.3f);
+    plant->TxtLevel = AddLabel(*root, "TxtLevel", {0.0f, -0.75f}, 0.3f, kSlotLine);
     return root;
 }
 
@@ -68,11 +70,10 @@ std::unique_ptr<eng::Node> MakeGlow() {
     return root;
 }
 
-SmartPool::Template MakeEffect(const char* name, const char* recipe, float seconds) {
-    return [name, recipe, seconds] {
+SmartPool::Template MakeEffect(const char* name, const char* recipe) {
+    return [name, recipe] {
         auto root = std::make_unique<eng::Node>(name);
         root->AddComponent<eng::SkeletonAnimation>(recipe, recipe, kPlantSize);
-        root->AddComponent<AutoDeActiveAfterDelay>(seconds);
         return root;
     };
 }
@@ -84,20 +85,23 @@ GridPlantController* BuildSlot(eng::Node& garden, int id, eng::Vec2 position) {
     slot->ID = id;
     slot->tile = root->CreateChild("Tile")->AddComponent<eng::Sprite>("slot", kSlotSize);
     slot->PlantHolder = AddNode(*root, "PlantHolder", {});
-    slot->TxtIndex = AddLabel(*root, "TxtIndex", {-0.8f, 0.72f}, 0.26f);
+    slot->TxtIndex = AddLabel(*root, "TxtIndex", {-0.8f, 0.72f}, 0.26f, {0.4f, 0.32f});
 
     slot->GOLock = AddNode(*root, "Lock", {});
-    slot->TxtPrice = AddLabel(*slot->GOLock, "TxtPrice", {0.2f, -0.45f}, 0.28f);
-    eng::Node* icon = AddNode(*slot->GOLock, "ImgIcon", {-0.62f, -0.45f});
+    // Right of the currency icon, inside the price plate.
+    slot->TxtPrice =
+        AddLabel(*slot->GOLock, "TxtPrice", {0.2f, -0.45f}, 0.28f, {1.4f, 0.36f});
+    eng::Node* icon = AddNode(*slot->GOLock, "ImgIcon", {-0.72f, -0.45f});
     icon->size = {0.34f, 0.34f};
     slot->ImgIcon = icon->AddComponent<eng::Image>(slot->IconGold);
 
     slot->SkeEffect = AddNode(*root, "SkeEffect", {})
                           ->AddComponent<eng::SkeletonAnimation>("slot_fx", "slot_fx", kSlotSize);
     slot->GOTextOpenNow = AddNode(*root, "GOTextOpenNow", {});
-    AddLabel(*slot->GOTextOpenNow, "Text", {0.0f, 0.45f}, 0.3f)->text = "Open now!";
+    AddLabel(*slot->GOTextOpenNow, "Text", {0.0f, 0.45f}, 0.3f, kSlotLine)->text = "Open now!";
     slot->GOTextTimeWait = AddNode(*root, "GOTextTimeWait", {});
-    slot->TxtTimeLeft = AddLabel(*slot->GOTextTimeWait, "TxtTimeLeft", {0.0f, 0.45f}, 0.3f);
+    slot->TxtTimeLeft =
+        AddLabel(*slot->GOTextTimeWait, "TxtTimeLeft", {0.0f, 0.45f}, 0.3f, kSlotLine);
 
     eng::Node* button = AddNode(*root, "BtnBuy", {});
     button->size = kSlotSize;
@@ -133,9 +137,9 @@ void RegisterGardenTemplates() {
     SmartPool::RegisterTemplate("PfClockProcess", MakeClock);
     SmartPool::RegisterTemplate("GOGlowTileUI", MakeGlow);
     SmartPool::RegisterTemplate("GOEffectMerge",
-                                MakeEffect("GOEffectMerge", "fx_merge", kMergeEffectSeconds));
+                                MakeEffect("GOEffectMerge", "fx_merge"));
     SmartPool::RegisterTemplate("GOEffectGrow",
-                                MakeEffect("GOEffectGrow", "fx_pot_open", kGrowEffectSeconds));
+                                MakeEffect("GOEffectGrow", "fx_pot_open"));
 }
 
 void BuildGarden(eng::Node& parent) {

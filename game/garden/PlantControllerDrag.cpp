@@ -4,18 +4,20 @@
 #include "engine/Animation.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/ui/Text.h"
 #include "game/battle/GameplayController.h"
+#include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
 #include "game/garden/GardenLinks.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/garden/TrashCan.h"
-#include "game/tools/SmartPool.h"
 #include "game/ui/SoundController.h"
 
 namespace {
 
 constexpr const char* kMergeEffectTemplate = "GOEffectMerge";
+constexpr float kMergeEffectSeconds = 2.0f;
 constexpr float kMergeEffectHeight = 1.0f;
 constexpr float kDroneCheckSeconds = 0.2f;
 constexpr float kGridWriteAfterMergeSeconds = 0.05f;
@@ -97,6 +99,9 @@ void PlantController::OnBeginDrag(const eng::PointerEvent& event) {
     garden_links::CancelHintHand();
     node()->SetParent(controller->currentPlantTemp, true);
     controller->currentGridPlantDrag = GridPlantParent;
+    // Over another slot the label would run into that plant's; the pot's badge still
+    // shows the level.
+    if (TxtLevel) TxtLevel->node()->SetActive(false);
 }
 
 void PlantController::OnDrag(const eng::PointerEvent& event) {
@@ -108,6 +113,7 @@ void PlantController::OnDrag(const eng::PointerEvent& event) {
 
 void PlantController::OnEndDrag(const eng::PointerEvent&) {
     if (DragBlocked()) return;
+    if (TxtLevel) TxtLevel->node()->SetActive(true);
     GameplayController* controller = gpc();
     TrashCan* trash = TrashCan::Instance();
     node()->SetParent(GridPlantParent->PlantHolder, true);
@@ -190,10 +196,9 @@ void PlantController::Merge() {
         merged->SkePlant->SetAnimation("income", false);
         const eng::Vec2 above =
             target->node()->WorldPosition() + eng::Vec2{0.0f, kMergeEffectHeight};
-        if (eng::Node* effect = SmartPool::Instance()->Spawn(
-                kMergeEffectTemplate, above,
-                merged->TfBullet ? merged->TfBullet->localRotation : 0.0f))
-            effect->SetParent(merged->node(), true);
+        gpr()->SpawnSomething(kMergeEffectTemplate, above,
+                              merged->TfBullet ? merged->TfBullet->localRotation : 0.0f,
+                              kMergeEffectSeconds, merged->node(), false, false);
     }
     sc()->PlaySound("merge_success");
     controller->CheckGetDroneAfter(kDroneCheckSeconds);

@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/config/LayoutData.h"
 #include "game/core/GameContext.h"
 #include "game/monetisation/SimulatedAdView.h"
 #include "platform/Settings.h"
@@ -12,8 +13,8 @@
 namespace {
 
 constexpr int kBannerSortLayer = SimulatedAdView::kSortLayer - 1;
-constexpr eng::Vec2 kBannerSize{10.8f, 1.0f};
 constexpr float kScreenBottom = -9.6f;
+constexpr eng::Vec2 kBannerSize{10.8f, LayoutData::kBannerTop - kScreenBottom};
 
 }  // namespace
 
@@ -101,6 +102,7 @@ void SimulatedAdNetwork::BuildBanner() {
     plate->cornerRadius = 0.0f;
     eng::Node* label = banner->CreateChild("Label");
     label->localPosition = {0, -0.15f};
+    label->size = kBannerSize - eng::Vec2{0.8f, 0.3f};
     auto* text = label->AddComponent<eng::Text>("Simulated banner ad", 0.45f);
     text->color = {40, 60, 40, 255};
     banner->SetActive(false);

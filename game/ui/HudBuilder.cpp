@@ -8,7 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/tools/AutoDeActiveAfterDelay.h"
+#include "game/config/LayoutData.h"
 #include "game/tools/SmartPool.h"
 #include "game/ui/GreyLook.h"
 #include "game/ui/HudExtrasBuilder.h"
@@ -27,14 +27,35 @@ using namespace hud_widgets;
 // (sorting order 190), the popup panels, the loading overlay and the toasts.
 constexpr int kHudSortOrder = 20;
 constexpr eng::Vec2 kRoundButton{1.05f, 1.05f};
+constexpr eng::Vec2 kBottomButton{0.95f, 0.95f};
 constexpr eng::Vec2 kBoosterButton{1.1f, 1.1f};
 constexpr float kCaptionHeight = 0.22f;
-constexpr float kUnlockWrap = 1.35f;
+constexpr float kCaptionBoxHeight = 0.3f;
+constexpr float kTwoLineCaptionBoxHeight = 0.56f;
+constexpr float kUnlockHeight = 0.2f;
+constexpr float kUnlockBoxHeight = 0.52f;  // two lines
+// Caption widths: a caption never reaches its neighbour's or the screen's edge.
+constexpr float kSideCaptionWidth = 1.3f;
+constexpr float kBoosterCaptionWidth = 1.24f;
+constexpr float kBottomCaptionWidth = 1.3f;
+constexpr float kMissionCaptionWidth = 1.4f;
+// Locked captions sit on a dark plate: white on it stays readable over grass, path and the
+// greyed button (well above 4.5:1).
+constexpr eng::Color kUnlockPlate{24, 30, 20, 215};
 constexpr float kSideColumnX = 4.7f;
 constexpr float kTopBarY = 9.1f;
-constexpr float kBoosterRowY = 1.55f;
-// Above the banner strip at the bottom of the screen.
-constexpr float kBottomRowY = -7.7f;
+constexpr float kBoosterRowY = 1.75f;
+constexpr float kBoosterStartX = -1.9f;
+constexpr float kBoosterSpacing = 1.3f;
+// The bottom row and its captions end above the banner strip.
+constexpr float kBottomRowY = -7.6f;
+
+constexpr eng::Color kTopBarColor{52, 80, 44, 255};
+constexpr eng::Color kTopBarEdgeColor{30, 46, 26, 255};
+constexpr float kTopBarEdge = 0.06f;
+
+// Wide enough for "+999.99 az x2" at a readable size.
+constexpr eng::Vec2 kFloatingGoldBox{3.2f, 0.75f};
 
 enum ButtonColor { kGreen = 0, kOrange = 1, kBlue = 2, kPurple = 3, kRed = 4 };
 
@@ -42,6 +63,7 @@ std::unique_ptr<eng::Node> MakeFloatingGold() {
     auto root = std::make_unique<eng::Node>(UIController::kFloatingGoldTemplate);
     root->overrideSorting = true;
     root->sortOrder = UIController::kCounterSortOrder;
+    root->size = kFloatingGoldBox;
     auto* label = root->AddComponent<TextGold>();
     label->TxtGold = root->AddComponent<eng::Text>();
     label->TxtGold->bold = true;
@@ -49,7 +71,6 @@ std::unique_ptr<eng::Node> MakeFloatingGold() {
     eng::Node* icon = AddNode(*root, "IconGold", {-1.0f, 0.0f});
     icon->AddComponent<eng::Sprite>("coin", eng::Vec2{0.5f, 0.5f});
     label->IconGold = icon;
-    root->AddComponent<AutoDeActiveAfterDelay>(UIController::kFloatingGoldSeconds);
     return root;
 }
 
@@ -69,36 +90,64 @@ UIController& SceneHud(eng::Node& parent) {
     return *UIController::Instance();
 }
 
-eng::Node* AddCaption(ScaleButton& button, const std::string& key) {
-    const float y = -button.node()->size.y * 0.5f - 0.14f;
-    return AddKeyLabel(*button.node(), "Caption", key, {0.0f, y}, kCaptionHeight)->node();
+// Above the lane a long caption may take two lines; the bottom row keeps to one, clear of
+// the banner strip.
+eng::Node* AddCaption(ScaleButton& button, const std::string& key, float width,
+                      bool twoLines = true) {
+    const float boxHeight = twoLines ? kTwoLineCaptionBoxHeight : kCaptionBoxHeight;
+    const float y = -button.node()->size.y * 0.5f - boxHeight * 0.5f;
+    eng::Text* caption =
+        AddKeyLabel(*button.node(), "Caption", key, {0.0f, y}, kCaptionHeight, {width, boxHeight});
+    if (twoLines) caption->wrapWidth = width;
+    return caption->node();
 }
 
-eng::Text* AddUnlockLabel(ScaleButton& button) {
-    const float y = -button.node()->size.y * 0.5f - 0.2f;
-    eng::Text* label = AddLabel(*button.node(), "TxtUnlock", {0.0f, y}, 0.2f);
-    label->wrapWidth = kUnlockWrap;
+eng::Text* AddUnlockLabel(ScaleButton& button, float width) {
+    const float y = -button.node()->size.y * 0.5f - kUnlockBoxHeight * 0.5f;
+    eng::Text* label =
+        AddLabel(*button.node(), "TxtUnlock", {0.0f, y}, kUnlockHeight, {width, kUnlockBoxHeight});
+    label->wrapWidth = width;
+    label->backing = kUnlockPlate;
+    label->inheritTint = false;  // the greyed button's look would dim it
     return label;
 }
 
 UIController::LockedButton AddLockedButton(eng::Node& hud, const std::string& name,
                                            const std::string& icon, const std::string& key,
-                                           eng::Vec2 position, std::function<void()> onClick) {
+                                           eng::Vec2 position, eng::Vec2 size, float captionWidth,
+                                           bool twoLines, std::function<void()> onClick) {
     UIController::LockedButton locked;
-    locked.Btn = AddButton(hud, name, "hud_button", kOrange, icon, position, kRoundButton,
+    locked.Btn = AddButton(hud, name, "hud_button", kOrange, icon, position, size,
                            std::move(onClick));
-    locked.Caption = AddCaption(*locked.Btn, key);
-    locked.TxtUnlock = AddUnlockLabel(*locked.Btn);
+    locked.Caption = AddCaption(*locked.Btn, key, captionWidth, twoLines);
+    locked.TxtUnlock = AddUnlockLabel(*locked.Btn, captionWidth);
     return locked;
+}
+
+// An opaque band behind the counters and the top buttons: zombies walk out from under it,
+// and nothing of the battlefield shows through the counters.
+void BuildTopBar(eng::Node& hud) {
+    const float top = eng::kCanvasHeight * 0.5f / eng::kPixelsPerUnit;
+    const float height = top - LayoutData::kTopBarBottom;
+    const float width = eng::kCanvasWidth / eng::kPixelsPerUnit;
+    eng::Image* band =
+        AddImage(hud, "TopBar", "", {0.0f, top - height * 0.5f}, {width, height});
+    band->color = kTopBarColor;
+    band->cornerRadius = 0.0f;
+    band->raycastTarget = true;  // a press on the bar never reaches the lane below
+    eng::Image* edge = AddImage(*band->node(), "Edge", "", {0.0f, -height * 0.5f},
+                                {width, kTopBarEdge});
+    edge->color = kTopBarEdgeColor;
+    edge->cornerRadius = 0.0f;
 }
 
 void BuildCounters(eng::Node& hud, UIController& ui) {
     AddImage(hud, "GoldBar", "hud_pill", {-3.0f, kTopBarY}, {3.0f, 0.78f});
     ui.TfIconGold = AddImage(hud, "IconGold", "coin", {-4.45f, kTopBarY}, {0.8f, 0.8f})->node();
-    ui.TxtGold = AddLabel(hud, "TxtGold", {-2.85f, kTopBarY}, 0.46f);
+    ui.TxtGold = AddLabel(hud, "TxtGold", {-2.8f, kTopBarY}, 0.46f, {2.4f, 0.7f});
     AddImage(hud, "GemBar", "hud_pill", {0.55f, kTopBarY}, {2.5f, 0.78f});
     ui.TfIconGem = AddImage(hud, "IconGem", "gem", {-0.6f, kTopBarY}, {0.8f, 0.8f})->node();
-    ui.TxtGem = AddLabel(hud, "TxtGem", {0.7f, kTopBarY}, 0.46f);
+    ui.TxtGem = AddLabel(hud, "TxtGem", {0.8f, kTopBarY}, 0.46f, {1.9f, 0.7f});
 }
 
 void BuildTopButtons(eng::Node& hud, UIController& ui) {
@@ -119,48 +168,52 @@ void BuildTopButtons(eng::Node& hud, UIController& ui) {
 void BuildMissionStrip(eng::Node& hud, UIController& ui) {
     eng::Image* strip = AddImage(hud, "MissionStrip", "hud_pill", {0.55f, 8.15f}, {5.6f, 0.62f});
     ui.GOMissionUI = strip->node();
-    ui.TxtMissionName =
-        AddLabel(*strip->node(), "TxtName", {-2.5f, 0.0f}, 0.28f, eng::TextAlign::Left);
-    ui.TxtMissionProcess =
-        AddLabel(*strip->node(), "TxtProcess", {2.5f, 0.0f}, 0.28f, eng::TextAlign::Right);
+    ui.TxtMissionName = AddLabel(*strip->node(), "TxtName", {-0.625f, 0.0f}, 0.28f,
+                                 {3.95f, 0.5f}, eng::TextAlign::Left);
+    ui.TxtMissionProcess = AddLabel(*strip->node(), "TxtProcess", {2.05f, 0.0f}, 0.28f,
+                                    {1.1f, 0.5f}, eng::TextAlign::Right);
     ui.GOMissionUI->SetActive(false);
 }
 
 void BuildSideButtons(eng::Node& hud, UIController& ui) {
     ui.BtnEvent =
-        AddButton(hud, "BtnEvent", "hud_button", kPurple, "icon_event", {-kSideColumnX, 7.0f},
+        AddButton(hud, "BtnEvent", "hud_button", kPurple, "icon_event", {-kSideColumnX, 7.35f},
                   kRoundButton, [] { UIController::OpenPendingPanel("the live event's panel"); });
-    AddCaption(*ui.BtnEvent, "TXT_EVENT");
+    AddCaption(*ui.BtnEvent, "TXT_EVENT", kSideCaptionWidth);
+    // 1.5 apart: a two-line unlock label fits between a button and the next.
     ui.BtnEndlessHarvest = AddLockedButton(
-        hud, "BtnEndlessHarvest", "icon_harvest", "TXT_ENDLESS_HARVEST", {-kSideColumnX, 5.6f},
+        hud, "BtnEndlessHarvest", "icon_harvest", "TXT_ENDLESS_HARVEST", {-kSideColumnX, 5.85f},
+        kRoundButton, kSideCaptionWidth, true,
         [] { UIController::OpenPendingPanel("the endless harvest panel"); });
     ui.BtnEndlessSeed = AddLockedButton(
-        hud, "BtnEndlessSeed", "icon_seed", "TXT_ENDLESS_SEED", {-kSideColumnX, 4.2f},
+        hud, "BtnEndlessSeed", "icon_seed", "TXT_ENDLESS_SEED", {-kSideColumnX, 4.35f},
+        kRoundButton, kSideCaptionWidth, true,
         [] { UIController::OpenPendingPanel("the endless seed panel"); });
 
     ui.BtnStarterBoost =
         AddButton(hud, "BtnStarterBoost", "hud_button", kRed, "icon_starter", {kSideColumnX, 7.3f},
                   kRoundButton, [] { UIController::OpenPendingPanel("the starter-boost panel"); });
     // Kept inside the screen: the countdown is wider than the button.
-    ui.TxtTimeStarterBoost =
-        AddLabel(*ui.BtnStarterBoost->node(), "TxtTimeStarterBoost", {-0.25f, -0.68f}, 0.2f);
+    ui.TxtTimeStarterBoost = AddLabel(*ui.BtnStarterBoost->node(), "TxtTimeStarterBoost",
+                                      {-0.25f, -0.68f}, 0.2f, {1.8f, 0.3f});
     ui.BtnXmasSale =
         AddButton(hud, "BtnXmasSale", "hud_button", kGreen, "icon_sale", {kSideColumnX, 7.3f},
                   kRoundButton, [] { UIController::OpenPendingPanel("the seasonal sale panel"); });
-    AddCaption(*ui.BtnXmasSale, "TXT_SALE");
+    AddCaption(*ui.BtnXmasSale, "TXT_SALE", kSideCaptionWidth);
     ui.BtnFreeGem =
         AddButton(hud, "BtnFreeGem", "hud_button", kBlue, "icon_freegem", {kSideColumnX, 2.55f},
                   kRoundButton, [] { UIController::OpenPendingPanel("the free-gem video"); });
-    AddCaption(*ui.BtnFreeGem, "TXT_FREE_GEMS");
+    AddCaption(*ui.BtnFreeGem, "TXT_FREE_GEMS", kSideCaptionWidth);
     ui.AdsIcon =
         AddImage(*ui.BtnFreeGem->node(), "AdsIcon", "icon_ads", {-0.36f, 0.36f}, {0.4f, 0.32f})
             ->node();
 }
 
 UIController::BoosterButton AddBooster(eng::Node& hud, const std::string& name,
-                                       const std::string& icon, const std::string& key, float x,
+                                       const std::string& icon, const std::string& key, int column,
                                        const std::string& panel) {
     UIController::BoosterButton booster;
+    const float x = kBoosterStartX + kBoosterSpacing * static_cast<float>(column);
     booster.Btn = AddButton(hud, name, "hud_button", kGreen, icon, {x, kBoosterRowY},
                             kBoosterButton, [panel] { UIController::OpenPendingPanel(panel); });
     eng::Node& node = *booster.Btn->node();
@@ -170,30 +223,31 @@ UIController::BoosterButton AddBooster(eng::Node& hud, const std::string& name,
     booster.Effect->GetComponent<eng::Image>()->color = {255, 240, 120, 90};
     booster.Effect->SetAsFirstSibling();
     booster.Effect->SetActive(false);
-    booster.Caption = AddCaption(*booster.Btn, key);
-    booster.TxtUnlock = AddUnlockLabel(*booster.Btn);
+    booster.Caption = AddCaption(*booster.Btn, key, kBoosterCaptionWidth);
+    booster.TxtUnlock = AddUnlockLabel(*booster.Btn, kBoosterCaptionWidth);
     eng::Image* badge = AddImage(node, "GOCount", "hud_badge", {0.4f, 0.4f}, {0.42f, 0.42f});
     booster.GOCount = badge->node();
-    booster.TxtCount = AddLabel(*badge->node(), "TxtCount", {0.0f, 0.0f}, 0.26f);
+    booster.TxtCount = AddLabel(*badge->node(), "TxtCount", {0.0f, 0.0f}, 0.26f, {0.4f, 0.36f});
     booster.GOCount->SetActive(false);
     return booster;
 }
 
 eng::Text* AddBoosterTime(UIController::BoosterButton& booster) {
-    eng::Text* label = AddLabel(*booster.Btn->node(), "TxtTime", {0.0f, -0.36f}, 0.22f);
+    eng::Text* label =
+        AddLabel(*booster.Btn->node(), "TxtTime", {0.0f, -0.36f}, 0.22f, {1.0f, 0.28f});
     label->node()->SetActive(false);
     return label;
 }
 
 void BuildBoosters(eng::Node& hud, UIController& ui) {
-    ui.BtnAngry = AddBooster(hud, "BtnAngry", "icon_angry", "TXT_ANGRY", -1.6f, "the angry panel");
-    ui.BtnFastGen = AddBooster(hud, "BtnFastGen", "icon_fastgen", "TXT_FAST_GEN", -0.3f,
+    ui.BtnAngry = AddBooster(hud, "BtnAngry", "icon_angry", "TXT_ANGRY", 0, "the angry panel");
+    ui.BtnFastGen = AddBooster(hud, "BtnFastGen", "icon_fastgen", "TXT_FAST_GEN", 1,
                                "the fast-generation panel");
-    ui.BtnDoubleRich = AddBooster(hud, "BtnDoubleRich", "icon_doublerich", "TXT_DOUBLE_RICH", 1.0f,
+    ui.BtnDoubleRich = AddBooster(hud, "BtnDoubleRich", "icon_doublerich", "TXT_DOUBLE_RICH", 2,
                                   "the double-rich panel");
-    ui.BtnAutoMerge = AddBooster(hud, "BtnAutoMerge", "icon_automerge", "TXT_AUTO_MERGE", 2.3f,
+    ui.BtnAutoMerge = AddBooster(hud, "BtnAutoMerge", "icon_automerge", "TXT_AUTO_MERGE", 3,
                                  "the auto-merge panel");
-    ui.BtnSlowDown = AddBooster(hud, "BtnSlowDown", "icon_slowdown", "TXT_SLOW_DOWN", 3.6f,
+    ui.BtnSlowDown = AddBooster(hud, "BtnSlowDown", "icon_slowdown", "TXT_SLOW_DOWN", 4,
                                 "the slow-down panel");
     ui.TxtAngryTime = AddBoosterTime(ui.BtnAngry);
     ui.TxtDoubleRichTime = AddBoosterTime(ui.BtnDoubleRich);
@@ -202,10 +256,11 @@ void BuildBoosters(eng::Node& hud, UIController& ui) {
 
     eng::Node& fastGen = *ui.BtnFastGen.Btn->node();
     ui.FastGenIcon = fastGen.FindInChildren("Icon");
-    ui.PrgFastGen = AddImage(fastGen, "PrgFastGen", "", {0.0f, -0.62f}, {0.9f, 0.1f});
+    // On the button's lower rim, clear of the caption below it.
+    ui.PrgFastGen = AddImage(fastGen, "PrgFastGen", "", {0.0f, -0.47f}, {0.9f, 0.1f});
     ui.PrgFastGen->color = {255, 220, 80, 255};
     ui.PrgFastGen->SetFillAmount(0.0f);
-    eng::Image* active = AddImage(fastGen, "PrgFastGenActive", "", {0.0f, -0.62f}, {0.9f, 0.1f});
+    eng::Image* active = AddImage(fastGen, "PrgFastGenActive", "", {0.0f, -0.47f}, {0.9f, 0.1f});
     active->color = {120, 220, 250, 255};
     ui.PrgFastGenActive = active->node();
     ui.PrgFastGenActive->SetActive(false);
@@ -219,35 +274,39 @@ void BuildBottomBar(eng::Node& hud, UIController& ui) {
 
     ui.BtnShop =
         AddButton(*bar, "BtnShop", "hud_button", kOrange, "icon_shop", {-4.45f, kBottomRowY},
-                  kRoundButton, [] { UIController::OpenPendingPanel("the shop panel"); });
+                  kBottomButton, [] { UIController::OpenPendingPanel("the shop panel"); });
     AddNotice(*ui.BtnShop);
     ui.NotiShopGem =
         AddImage(*ui.BtnShop->node(), "NotiShopGem", "gem", {-0.36f, 0.36f}, {0.36f, 0.36f})
             ->node();
     ui.NotiShopGem->SetActive(false);
-    AddCaption(*ui.BtnShop, "TXT_SHOP");
+    AddCaption(*ui.BtnShop, "TXT_SHOP", kBottomCaptionWidth, false);
     ScaleButton* map =
         AddButton(*bar, "BtnMap", "hud_button", kBlue, "icon_map", {-3.1f, kBottomRowY},
-                  kRoundButton, [] { UIController::OpenPendingPanel("the map panel"); });
+                  kBottomButton, [] { UIController::OpenPendingPanel("the map panel"); });
     ui.BtnMap = map;
-    AddCaption(*map, "TXT_MAP");
+    AddCaption(*map, "TXT_MAP", kBottomCaptionWidth, false);
 
     UIController* hudOwner = &ui;
-    ui.BtnAddPlant = AddButton(*bar, "BtnAddPlant", "hud_wide_button", kGreen, "", {0.0f, kBottomRowY + 0.05f},
-                               {2.7f, 1.45f}, [hudOwner] { hudOwner->OnAddPlant(); });
+    // Wide enough for the longest price ("999.99 az") beside the plant and the coin.
+    ui.BtnAddPlant = AddButton(*bar, "BtnAddPlant", "hud_wide_button", kGreen, "",
+                               {-0.35f, kBottomRowY}, {3.3f, 1.25f},
+                               [hudOwner] { hudOwner->OnAddPlant(); });
     ui.BtnAddPlant->DisableAction = [hudOwner] { hudOwner->OnBuyPlantDisable(); };
     eng::Node& quickBuy = *ui.BtnAddPlant->node();
-    ui.ImgQuickBuyPlant = AddImage(quickBuy, "ImgPlant", "plant", {-0.72f, 0.08f}, {1.05f, 1.05f});
-    AddImage(quickBuy, "IconGold", "coin", {0.05f, -0.02f}, {0.42f, 0.42f});
-    ui.TxtQuickBuyPlantCost =
-        AddLabel(quickBuy, "TxtQuickBuyPlantCost", {0.3f, -0.02f}, 0.38f, eng::TextAlign::Left);
-    ui.TxtQuickBuyPlantLevel = AddLabel(quickBuy, "TxtQuickBuyPlantLevel", {-0.72f, -0.5f}, 0.24f);
+    ui.ImgQuickBuyPlant = AddImage(quickBuy, "ImgPlant", "plant", {-1.05f, 0.06f}, {1.0f, 1.0f});
+    AddImage(quickBuy, "IconGold", "coin", {-0.3f, -0.02f}, {0.42f, 0.42f});
+    ui.TxtQuickBuyPlantCost = AddLabel(quickBuy, "TxtQuickBuyPlantCost", {0.725f, -0.02f}, 0.38f,
+                                       {1.55f, 0.6f}, eng::TextAlign::Left);
+    ui.TxtQuickBuyPlantLevel = AddLabel(quickBuy, "TxtQuickBuyPlantLevel", {-1.05f, -0.45f},
+                                        0.24f, {1.0f, 0.3f});
     ui.GOHandTapQuickBuy =
         AddImage(quickBuy, "GOHandTapQuickBuy", "hud_hand", {0.7f, -0.5f}, {0.8f, 0.8f})->node();
     ui.GOHandTapQuickBuy->SetActive(false);
 
     ui.BtnMission =
         AddLockedButton(*bar, "BtnMission", "icon_mission", "TXT_MISSION", {2.05f, kBottomRowY},
+                        kBottomButton, kMissionCaptionWidth, false,
                         [] { UIController::OpenPendingPanel("the mission panel"); });
     ui.BtnMission.Btn->DisableAction = [hudOwner] { hudOwner->OnBtnMissionDisable(); };
     AddNotice(*ui.BtnMission.Btn);
@@ -269,6 +328,7 @@ void BuildHud(eng::Node& parent) {
     ui.Canvas = hud;
 
     BuildBottomBar(*hud, ui);
+    BuildTopBar(*hud);
     BuildCounters(*hud, ui);
     BuildTopButtons(*hud, ui);
     BuildMissionStrip(*hud, ui);

@@ -69,7 +69,7 @@ void AddTestButton(eng::Node& zone, const std::string& name, const std::string& 
                    eng::Vec2 at, std::function<void()> onClick) {
     ScaleButton* button =
         AddButton(zone, name, "hud_wide_button", 2, "", at, kTestButton, std::move(onClick));
-    AddLabel(*button->node(), "Text", {0.0f, 0.02f}, 0.24f)->text = caption;
+    AddLabel(*button->node(), "Text", {0.0f, 0.02f}, 0.24f, {2.0f, 0.5f})->text = caption;
 }
 
 void BuildTestZone(eng::Node& hud, UIController& ui) {
@@ -92,9 +92,11 @@ void BuildTestZone(eng::Node& hud, UIController& ui) {
                   [owner] { owner->TestSetMonetize(5, 0); });
     AddTestButton(z, "BtnTestPaid", "paid", {2.4f, -0.4f},
                   [owner] { owner->TestSetMonetize(0, 1); });
-    ui.TxtTestMaxFreeGemAds = AddLabel(z, "TxtMaxFreeGemAds", {-2.4f, -1.2f}, 0.28f);
-    ui.TxtTestWatchFreeGem = AddLabel(z, "TxtWatchFreeGem", {0.0f, -1.2f}, 0.28f);
-    ui.TxtTestWatchFreeGemMoneyTree = AddLabel(z, "TxtWatchFreeGemMoneyTree", {2.4f, -1.2f}, 0.28f);
+    constexpr eng::Vec2 kCounterBox{2.2f, 0.4f};
+    ui.TxtTestMaxFreeGemAds = AddLabel(z, "TxtMaxFreeGemAds", {-2.4f, -1.2f}, 0.28f, kCounterBox);
+    ui.TxtTestWatchFreeGem = AddLabel(z, "TxtWatchFreeGem", {0.0f, -1.2f}, 0.28f, kCounterBox);
+    ui.TxtTestWatchFreeGemMoneyTree =
+        AddLabel(z, "TxtWatchFreeGemMoneyTree", {2.4f, -1.2f}, 0.28f, kCounterBox);
     z.SetActive(false);
     ui.GOTestZone = &z;
 }

@@ -33,8 +33,10 @@ eng::Image* AddImage(eng::Node& parent, const std::string& name, const std::stri
 }
 
 eng::Text* AddLabel(eng::Node& parent, const std::string& name, eng::Vec2 position, float height,
-                    eng::TextAlign alignment) {
-    auto* label = AddNode(parent, name, position)->AddComponent<eng::Text>("", height);
+                    eng::Vec2 box, eng::TextAlign alignment) {
+    eng::Node* node = AddNode(parent, name, position);
+    node->size = box;
+    auto* label = node->AddComponent<eng::Text>("", height);
     label->bold = true;
     label->outline = kOutline;
     label->alignment = alignment;
@@ -42,8 +44,8 @@ eng::Text* AddLabel(eng::Node& parent, const std::string& name, eng::Vec2 positi
 }
 
 eng::Text* AddKeyLabel(eng::Node& parent, const std::string& name, const std::string& key,
-                       eng::Vec2 position, float height) {
-    eng::Text* label = AddLabel(parent, name, position, height);
+                       eng::Vec2 position, float height, eng::Vec2 box) {
+    eng::Text* label = AddLabel(parent, name, position, height, box);
     label->node()->AddComponent<LabelLanguages>()->KEY = key;
     return label;
 }

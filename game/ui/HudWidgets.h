@@ -21,11 +21,13 @@ inline constexpr eng::Color kOutline{40, 52, 28, 255};
 eng::Node* AddNode(eng::Node& parent, const std::string& name, eng::Vec2 position);
 eng::Image* AddImage(eng::Node& parent, const std::string& name, const std::string& recipe,
                      eng::Vec2 position, eng::Vec2 size, int variant = 0);
+// A label whose box (its node's rectangle, centred on `position`) is `box`: a text too big for
+// it is drawn smaller. Left and right alignment anchor the text on the box's edge.
 eng::Text* AddLabel(eng::Node& parent, const std::string& name, eng::Vec2 position, float height,
-                    eng::TextAlign alignment = eng::TextAlign::Center);
+                    eng::Vec2 box, eng::TextAlign alignment = eng::TextAlign::Center);
 // A label showing the text of `key` in the language in force.
 eng::Text* AddKeyLabel(eng::Node& parent, const std::string& name, const std::string& key,
-                       eng::Vec2 position, float height);
+                       eng::Vec2 position, float height, eng::Vec2 box);
 // A button named `name` (its node name is how scripts tap it) on the recipe `back`, with an
 // icon on it; `onClick` runs on a tap while it is interactable.
 ScaleButton* AddButton(eng::Node& parent, const std::string& name, const std::string& back,

@@ -21,6 +21,11 @@ constexpr eng::Color kBoard{250, 240, 214, 255};
 constexpr eng::Color kInk{70, 52, 30, 255};
 constexpr eng::Color kButton{120, 190, 90, 255};
 constexpr eng::Color kCloseButton{220, 90, 70, 255};
+// Row labels run from the board's left margin to just short of the switches.
+constexpr float kRowLabelLeft = -3.7f;
+constexpr eng::Vec2 kRowLabelBox{5.3f, 0.65f};
+constexpr float kRowLabelX = kRowLabelLeft + kRowLabelBox.x * 0.5f;
+constexpr eng::Vec2 kLanguageBox{3.1f, 0.7f};
 
 eng::Image* AddBox(eng::Node& parent, const std::string& name, eng::Vec2 position, eng::Vec2 size,
                    eng::Color color) {
@@ -29,9 +34,11 @@ eng::Image* AddBox(eng::Node& parent, const std::string& name, eng::Vec2 positio
     return image;
 }
 
+// A label fitted to `box`, its node's rectangle; left alignment starts at the box's left edge.
 eng::Text* AddLabel(eng::Node& parent, const std::string& name, eng::Vec2 position, float height,
-                    eng::TextAlign alignment) {
+                    eng::Vec2 box, eng::TextAlign alignment) {
     auto* text = eng::build::AddText(parent, name, position, height);
+    text->node()->size = box;
     text->color = kInk;
     text->alignment = alignment;
     return text;
@@ -39,9 +46,9 @@ eng::Text* AddLabel(eng::Node& parent, const std::string& name, eng::Vec2 positi
 
 // A label that follows the language in force.
 eng::Text* AddKeyLabel(eng::Node& parent, const std::string& name, const std::string& key,
-                       eng::Vec2 position, float height,
+                       eng::Vec2 position, float height, eng::Vec2 box,
                        eng::TextAlign alignment = eng::TextAlign::Center) {
-    eng::Text* text = AddLabel(parent, name, position, height, alignment);
+    eng::Text* text = AddLabel(parent, name, position, height, box, alignment);
     text->node()->AddComponent<LabelLanguages>()->KEY = key;
     return text;
 }
@@ -79,7 +86,8 @@ ToggleButton* AddSwitch(eng::Node& parent, const std::string& name, eng::Vec2 po
 
 void AddSwitchRow(eng::Node& board, const std::string& name, const std::string& key, float y,
                   ToggleButton*& field, std::function<void(ToggleButton&)> onToggled) {
-    AddKeyLabel(board, name + "Label", key, {-3.6f, y}, 0.5f, eng::TextAlign::Left);
+    AddKeyLabel(board, name + "Label", key, {kRowLabelX, y}, 0.5f, kRowLabelBox,
+                eng::TextAlign::Left);
     field = AddSwitch(board, name, {2.7f, y}, std::move(onToggled));
 }
 
@@ -97,10 +105,11 @@ SettingPanel* SettingPanel::Create(eng::Node& parent) {
     board->raycastTarget = true;
     eng::Node& b = *board->node();
 
-    AddKeyLabel(b, "Title", "TXT_SETTING", {0, 4.6f}, 0.75f)->bold = true;
+    AddKeyLabel(b, "Title", "TXT_SETTING", {0, 4.6f}, 0.75f, {6.5f, 0.9f})->bold = true;
     AddButton(b, "BtnClose", {3.9f, 4.9f}, {0.9f, 0.9f}, kCloseButton,
               [panel] { panel->OnClose(); });
-    eng::Text* cross = AddLabel(*b.Find("BtnClose"), "Cross", {0, 0}, 0.5f, eng::TextAlign::Center);
+    eng::Text* cross =
+        AddLabel(*b.Find("BtnClose"), "Cross", {0, 0}, 0.5f, {0.8f, 0.8f}, eng::TextAlign::Center);
     cross->text = "X";
     cross->bold = true;
     cross->color = eng::Color::White();
@@ -112,21 +121,26 @@ SettingPanel* SettingPanel::Create(eng::Node& parent) {
     AddSwitchRow(b, "TBVIB", "TXT_VIBRATION", 0.7f, panel->TBVIB,
                  [](ToggleButton& t) { t.OnToggleVIB(); });
 
-    AddKeyLabel(b, "LanguageLabel", "TXT_LANGUAGE", {-3.6f, -0.5f}, 0.5f, eng::TextAlign::Left);
+    AddKeyLabel(b, "LanguageLabel", "TXT_LANGUAGE", {kRowLabelX, -0.5f}, 0.5f, kRowLabelBox,
+                eng::TextAlign::Left);
     panel->BtnEnglish = AddButton(b, "BtnEnglish", {-1.9f, -1.6f}, {3.4f, 0.9f}, kButton,
                                   [panel] { panel->OnChooseLanguage(Languages::en); });
-    AddLabel(*panel->BtnEnglish->node(), "Text", {0, 0}, 0.45f, eng::TextAlign::Center)->text =
-        "English";
+    AddLabel(*panel->BtnEnglish->node(), "Text", {0, 0}, 0.45f, kLanguageBox,
+             eng::TextAlign::Center)
+        ->text = "English";
     panel->BtnVietnamese = AddButton(b, "BtnVietnamese", {1.9f, -1.6f}, {3.4f, 0.9f}, kButton,
                                      [panel] { panel->OnChooseLanguage(Languages::vn); });
-    AddLabel(*panel->BtnVietnamese->node(), "Text", {0, 0}, 0.45f, eng::TextAlign::Center)->text =
-        "Tiếng Việt";
+    AddLabel(*panel->BtnVietnamese->node(), "Text", {0, 0}, 0.45f, kLanguageBox,
+             eng::TextAlign::Center)
+        ->text = "Tiếng Việt";
 
     ScaleButton* contact = AddButton(b, "BtnContact", {0, -3.0f}, {5.0f, 1.0f}, kButton,
                                      [panel] { panel->OnContact(); });
-    AddKeyLabel(*contact->node(), "Text", "TXT_CONTACT", {0, 0}, 0.5f)->color = eng::Color::White();
+    AddKeyLabel(*contact->node(), "Text", "TXT_CONTACT", {0, 0}, 0.5f, {4.6f, 0.8f})->color =
+        eng::Color::White();
 
-    panel->TxtDeviceID = AddLabel(b, "TxtDeviceID", {0, -4.2f}, 0.3f, eng::TextAlign::Center);
-    panel->TxtVer = AddLabel(b, "TxtVer", {0, -4.8f}, 0.35f, eng::TextAlign::Center);
+    panel->TxtDeviceID =
+        AddLabel(b, "TxtDeviceID", {0, -4.2f}, 0.3f, {8.2f, 0.4f}, eng::TextAlign::Center);
+    panel->TxtVer = AddLabel(b, "TxtVer", {0, -4.8f}, 0.35f, {8.2f, 0.45f}, eng::TextAlign::Center);
     return panel;
 }

@@ -9,6 +9,9 @@
 
 namespace {
 
+// The lane the zombie speeds were tuned on, in world units.
+constexpr float kBalancedLaneLength = 20.932f;
+
 // Keeps what the layout reader logs about the entries it could not use.
 class LayoutDataTest : public ::testing::Test {
   protected:
@@ -26,6 +29,13 @@ TEST_F(LayoutDataTest, ShippedLayoutIsCompleteAndMatchesTheLaneRules) {
     for (int i = 13; i < 23; ++i)
         EXPECT_GT(layout.laneWaypoints[i].x, layout.laneWaypoints[i + 1].x) << i;
     EXPECT_GT(layout.laneWaypoints.front().y, layout.laneWaypoints.back().y);
+    // The lane starts below the HUD's top bar and keeps the length of the walk the speed
+    // tables were balanced on.
+    EXPECT_LT(layout.laneWaypoints.front().y, LayoutData::kTopBarBottom);
+    float length = 0.0f;
+    for (size_t i = 0; i + 1 < layout.laneWaypoints.size(); ++i)
+        length += eng::Vec2::Distance(layout.laneWaypoints[i], layout.laneWaypoints[i + 1]);
+    EXPECT_NEAR(length, kBalancedLaneLength, 0.01f);
     EXPECT_LT(eng::Vec2::Distance(layout.laneWaypoints.back(), layout.treePosition), 1.0f);
     // Slots run row by row from the top left, all below the lane.
     for (int i = 0; i < 12; ++i) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/DrawOrder.h"
 #include "engine/Node.h"
 #include "engine/ui/Text.h"
 #include "game/garden/GridPlantController.h"
@@ -186,6 +189,80 @@ TEST_F(HudButtonsTest, ShopBadgeFollowsTheFreeGemTime) {
     Seconds(2.5);
     EXPECT_TRUE(Ui().NotiShopGem->ActiveSelf());
     EXPECT_TRUE(Ui().BtnShop->Noti->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever the battlefield draws (zombies, hit-point bars, damage numbers, banners) comes
+// before the HUD's top bar and buttons in drawing order, so none of it covers them.
+TEST_F(HudButtonsTest, BattlefieldDrawsUnderTheTopBarAndTheButtons) {
+    Gpc().StartStage();
+    Seconds(6.0);
+    const std::vector<eng::DrawItem> order = eng::CollectDrawOrder(*engine_);
+    auto isUnder = [](const eng::Node& node, const char* root) {
+        for (const eng::Node* at = &node; at; at = at->Parent())
+            if (at->Name() == root) return true;
+        return false;
+    };
+    size_t lastBattlefield = 0, firstHud = order.size();
+    int zombies = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const eng::Node& node = *order[i].node;
+        if (isUnder(node, "Battlefield")) lastBattlefield = i;
+        if (isUnder(node, "Battlefield") && node.Name().rfind("PfEnemy", 0) == 0) ++zombies;
+        if (firstHud == order.size() && (node.Name() == "TopBar" || node.Name() == "BtnSetting"))
+            firstHud = i;
+    }
+    EXPECT_GT(zombies, 0);
+    EXPECT_LT(lastBattlefield, firstHud);
+}
+
+}  // namespace
+
+namespace {
+
+// Relative luminance and contrast ratio of two opaque colours, as accessibility guides define
+// them.
+double Luminance(eng::Color c) {
+    auto channel = [](uint8_t value) {
+        const double v = value / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+double Contrast(eng::Color a, eng::Color b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+eng::Color Over(eng::Color top, eng::Color below) {
+    const float alpha = top.a / 255.0f;
+    auto mix = [alpha](uint8_t t, uint8_t b) {
+        return static_cast<uint8_t>(t * alpha + b * (1.0f - alpha) + 0.5f);
+    };
+    return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 255};
+}
+
+// A locked control's caption stays readable whatever is behind it: the greyed button does not
+// dim it, and its plate keeps white text at 4.5:1 or better even over white.
+TEST_F(HudButtonsTest, LockedCaptionsKeepTheirContrastOverAnyBackground) {
+    AtStage(0);
+    const std::vector<eng::Text*> labels = {
+        Ui().BtnEndlessHarvest.TxtUnlock, Ui().BtnEndlessSeed.TxtUnlock,
+        Ui().BtnMission.TxtUnlock,        Ui().BtnFastGen.TxtUnlock,
+        Ui().BtnAutoMerge.TxtUnlock,      Ui().BtnDoubleRich.TxtUnlock,
+        Ui().BtnSlowDown.TxtUnlock};
+    ASSERT_TRUE(Ui().BtnFastGen.Grey->grey);
+    for (const eng::Text* label : labels) {
+        ASSERT_FALSE(label->text.empty()) << label->node()->Path();
+        EXPECT_FALSE(label->inheritTint) << label->node()->Path();
+        for (eng::Color background : {eng::Color::White(), eng::Color{120, 200, 90, 255}})
+            EXPECT_GE(Contrast(label->color, Over(label->backing, background)), 4.5)
+                << label->node()->Path();
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "backends/headless/Screenshot.h"
+#include "backends/sdl2/TtfTextMetrics.h"
 #include "engine/DrawList.h"
 #include "engine/Renderer.h"
 #include "game/garden/GridPlantController.h"
@@ -16,6 +18,11 @@ namespace {
 // folder for a person to look at (docs/screenshots keeps copies).
 class HudScreenshotTest : public hud_test::HudTest {
   protected:
+    HudScreenshotTest() : metrics_(sdlb::TtfTextMetrics::Create(nullptr)) {
+        eng::TextMetrics::Install(metrics_.get());
+    }
+    ~HudScreenshotTest() override { eng::TextMetrics::Install(nullptr); }
+
     std::filesystem::path Render(const std::string& file) {
         const std::filesystem::path folder =
             std::filesystem::temp_directory_path() / "sproutwar-hud-screens";
@@ -26,6 +33,8 @@ class HudScreenshotTest : public hud_test::HudTest {
         EXPECT_TRUE(headless::WriteScreenshot(list, folder / file, &error)) << error;
         return folder / file;
     }
+
+    std::unique_ptr<sdlb::TtfTextMetrics> metrics_;  // labels fit as the window fits them
 };
 
 TEST_F(HudScreenshotTest, MainScreenInBothLanguages) {

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/headless/NullAudio.h"
+#include "backends/sdl2/TtfTextMetrics.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMetrics.h"
+#include "game/battle/EnemyController.h"
+#include "game/battle/GameplayController.h"
+#include "game/config/GamePlayResource.h"
+#include "game/config/LayoutData.h"
+#include "game/core/DataManager.h"
+#include "game/core/GameContext.h"
+#include "game/core/GameScenes.h"
+#include "game/core/ToolHelper.h"
+#include "game/garden/GridPlantController.h"
+#include "game/garden/PlantShowUpType.h"
+#include "game/monetisation/SimulatedAdNetwork.h"
+#include "game/ui/Language.h"
+#include "game/ui/LoadingController.h"
+#include "game/ui/NoticeUI.h"
+#include "game/ui/PanelUIController.h"
+#include "game/ui/SettingPanel.h"
+#include "game/ui/UIController.h"
+#include "platform/AtomicFile.h"
+#include "tests/game/core/GameStartFixture.h"
+#include "tests/game/ui/LayoutCheck.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using game_test::GameRun;
+
+UIController& Hud() {
+    return *UIController::Instance();
+}
+
+// The widest numbers the formatters give: gold in the last suffix's range and the largest gem
+// count a record holds.
+constexpr double kLargestGold = 999.99e168;
+constexpr int kLargestGems = INT_MAX;
+constexpr int kLastStage = DataManager::kStageCount - 1;
+
+// The game as it starts for a player, through the real scenes, with texts measured by the
+// fonts that draw them; the main screen is then filled with the largest numbers it can show.
+class LayoutCheckTest : public testing::TestWithParam<Languages> {
+  protected:
+    void SetUp() override {
+        std::string error;
+        metrics_ = sdlb::TtfTextMetrics::Create(&error);
+        ASSERT_TRUE(metrics_) << error;
+        eng::TextMetrics::Install(metrics_.get());
+        run_ = std::make_unique<GameRun>(folder_.Path());
+        GameContext context = GameContext::Get();
+        context.assetsFolder = SPROUTWAR_ASSETS_DIR;
+        context.audio = &audio_;
+        GameContext::Set(context);
+        if (auto clips = plat::ReadFileBytes(context.assetsFolder / "animations.json"))
+            run_->engine->Clips().LoadJson(*clips);
+        run_->Start();
+        // Up when the record and the HUD are loaded and the loading overlay has gone (the
+        // stage has started by then).
+        ASSERT_TRUE(run_->FramesUntil([] {
+            if (!DataManager::HasInstance() || !DataManager::Instance()->UILoaded) return false;
+            const LoadingController* overlay = UIController::Instance()->LoadingController;
+            return overlay && !overlay->IsShown();
+        }));
+        Language::ChangeLanguage(GetParam());
+    }
+    void TearDown() override {
+        run_.reset();
+        eng::TextMetrics::Install(nullptr);
+        Language::dict.reset();
+        Language::languageResource.clear();
+        Language::CurrentLanguage = Languages::en;
+    }
+
+    static DataManager& Dm() { return *DataManager::Instance(); }
+    static UIController& Ui() { return *UIController::Instance(); }
+    static GameplayController& Gpc() { return *GameplayController::Instance(); }
+    void Seconds(double seconds) { run_->Seconds(seconds); }
+
+    // Every slot open with a plant of the highest levels, the largest amounts on the
+    // counters, the prices and the badges, and the stage at `stage`.
+    void FillMainScreen(int stage) {
+        GameData& record = Dm().GD;
+        record.DoneHardTut = true;
+        record.CurrentStage = stage;
+        record.SlotUnlockedCount = 6;
+        record.BoostAngry = record.BoostFastGen = record.BoostDoubleRich = 99;
+        record.BoostAutoMerge = record.BoostSlowDown = 99;
+        for (int id = 0; id < GameplayController::kGridSlotCount; ++id)
+            Gpc().GridPlants[id]->SetupData(id);
+        for (int slot = 0; slot < 6; ++slot)
+            Gpc().AddPlant(PlantShowUpType::Straight, 160 + slot, slot, false);
+        ClearLane();
+        Dm().SetGold(kLargestGold);
+        Dm().SetGem(kLargestGems);
+        Ui().CheckButtons();
+        Ui().OnDailyMissionItemUIInit();
+        if (auto* network = run_->engine->FindObjectOfType<SimulatedAdNetwork>())
+            network->LoadBanner();
+        Seconds(3.0);  // coins, damage numbers and gold labels are gone; the prices are in
+        ShowWidestPrices();
+    }
+
+    // No zombie walks and no damage number floats: they pass under the HUD by design.
+    static void ClearLane() {
+        Gpc().TestStopSpawEnemy();
+        Gpc().StopAllRoutines();
+    }
+
+    // The widest text the gold formatter gives, by the fonts' own measure.
+    static std::string WidestGoldText() {
+        std::string widest;
+        float widestWidth = 0.0f;
+        for (int power = 0; power < 57; ++power) {
+            const std::string text = ToolHelper::FormatDouble(999.99 * std::pow(1000.0, power));
+            const float width = eng::TextMetrics::Current().Measure(text, 100.0f, true, 0.0f).x;
+            if (width > widestWidth) widest = text, widestWidth = width;
+        }
+        return widest;
+    }
+
+    // The prices in formatted gold show the widest amount (their tables may grow).
+    static void ShowWidestPrices() {
+        const std::string widest = WidestGoldText();
+        Hud().TxtQuickBuyPlantCost->text = widest;
+        for (GridPlantController* slot : Gpc().GridPlants)
+            if (slot->TxtPrice && !slot->TxtPrice->text.empty()) slot->TxtPrice->text = widest;
+    }
+
+    std::vector<std::string> Problems() {
+        layout_check::Rules rules;
+        const float bottom = -eng::kCanvasHeight * 0.5f / eng::kPixelsPerUnit;
+        rules.reserved.push_back({bottom, bottom, eng::kCanvasWidth / eng::kPixelsPerUnit,
+                                  LayoutData::kBannerTop - bottom});
+        rules.reserved.front().x = -eng::kCanvasWidth * 0.5f / eng::kPixelsPerUnit;
+        rules.reservedOwners.push_back(SimulatedAdNetwork::kBannerName);
+        return layout_check::Problems(*run_->engine, rules);
+    }
+
+    test_support::TempFolder folder_;
+    headless::NullAudio audio_;
+    std::unique_ptr<sdlb::TtfTextMetrics> metrics_;
+    std::unique_ptr<GameRun> run_;
+};
+
+// One row per screen the player can see: how to bring it up over the filled main screen,
+// and the popup panel it opens (none for the main screen itself and the toast). A new panel
+// gets a row here; EveryPanelOfTheSceneHasARow fails until it has one.
+struct Screen {
+    const char* name;
+    std::function<void(GameRun&)> show;
+    std::function<PanelUIController*()> panel;
+};
+
+const std::vector<Screen>& Screens() {
+    static const std::vector<Screen> screens = {
+        {"main screen", [](GameRun&) {}, nullptr},
+        {"settings panel",
+         [](GameRun& run) {
+             Hud().SettingPanel->OnOpen();
+             run.Seconds(1.0);  // the way in has played
+         },
+         [] { return static_cast<PanelUIController*>(Hud().SettingPanel); }},
+        {"toast",
+         [](GameRun&) { NoticeUI::Instance()->ShowNotice(PanelUIController::kNoInternetNotice); },
+         nullptr},
+    };
+    return screens;
+}
+
+class LayoutScreens : public LayoutCheckTest {
+  protected:
+    void Check(const Screen& screen) {
+        screen.show(*run_);
+        for (const std::string& problem : Problems())
+            ADD_FAILURE() << screen.name << ": " << problem;
+    }
+};
+
+TEST_P(LayoutScreens, EveryScreenAtTheLastStageKeepsItsTextsApartAndInside) {
+    FillMainScreen(kLastStage);
+    bool banner = false;
+    run_->engine->ForEachActiveNode([&](eng::Node& node) {
+        banner = banner || node.Name() == SimulatedAdNetwork::kBannerName;
+    });
+    EXPECT_TRUE(banner) << "the banner strip shows while the screens are checked";
+    for (const Screen& screen : Screens()) {
+        SCOPED_TRACE(screen.name);
+        Check(screen);
+        if (PanelUIController* panel = screen.panel ? screen.panel() : nullptr) panel->OnClose();
+        Seconds(2.0);  // the way out has played, the toast has gone
+    }
+}
+
+// At the first stage every feature is still locked: the unlock captions show instead.
+TEST_P(LayoutScreens, MainScreenWithEveryButtonLockedKeepsItsTextsApartAndInside) {
+    FillMainScreen(0);
+    Check(Screens().front());
+}
+
+// Every popup panel of the scene is checked by a row above.
+TEST_P(LayoutScreens, EveryPanelOfTheSceneHasARow) {
+    std::vector<PanelUIController*> covered;
+    for (const Screen& screen : Screens())
+        if (screen.panel) covered.push_back(screen.panel());
+    run_->engine->Scenes().Active()->Root().Visit([&](eng::Node& node) {
+        for (const auto& component : node.Components())
+            if (auto* panel = dynamic_cast<PanelUIController*>(component.get())) {
+                EXPECT_NE(std::find(covered.begin(), covered.end(), panel), covered.end())
+                    << node.Path() << " has no row in the layout check";
+            }
+    });
+}
+
+// The rules themselves, on labels placed to break them.
+TEST(LayoutCheckRules, ReportsOverlapsOverflowsMissingBoxesAndReservedStrips) {
+    eng::Engine engine;
+    engine.Scenes().Register("Check", [](eng::Scene&) {});
+    eng::Node& root = engine.Scenes().Load("Check")->Root();
+    auto label = [&](const char* name, eng::Vec2 at, eng::Vec2 box, const char* text) {
+        eng::Node* node = root.CreateChild(name);
+        node->localPosition = at;
+        node->size = box;
+        node->AddComponent<eng::Text>(text, 0.3f)->bestFit = false;
+    };
+    label("Fits", {0.0f, 5.0f}, {3.0f, 0.5f}, "Fine");
+    label("Wide", {0.0f, 3.0f}, {0.5f, 0.5f}, "Far too long for it");
+    label("A", {0.0f, 1.0f}, {2.0f, 0.5f}, "Over");
+    label("B", {0.3f, 1.1f}, {2.0f, 0.5f}, "Lap");
+    label("Loose", {0.0f, -2.0f}, {}, "No box");
+    label("Low", {0.0f, -9.0f}, {3.0f, 0.5f}, "Under");
+    engine.Step(1.0 / 60.0);
+    layout_check::Rules rules;
+    rules.reserved.push_back({-5.4f, -9.6f, 10.8f, 1.0f});
+    const std::vector<std::string> problems = layout_check::Problems(engine, rules);
+    auto reported = [&](const std::string& part) {
+        return std::any_of(problems.begin(), problems.end(), [&](const std::string& problem) {
+            return problem.find(part) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(problems.size(), 4u);
+    EXPECT_TRUE(reported("Wide \"Far too long for it\" overflows its box"));
+    EXPECT_TRUE(reported("A \"Over\" overlaps B \"Lap\""));
+    EXPECT_TRUE(reported("Loose \"No box\" has no box"));
+    EXPECT_TRUE(reported("Low \"Under\" sits under a reserved strip"));
+    EXPECT_FALSE(reported("Fits"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LayoutScreens, testing::Values(Languages::en, Languages::vn),
+                         [](const auto& info) { return Language::Name(info.param); });
+
+}  // namespace
