@@ -1,6 +1,7 @@
 #include "engine/Animation.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 
@@ -112,10 +113,22 @@ void SkeletonAnimation::ClearTracks() {
 
 void SkeletonAnimation::Update() { Advance(static_cast<float>(Engine::Current().Time().deltaTime) * timeScale); }
 
+bool SkeletonAnimation::StepIsQuiet(float before) const {
+    // Most steps stay inside the clip and pass no event; they need none of the work below.
+    if (time_ + 1e-6f >= clip_.duration) return false;
+    const bool fromStart = before <= 0.0f;
+    for (const auto& event : clip_.events) {
+        const bool passed = event.time > before || (fromStart && event.time <= 0.0f);
+        if (passed && event.time <= time_ + 1e-6f) return false;
+    }
+    return true;
+}
+
 void SkeletonAnimation::Advance(float seconds) {
     if (!playing_ || seconds <= 0.0f) return;
     float before = time_;
     time_ += seconds;
+    if (StepIsQuiet(before)) return;
     // Events of this step, then the completion; a looping clip may wrap more than once.
     while (playing_) {
         std::string clipName = clip_.name;
@@ -175,6 +188,7 @@ void StateAnimator::Play(const std::string& state) {
     ended_ = false;
     if (!hasBaseScale_ && node()) {
         baseScale_ = node()->localScale;
+        lastScale_ = baseScale_;
         hasBaseScale_ = true;
     }
     ApplyMotion();
@@ -200,14 +214,29 @@ void StateAnimator::Advance(float seconds) {
     if (state_.name == finished && !state_.next.empty()) Play(state_.next);
 }
 
+// The motion scales the node around the scale others gave it (a pressed button's), and fades
+// an opacity group on the node with a pop.
 void StateAnimator::ApplyMotion() {
     if (!node() || state_.motion.empty()) return;
+    Node& self = *node();
+    if (hasBaseScale_ && (self.localScale.x != lastScale_.x || self.localScale.y != lastScale_.y))
+        baseScale_ = self.localScale;
     float t = state_.duration > 0.0f ? std::min(1.0f, time_ / state_.duration) : 1.0f;
     float factor = 1.0f;
-    if (state_.motion == "pop_in") factor = ApplyEase(Ease::OutBack, t);
-    else if (state_.motion == "pop_out") factor = 1.0f - ApplyEase(Ease::InQuad, t);
-    else if (state_.motion == "pulse") factor = 1.0f + 0.08f * std::sin(t * 6.2831853f);
-    node()->localScale = baseScale_ * factor;
+    float opacity = -1.0f;
+    if (state_.motion == "pop_in") {
+        factor = ApplyEase(Ease::OutBack, t);
+        opacity = ApplyEase(Ease::OutQuad, t);
+    } else if (state_.motion == "pop_out") {
+        factor = 1.0f - ApplyEase(Ease::InQuad, t);
+        opacity = 1.0f - ApplyEase(Ease::InQuad, t);
+    } else if (state_.motion == "pulse") {
+        factor = 1.0f + 0.08f * std::sin(t * 6.2831853f);
+    }
+    self.localScale = baseScale_ * factor;
+    lastScale_ = self.localScale;
+    if (opacity >= 0.0f)
+        if (auto* group = self.GetComponent<OpacityGroup>()) group->alpha = opacity;
 }
 
 }  // namespace eng

@@ -77,6 +77,8 @@ private:
     };
     AnimationClip Resolve(const std::string& clip, bool loop) const;
     void Begin(const AnimationClip& clip);
+    // Whether the step just taken from `before` stays inside the clip and passes no event.
+    bool StepIsQuiet(float before) const;
 
     std::string skeleton_;
     std::string recipe_;
@@ -89,8 +91,8 @@ private:
 
 // Stand-in for a state animator: a node has named states whose clips last a set time; the
 // animator fires a callback as each ends, moves on to the clip's `next` state, and applies
-// the clip's built-in motion (scale pop, pulse) to the node. Runs on game time unless
-// `unscaledTime` is set.
+// the clip's built-in motion (scale pop, pulse) to the node; pops also fade an opacity group
+// on the node. Runs on game time unless `unscaledTime` is set.
 class StateAnimator : public Behaviour {
 public:
     explicit StateAnimator(std::string controller);
@@ -113,6 +115,7 @@ private:
     float time_ = 0.0f;
     bool ended_ = false;
     Vec2 baseScale_{1.0f, 1.0f};
+    Vec2 lastScale_{1.0f, 1.0f};  // what the motion last wrote, to notice others' changes
     bool hasBaseScale_ = false;
 };
 

@@ -15,8 +15,6 @@ namespace {
 constexpr float kRetryShrink = 0.96f;
 constexpr float kShrinkMargin = 0.995f;
 constexpr int kMaxFitSteps = 32;
-// How far a backing plate reaches beyond the text, as a share of the glyph height.
-constexpr float kBackingPadShare = 0.3f;
 
 bool Fits(Vec2 drawn, Vec2 box) {
     constexpr float kSlack = 1e-3f;
@@ -26,11 +24,12 @@ bool Fits(Vec2 drawn, Vec2 box) {
 
 }  // namespace
 
-bool Text::Fit::SameInput(const Fit& other) const {
-    return text == other.text && height == other.height && box.x == other.box.x &&
-           box.y == other.box.y && wrapWidth == other.wrapWidth && minHeight == other.minHeight &&
-           bold == other.bold && outlined == other.outlined && bestFit == other.bestFit &&
-           generation == other.generation;
+bool Text::FitIsCurrent() const {
+    const Vec2 box = node() ? node()->size : Vec2{};
+    return fit_.generation == TextMetrics::Generation() && fit_.height == height &&
+           fit_.box.x == box.x && fit_.box.y == box.y && fit_.wrapWidth == wrapWidth &&
+           fit_.minHeight == minHeight && fit_.bold == bold && fit_.outlined == Outlined() &&
+           fit_.bestFit == bestFit && fit_.text == text;
 }
 
 void Text::Draw(Painter& painter) {
@@ -86,8 +85,10 @@ Vec2 Text::Measure(float glyphHeight) const {
             (pixels.y + outlinePixels) / kPixelsPerUnit};
 }
 
-// Measured again only when something that changes the size changed.
+// Measured again only when something that changes the size changed; checking that copies
+// nothing, as it runs for every label every frame.
 const Text::Fit& Text::CurrentFit() const {
+    if (FitIsCurrent()) return fit_;
     Fit wanted;
     wanted.text = text;
     wanted.height = height;
@@ -98,7 +99,6 @@ const Text::Fit& Text::CurrentFit() const {
     wanted.outlined = Outlined();
     wanted.bestFit = bestFit;
     wanted.generation = TextMetrics::Generation();
-    if (fit_.SameInput(wanted)) return fit_;
 
     float glyphHeight = height;
     Vec2 drawn = Measure(glyphHeight);

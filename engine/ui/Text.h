@@ -14,6 +14,8 @@ class Text : public Drawable {
   public:
     // Below this a label would be hard to read in a small window.
     static constexpr float kDefaultMinHeight = 0.22f;
+    // How far a backing plate reaches beyond the text, as a share of the glyph height.
+    static constexpr float kBackingPadShare = 0.3f;
 
     Text() = default;
     explicit Text(std::string text, float height = 0.4f) : text(std::move(text)), height(height) {}
@@ -56,8 +58,6 @@ class Text : public Drawable {
         int generation = -1;
         float fittedHeight = 0.0f;
         Vec2 drawnSize;
-
-        bool SameInput(const Fit& other) const;
     };
 
     Vec2 Anchor() const;
@@ -66,6 +66,7 @@ class Text : public Drawable {
     // The drawn size at `glyphHeight`, in the node's units.
     Vec2 Measure(float glyphHeight) const;
     const Fit& CurrentFit() const;
+    bool FitIsCurrent() const;
     bool Outlined() const { return outline.a > 0; }
 
     mutable Fit fit_;

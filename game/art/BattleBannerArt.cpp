@@ -162,7 +162,8 @@ void DrawWaveSuccess(eng::Painter& painter, const eng::SpriteParams& params) {
         pen.Star(badge + Vec2{side * 0.62f, 0.02f}, 0.08f + 0.05f * twinkle, 0.035f, 5, kGold,
                  time * 40.0f * side);
     }
-    pen.Text("WAVE CLEARED!", {0.0f, kRibbonY - 0.02f}, 0.4f, Color::White(), {40, 90, 30, 255});
+    pen.Text(Texts().waveCleared, {0.0f, kRibbonY - 0.02f}, 0.4f, Color::White(),
+             {40, 90, 30, 255});
 }
 
 void DrawWiltedSprout(Pen& pen, Vec2 base) {
@@ -189,7 +190,7 @@ void DrawDefeat(eng::Painter& painter, const eng::SpriteParams& params) {
     DrawBadgeDisc(pen, badge, 0.3f, {150, 150, 160, 255}, {214, 206, 196, 255});
     pen.Line(badge + Vec2{0.12f, 0.25f}, badge + Vec2{0.05f, 0.12f}, 0.025f, {110, 100, 100, 255});
     DrawWiltedSprout(pen, badge + Vec2{-0.03f, -0.15f});
-    pen.Text("DEFEAT", {0.0f, kRibbonY - 0.02f}, 0.5f, {255, 236, 230, 255}, {90, 20, 30, 255});
+    pen.Text(Texts().defeat, {0.0f, kRibbonY - 0.02f}, 0.5f, {255, 236, 230, 255}, {90, 20, 30, 255});
     pen.ResetPose();
     for (int i = 0; i < 4; ++i) {
         float fall = std::fmod(time * 0.3f + i * 0.25f, 1.0f);
@@ -293,7 +294,7 @@ void DrawBossWarning(eng::Painter& painter, const eng::SpriteParams& params) {
     float slam = art::Window(p, 0.1f, 0.22f);
     float textScale = 1.8f - 0.8f * art::EaseOutCubic(slam);
     pen.SetPose(ScaledAbout({0.0f, 0.0f}, Vec2{textScale, textScale * open}));
-    pen.Text("BOSS INCOMING!", {0.0f, -0.01f}, 0.37f,
+    pen.Text(Texts().bossIncoming, {0.0f, -0.01f}, 0.37f,
              Fade(Color::Lerp(Color::White(), {255, 236, 120, 255}, flash), slam * alpha),
              {120, 10, 16, 255});
 }
@@ -305,6 +306,19 @@ void RegisterBattleBannerArt() {
     book.Register("wave_success", DrawWaveSuccess);
     book.Register("defeat", DrawDefeat);
     book.Register("boss_warning", DrawBossWarning);
+}
+
+BannerTexts& CurrentTexts() {
+    static BannerTexts texts;
+    return texts;
+}
+
+void SetTexts(BannerTexts texts) {
+    CurrentTexts() = std::move(texts);
+}
+
+const BannerTexts& Texts() {
+    return CurrentTexts();
 }
 
 }  // namespace battle_banner_art

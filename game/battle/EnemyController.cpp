@@ -35,6 +35,7 @@ constexpr float kLaneSecondsPerSpeed = 15.0f;
 constexpr float kNormalZombieScale = 0.7f;
 constexpr float kDeathEffectSeconds = 2.0f;
 constexpr float kTextDamageRise = 0.5f;
+constexpr float kTextDamageBelowBar = 0.3f;
 constexpr float kNumberHeight = 0.34f;
 constexpr float kCritNumberHeight = 0.44f;
 constexpr double kSaplingDieDelay = 0.5;
@@ -201,7 +202,9 @@ void EnemyController::ShowTextDamage(double damage, bool crit) {
     const float now = static_cast<float>(eng::Engine::Current().Time().time);
     if (TimeShowTextDamage >= 0.0f && now - TimeShowTextDamage < kTextDamageInterval) return;
     TimeShowTextDamage = now;
+    // Below the top bar even when the hit-point bar is pressed against it.
     eng::Vec2 at = TfHP->WorldPosition() + eng::Vec2{0.0f, kTextDamageRise};
+    at.y = std::min(at.y, LayoutData::kTopBarBottom - kTextDamageBelowBar);
     eng::Node* text = gpr()->SpawnSomething("PfTextGold", at, 0.0f, DamageNumber::kLifeSeconds,
                                             gpc()->HudCanvas, false, false);
     if (!text) return;

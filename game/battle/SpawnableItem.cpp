@@ -60,6 +60,9 @@ eng::Routine SpawnableItem::IFly(eng::Vec2 target, float speed, bool useUnscaled
         node()->SetWorldPosition(Bezier(burst, control, target, t));
         co_await Step(useUnscaledTime);
     }
+    // The last step lands on the target itself, so the flight is seen to end there.
+    node()->SetWorldPosition(target);
+    co_await Step(useUnscaledTime);
     if (onComplete) onComplete();
     SmartPool::Instance()->Despawn(node());
 }

@@ -67,9 +67,16 @@ void GamePlayResource::AwakeService() {
 void GamePlayResource::Start() {
     eng::Engine::Current().SetTargetFrameRate(60);
     Language::ChangeLanguage(Languages::en);
+    StartRoutine(IApplySavedLanguage());
     LoadRemoteDefault();
     CheckDependencies();
     StartRoutine(IWaitDependencies());
+}
+
+// The game starts in English; the player's own choice follows once the splash is up.
+eng::Routine GamePlayResource::IApplySavedLanguage() {
+    co_await eng::NextFrame();
+    if (std::optional<Languages> saved = Language::SavedChoice()) Language::ChangeLanguage(*saved);
 }
 
 eng::Routine GamePlayResource::IWaitDependencies() {

@@ -56,6 +56,7 @@ protected:
 private:
     eng::Routine IWaitDependencies();
     void DespawnAfterRealTime(eng::Node& instance, float seconds);
+    eng::Routine IApplySavedLanguage();
     std::map<std::string, std::string> RemoteDocuments() const;
 
     std::shared_ptr<const GameTables> tables_;

@@ -4,6 +4,7 @@
 #include "game/tools/ServiceRegistry.h"
 #include "game/tools/GameContext.h"
 #include "platform/AtomicFile.h"
+#include "platform/Settings.h"
 
 #include <algorithm>
 
@@ -104,9 +105,50 @@ const std::map<std::string, std::string>& Language::ChangeLanguage(Languages lan
     std::vector<LanguageFollower*> labels = listed;
     for (LanguageFollower* label : labels)
         if (std::find(listed.begin(), listed.end(), label) != listed.end()) label->SetText();
+    const std::map<int, std::function<void()>>& current = State().changeListeners;
+    std::map<int, std::function<void()>> listeners = current;
+    for (auto& [id, listener] : listeners)
+        if (current.count(id)) listener();
     static const std::map<std::string, std::string> kNone;
     const std::optional<std::map<std::string, std::string>>& dict = State().dict;
     return dict ? *dict : kNone;
+}
+
+std::string Language::Format(std::string text, const std::vector<std::string>& args) {
+    for (size_t i = 0; i < args.size(); ++i)
+        ReplaceAll(text, "{" + std::to_string(i) + "}", args[i]);
+    return text;
+}
+
+std::string Language::GetFormat(const std::string& key, const std::string& defaults,
+                                const std::vector<std::string>& args) {
+    return Format(State().dict ? GetKey(key, defaults) : defaults, args);
+}
+
+int Language::AddChangeListener(std::function<void()> listener) {
+    Texts& texts = State();
+    texts.changeListeners[texts.nextListener] = std::move(listener);
+    return texts.nextListener++;
+}
+
+void Language::RemoveChangeListener(int id) {
+    State().changeListeners.erase(id);
+}
+
+std::optional<Languages> Language::SavedChoice() {
+    const plat::Settings* settings = GameContext::Get().settings;
+    if (!settings || !settings->Has(kSettingKey)) return std::nullopt;
+    const std::string saved = settings->GetString(kSettingKey, "");
+    if (saved == Name(Languages::en)) return Languages::en;
+    if (saved == Name(Languages::vn)) return Languages::vn;
+    eng::LogWarning(std::string("Settings: \"") + kSettingKey + "\" is \"" + saved +
+                    "\", not a language; starting in English");
+    return std::nullopt;
+}
+
+void Language::SaveChoice(Languages language) {
+    if (plat::Settings* settings = GameContext::Get().settings)
+        settings->SetString(kSettingKey, Name(language));
 }
 
 std::string Language::ReplaceLineBreaks(std::string text) {

@@ -17,6 +17,7 @@
 #include "game/garden/PlantController.h"
 #include "game/garden/TrashCan.h"
 #include "game/tools/SmartPool.h"
+#include "game/config/LabelLanguages.h"
 
 namespace sproutwar {
 
@@ -51,6 +52,7 @@ std::unique_ptr<eng::Node> MakePlant() {
     plant->SkePot = AddNode(*root, "SkePot", {0.0f, 0.05f})
                         ->AddComponent<eng::SkeletonAnimation>("pot", "pot", kPlantSize);
     plant->TxtLevel = AddLabel(*root, "TxtLevel", {0.0f, -0.75f}, 0.3f, kSlotLine);
+    plant->TxtLevel->node()->AddComponent<LabelLanguages>();
     return root;
 }
 
@@ -100,7 +102,10 @@ GridPlantController* BuildSlot(eng::Node& garden, int id, eng::Vec2 position) {
     slot->SkeEffect = AddNode(*root, "SkeEffect", {})
                           ->AddComponent<eng::SkeletonAnimation>("slot_fx", "slot_fx", kSlotSize);
     slot->GOTextOpenNow = AddNode(*root, "GOTextOpenNow", {});
-    AddLabel(*slot->GOTextOpenNow, "Text", {0.0f, 0.45f}, 0.3f, kSlotLine)->text = "Open now!";
+    AddLabel(*slot->GOTextOpenNow, "Text", {0.0f, 0.45f}, 0.3f, kSlotLine)
+        ->node()
+        ->AddComponent<LabelLanguages>()
+        ->KEY = "TXT_OPEN_NOW";
     slot->GOTextTimeWait = AddNode(*root, "GOTextTimeWait", {});
     slot->TxtTimeLeft =
         AddLabel(*slot->GOTextTimeWait, "TxtTimeLeft", {0.0f, 0.45f}, 0.3f, kSlotLine);

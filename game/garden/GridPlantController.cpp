@@ -13,6 +13,7 @@
 #include "game/garden/PlantController.h"
 #include "game/online/TrackingController.h"
 #include "game/tools/SmartPool.h"
+#include "game/config/Language.h"
 
 namespace sproutwar {
 
@@ -126,8 +127,9 @@ void GridPlantController::OnBuy() {
     GameData& gd = dm()->GD;
     if (!CanBuy) {
         if (ID >= gd.SlotUnlockedCount)
-            garden_links::ShowNotice("You must unlock slot " + std::to_string(gd.SlotUnlockedCount + 1) +
-                             " first!");
+            garden_links::ShowNotice(Language::GetFormat("NOTI_UNLOCK_SLOT_FIRST",
+                                                         "You must unlock slot {0} first!",
+                                                         {std::to_string(gd.SlotUnlockedCount + 1)}));
         return;
     }
     const int wait = gd.TimeUnlockSlot;
@@ -166,7 +168,7 @@ void GridPlantController::PayAndUnlock(int timeUnlockSlot) {
     } else if (timeUnlockSlot == -2 || timeUnlockSlot == -3) {
         UnlockNow();
     } else if (UnlockType == sproutwar::UnlockType::Gold && dm()->Gold() < Price) {
-        garden_links::ShowNotice("Not enough gold!");
+        garden_links::ShowNotice(Language::GetFormat("NOTI_NOT_ENOUGH_GOLD", "Not enough gold!"));
     }
 }
 

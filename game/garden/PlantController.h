@@ -89,7 +89,10 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
+    static constexpr const char* kLevelKey = "TXT_PLANT_LEVEL";
+
     eng::Routine IAutoOpenPot(float seconds);
+    void ShowLevelLabel(bool shown);
     eng::Routine IClearTapping(float seconds);
     void OnPotAnimationComplete(const std::string& clip);
     void StartGoldenClock();

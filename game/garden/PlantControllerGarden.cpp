@@ -75,9 +75,7 @@ void PlantController::SetupData(int level, GridPlantController* grpc, PlantShowU
     SkePlant->SetAnimation("idleL", true);
     SkePlant->timeScale =
         PlantData.Firerate > 0.0 ? static_cast<float>(1.0 / PlantData.Firerate) : 1.0f;
-    std::string label = Language::GetKey("TXT_PLANT_LEVEL", "Level {0}");
-    if (size_t at = label.find("{0}"); at != std::string::npos) label.replace(at, 3, std::to_string(Level + 1));
-    TxtLevel->text = label;
+    ShowLevelLabel(true);
 
     SkePlant->node()->SetActive(!IsPot);
     SkePot->node()->SetActive(IsPot);
@@ -90,7 +88,7 @@ void PlantController::SetupData(int level, GridPlantController* grpc, PlantShowU
     SkePot->SetAnimation("fall", false);
     if (showtype == PlantShowUpType::Gold) {
         StartGoldenClock();
-        TxtLevel->text = "";
+        ShowLevelLabel(false);
         Level = -1;
         return;
     }
@@ -173,6 +171,17 @@ void PlantController::ReturnToPool() {
         GOClockGoldPlant = nullptr;
     }
     SmartPool::Instance()->Despawn(node());
+}
+
+// Through the label's language binder, so "Level N" follows a change of language.
+void PlantController::ShowLevelLabel(bool shown) {
+    if (!TxtLevel) return;
+    auto* binder = TxtLevel->node()->GetComponent<LanguageFollower>();
+    const std::vector<std::string> level{std::to_string(Level + 1)};
+    if (binder)
+        binder->SetFormat(shown ? kLevelKey : "", level);
+    else
+        TxtLevel->text = shown ? Language::Format(Language::GetKey(kLevelKey, "Level {0}"), level) : "";
 }
 
 }  // namespace sproutwar

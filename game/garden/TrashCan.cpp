@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "game/battle/GameplayController.h"
 #include "game/garden/GardenLinks.h"
+#include "game/config/Language.h"
 
 namespace sproutwar {
 
@@ -82,7 +83,8 @@ void TrashCan::OnPointerExit(const eng::PointerEvent&) {
 void TrashCan::OnPointerDown(const eng::PointerEvent&) {
     if (garden_links::HavePanelOpen() || garden_links::TrashTutorialShowing()) return;
     if (SkeTrash) SkeTrash->SetAnimation("click", false);
-    garden_links::ShowNotice("Drag plant here to throw it away!");
+    garden_links::ShowNotice(
+        Language::GetFormat("NOTI_DRAG_TO_TRASH", "Drag a plant here to throw it away!"));
 }
 
 }  // namespace sproutwar

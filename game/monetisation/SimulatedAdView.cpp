@@ -17,9 +17,11 @@ constexpr eng::Vec2 kScreenSize{10.8f, 19.2f};
 constexpr eng::Vec2 kCornerPosition{4.3f, 8.6f};
 constexpr eng::Vec2 kCornerSize{1.0f, 1.0f};
 
+// A label fitted to `box`, its node's rectangle.
 eng::Text* AddText(eng::Node& parent, const std::string& name, eng::Vec2 position, float height,
-                   const std::string& text) {
+                   eng::Vec2 box, const std::string& text) {
     auto* label = eng::build::AddText(parent, name, position, height, text);
+    label->node()->size = box;
     label->outline = eng::Color{20, 30, 50, 255};
     return label;
 }
@@ -59,10 +61,11 @@ void SimulatedAdView::Build(const std::string& kindText) {
     picture->size = {9.6f, 11.5f};
     picture->AddComponent<SimulatedAdPicture>();
 
-    AddText(root, "Title", {0, 7.6f}, 0.75f, "SIMULATED AD")->bold = true;
-    AddText(root, "Kind", {0, 6.8f}, 0.42f, kindText);
-    AddText(root, "Tagline", {0, -6.0f}, 0.55f, "Grow a greener garden today!");
-    AddText(root, "Notice", {0, -7.0f}, 0.34f, "A stand-in for an advertising network");
+    constexpr eng::Vec2 kLine{9.6f, 0.9f};
+    AddText(root, "Title", {0, 7.6f}, 0.75f, kLine, "SIMULATED AD")->bold = true;
+    AddText(root, "Kind", {0, 6.8f}, 0.42f, kLine, kindText);
+    AddText(root, "Tagline", {0, -6.0f}, 0.55f, kLine, "Grow a greener garden today!");
+    AddText(root, "Notice", {0, -7.0f}, 0.34f, kLine, "A stand-in for an advertising network");
     BuildCountDown(root);
     BuildCloseButton(root);
 }
@@ -71,7 +74,7 @@ void SimulatedAdView::BuildCountDown(eng::Node& root) {
     countDownCircle =
         AddPlate(root, "CountDown", kCornerPosition, kCornerSize, {255, 255, 255, 200});
     countDownCircle->fillMethod = eng::FillMethod::Radial360;
-    countDownText = AddText(*countDownCircle->node(), "Seconds", {0, -0.18f}, 0.5f, "");
+    countDownText = AddText(*countDownCircle->node(), "Seconds", {0, -0.18f}, 0.5f, {0.8f, 0.6f}, "");
     countDownText->color = {20, 30, 50, 255};
     countDownText->outline = eng::Color::Clear();
 }
@@ -81,7 +84,7 @@ void SimulatedAdView::BuildCloseButton(eng::Node& root) {
         AddPlate(root, kCloseButtonName, kCornerPosition, kCornerSize, {240, 240, 240, 255});
     closeBtn = plate->node();
     closeBtn->AddComponent<eng::Button>()->onClick.push_back([this] { Close(); });
-    eng::Text* cross = AddText(*closeBtn, "Label", {0, -0.18f}, 0.55f, "X");
+    eng::Text* cross = AddText(*closeBtn, "Label", {0, -0.18f}, 0.55f, {0.8f, 0.6f}, "X");
     cross->color = {20, 30, 50, 255};
     cross->outline = eng::Color::Clear();
     closeBtn->SetActive(false);

@@ -26,9 +26,11 @@ eng::Node* AddPicture(eng::Node& parent, const std::string& name, const std::str
     return eng::build::AddImage(parent, name, position, size, recipe)->node();
 }
 
+// A label fitted to `box`, its node's rectangle.
 eng::Text* AddText(eng::Node& parent, const std::string& name, eng::Vec2 position, float height,
-                   const std::string& text) {
+                   eng::Vec2 box, const std::string& text) {
     auto* label = eng::build::AddText(parent, name, position, height, text);
+    label->node()->size = box;
     label->outline = eng::Color{30, 50, 20, 255};
     return label;
 }
@@ -38,17 +40,16 @@ void BuildStartScene(eng::Scene& scene) {
     eng::Node* canvas = root.CreateChild("Canvas");
     AddPicture(*canvas, "Background", "splash_bg", {0, 0}, {10.8f, 19.2f});
     AddPicture(*canvas, "Logo", "sprout_logo", {0, 2.6f}, {4.2f, 4.2f});
-    AddText(*canvas, "Title", {0, 5.6f}, 1.3f, "SPROUTWAR")->bold = true;
+    AddText(*canvas, "Title", {0, 5.6f}, 1.3f, {10.2f, 1.7f}, "SPROUTWAR")->bold = true;
 
     AddPicture(*canvas, "ProgressBack", "bar_back", {0, -5.8f}, {7.6f, 0.6f});
     eng::Node* fill = AddPicture(*canvas, "Progress", "bar_fill", {0, -5.8f}, {7.4f, 0.44f});
     auto* splash = root.CreateChild("Splash")->AddComponent<SplashLoader>();
     splash->Prg = fill->GetComponent<eng::Image>();
     splash->Prg->SetFillAmount(0.0f);
-    splash->Txt = AddText(*canvas, "Loading", {0, -6.7f}, 0.5f, "");
-    splash->TxtVer = AddText(*canvas, "Version", {3.9f, -9.2f}, 0.32f, "");
+    splash->Txt = AddText(*canvas, "Loading", {0, -6.7f}, 0.5f, {8.0f, 0.7f}, "");
+    splash->TxtVer = AddText(*canvas, "Version", {3.3f, -9.2f}, 0.32f, {3.6f, 0.45f}, "");
     splash->TxtVer->alignment = eng::TextAlign::Right;
-    splash->TxtVer->node()->localPosition = {5.1f, -9.2f};
 
     root.CreateChild("GamePlayResource")->AddComponent<GamePlayResource>();
 }
@@ -62,7 +63,7 @@ LoadingController* BuildLoadingOverlay(eng::Node& canvas) {
     rect->GetComponent<eng::Image>()->raycastTarget = true;
     loading->Rect = rect;
     loading->TfImgLoad = AddPicture(*rect, "Spinner", "spinner", {0, 0.6f}, {1.4f, 1.4f});
-    loading->Txt = AddText(*rect, "Text", {0, -0.6f}, 0.5f, "Loading");
+    loading->Txt = AddText(*rect, "Text", {0, -0.6f}, 0.5f, {8.0f, 0.7f}, "Loading");
     loading->Hide();
     return loading;
 }

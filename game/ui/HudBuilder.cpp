@@ -13,6 +13,8 @@
 #include "game/ui/GreyLook.h"
 #include "game/ui/HudExtrasBuilder.h"
 #include "game/ui/HudWidgets.h"
+#include "game/config/LabelLanguages.h"
+#include "game/ui/KeyShortcuts.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/TextGold.h"
@@ -35,6 +37,7 @@ constexpr float kCaptionBoxHeight = 0.3f;
 constexpr float kTwoLineCaptionBoxHeight = 0.56f;
 constexpr float kUnlockHeight = 0.2f;
 constexpr float kUnlockBoxHeight = 0.52f;  // two lines
+constexpr float kUnlockMinHeight = 0.18f;
 // Caption widths: a caption never reaches its neighbour's or the screen's edge.
 constexpr float kSideCaptionWidth = 1.3f;
 constexpr float kBoosterCaptionWidth = 1.24f;
@@ -43,6 +46,7 @@ constexpr float kMissionCaptionWidth = 1.4f;
 // Locked captions sit on a dark plate: white on it stays readable over grass, path and the
 // greyed button (well above 4.5:1).
 constexpr eng::Color kUnlockPlate{24, 30, 20, 215};
+constexpr float kUnlockPlatePad = kUnlockHeight * eng::Text::kBackingPadShare;
 constexpr float kSideColumnX = 4.7f;
 constexpr float kTopBarY = 9.1f;
 constexpr float kBoosterRowY = 1.75f;
@@ -107,8 +111,11 @@ eng::Text* AddUnlockLabel(ScaleButton& button, float width) {
     const float y = -button.node()->size.y * 0.5f - kUnlockBoxHeight * 0.5f;
     eng::Text* label =
         AddLabel(*button.node(), "TxtUnlock", {0.0f, y}, kUnlockHeight, {width, kUnlockBoxHeight});
-    label->wrapWidth = width;
+    label->node()->AddComponent<LabelLanguages>();  // the lock state gives it its key
+    // Lines break short of the box, so the plate around them stays inside it too.
+    label->wrapWidth = width - 2.0f * kUnlockPlatePad;
     label->backing = kUnlockPlate;
+    label->minHeight = kUnlockMinHeight;  // a long translation shrinks into two lines
     label->inheritTint = false;  // the greyed button's look would dim it
     return label;
 }
@@ -174,6 +181,7 @@ void BuildMissionStrip(eng::Node& hud, UIController& ui) {
     ui.GOMissionUI = strip->node();
     ui.TxtMissionName = AddLabel(*strip->node(), "TxtName", {-0.625f, 0.0f}, 0.28f,
                                  {3.95f, 0.5f}, eng::TextAlign::Left);
+    ui.TxtMissionName->node()->AddComponent<LabelLanguages>();
     ui.TxtMissionProcess = AddLabel(*strip->node(), "TxtProcess", {2.05f, 0.0f}, 0.28f,
                                     {1.1f, 0.5f}, eng::TextAlign::Right);
     ui.GOMissionUI->SetActive(false);
@@ -340,6 +348,7 @@ void BuildHud(eng::Node& parent) {
     BuildBoosters(*hud, ui);
     BuildHudExtras(*hud, ui);
     ui.SettingPanel = SettingPanel::Create(*hud);
+    hud->AddComponent<KeyShortcuts>();
 }
 
 }  // namespace sproutwar

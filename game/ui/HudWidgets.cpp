@@ -5,7 +5,7 @@
 #include "engine/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/ui/LabelLanguages.h"
+#include "game/config/LabelLanguages.h"
 #include "game/ui/ScaleButton.h"
 
 namespace sproutwar {

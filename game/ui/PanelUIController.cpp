@@ -12,6 +12,7 @@
 #include "game/core/DataManager.h"
 #include "game/tools/GameContext.h"
 #include "game/garden/GardenLinks.h"
+#include "game/config/Language.h"
 #include "game/ui/LoadingController.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/UIController.h"
@@ -126,7 +127,7 @@ void PanelUIController::CheckInternetIAPButton() {
     if (loading) loading->Show();
     if (NetworkAvailable()) return;
     if (loading) loading->Hide();
-    nu()->ShowNotice(kNoInternetNotice);
+    nu()->ShowNotice(Language::GetFormat(kNoInternetKey, kNoInternetNotice));
     OnClose();
 }
 

@@ -22,6 +22,7 @@ class PanelUIController : public BehaviourCore {
     // How long the way out lasts before the panel is hidden (real time).
     static constexpr float kSkeletonEndSeconds = 0.2f;
     static constexpr float kPopdownSeconds = 0.3f;
+    static constexpr const char* kNoInternetKey = "NOTI_NO_INTERNET_PURCHASE";
     static constexpr const char* kNoInternetNotice = "You must connect to internet to purchase!";
     // Panels that are never brought back once something else closed over them.
     static constexpr const char* kWinLevelName = "Win Level";

@@ -88,6 +88,7 @@ std::string SettingPanel::MailLink() const {
 
 void SettingPanel::OnChooseLanguage(Languages language) {
     Language::ChangeLanguage(language);
+    Language::SaveChoice(language);
     ShowLanguageChoice();
 }
 

@@ -4,8 +4,9 @@
 #include "engine/ui/Build.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Text.h"
-#include "game/ui/LabelLanguages.h"
+#include "game/config/LabelLanguages.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/ToggleButton.h"
@@ -106,6 +107,9 @@ SettingPanel* SettingPanel::Create(eng::Node& parent) {
     board->cornerRadius = 0.5f;
     board->raycastTarget = true;
     eng::Node& b = *board->node();
+    // The board pops in and out, fading with its scale, over a dim that shows at once.
+    b.AddComponent<eng::OpacityGroup>();
+    panel->Anim = b.AddComponent<eng::StateAnimator>("panel");
 
     AddKeyLabel(b, "Title", "TXT_SETTING", {0, 4.6f}, 0.75f, {6.5f, 0.9f})->bold = true;
     AddButton(b, "BtnClose", {3.9f, 4.9f}, {0.9f, 0.9f}, kCloseButton,

@@ -55,8 +55,11 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
 
     static constexpr double kQuickBuyRefreshSeconds = 0.05;
     static constexpr float kFloatingGoldSeconds = 2.0f;
+    // Notices: the language key and the English text.
+    static constexpr const char* kNotEnoughSpaceKey = "NOTI_NOT_ENOUGH_SPACE";
     static constexpr const char* kNotEnoughSpace = "Not enough space!";
-    static constexpr const char* kMissionLockedNotice = "Missions is unlock at stage ";
+    static constexpr const char* kMissionLockedKey = "NOTI_MISSION_LOCKED";
+    static constexpr const char* kMissionLockedNotice = "Missions is unlock at stage {0}";
     static constexpr const char* kMissionButtonName = "BtnMission";
     static constexpr const char* kFlyingItemTemplate = "PfSpawnableItem";
     static constexpr const char* kFloatingGoldTemplate = "PfTextGoldHud";
@@ -185,6 +188,7 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     // "Xd Yh Zm", "Xh Ym Zs", "Xm Ys" or "Xs", by the largest whole unit in `seconds`.
     static std::string StarterBoostText(int seconds);
     // The localized "unlock at stage" label for a 0-based stage.
+    static constexpr const char* kUnlockAtKey = "TEXT_UNLOCK_AT";
     static std::string UnlockAtText(int stage);
 
     // ---- shows (UIControllerShow.cpp) ----
@@ -237,6 +241,7 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     void RefreshQuickBuy();
     void CheckLockedButton(LockedButton& button, int unlockStage, bool setInteractable);
     void CheckBoosterButton(BoosterButton& button, int unlockStage, bool owned, bool running);
+    static void ShowUnlockAt(eng::Text* label, bool unlocked, int stage);
     void UpdateBoosterBadge(BoosterButton& button, int count);
     void ShowBoosterBreath(BoosterButton& button, bool breathe);
     void MoveHand(int g1, int g2);

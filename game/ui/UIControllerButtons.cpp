@@ -18,6 +18,7 @@
 #include "game/garden/PlantShowUpType.h"
 #include "game/ui/GreyLook.h"
 #include "game/config/Language.h"
+#include "game/config/LabelLanguages.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
@@ -60,8 +61,21 @@ bool BoughtAllXmasPack(const GameData& record) {
 }  // namespace
 
 std::string UIController::UnlockAtText(int stage) {
-    return ReplacePlaceholder(Language::GetKey("TEXT_UNLOCK_AT", "Unlock at stage {0}"), 0,
-                              std::to_string(stage + 1));
+    return Language::GetFormat(kUnlockAtKey, "Unlock at stage {0}", {std::to_string(stage + 1)});
+}
+
+// Through the label's language binder, so the caption follows a change of language.
+void UIController::ShowUnlockAt(eng::Text* label, bool unlocked, int stage) {
+    if (!label) return;
+    auto* binder = label->node()->GetComponent<LabelLanguages>();
+    if (!binder) {
+        label->text = unlocked ? "" : UnlockAtText(stage);
+        return;
+    }
+    if (unlocked)
+        binder->SetFormat("", {});
+    else
+        binder->SetFormat(kUnlockAtKey, {std::to_string(stage + 1)});
 }
 
 std::string UIController::StarterBoostText(int seconds) {
@@ -120,7 +134,7 @@ void UIController::OnAddPlant() {
     DataManager& data = *dm();
     if (data.Gold() < plantPriceQuickBuy) return;
     if (!gpc()->AddPlant(PlantShowUpType::Straight, plantIndexBtnQuickBuy, true)) {
-        nu()->ShowNotice(kNotEnoughSpace);
+        nu()->ShowNotice(Language::GetFormat(kNotEnoughSpaceKey, kNotEnoughSpace));
         return;
     }
     data.GetWallet().Debit(Currency::Gold, plantPriceQuickBuy);
@@ -171,7 +185,7 @@ void UIController::CheckLockedButton(LockedButton& button, int unlockStage, bool
     const bool unlocked = dm()->CurrentStage() >= unlockStage;
     if (setInteractable && button.Btn) button.Btn->interactable(unlocked);
     SetShown(button.Caption, unlocked);
-    SetLabel(button.TxtUnlock, unlocked ? "" : UnlockAtText(unlockStage));
+    ShowUnlockAt(button.TxtUnlock, unlocked, unlockStage);
 }
 
 void UIController::CheckBoosterButton(BoosterButton& button, int unlockStage, bool owned,
@@ -179,7 +193,7 @@ void UIController::CheckBoosterButton(BoosterButton& button, int unlockStage, bo
     const bool unlocked = dm()->CurrentStage() >= unlockStage || owned;
     if (button.Grey) button.Grey->grey = !unlocked;
     SetShown(button.Caption, unlocked && !running);
-    SetLabel(button.TxtUnlock, unlocked ? "" : UnlockAtText(unlockStage));
+    ShowUnlockAt(button.TxtUnlock, unlocked, unlockStage);
 }
 
 // ---- badges ----
@@ -239,8 +253,9 @@ void UIController::CheckBtnMission() {
 }
 
 void UIController::OnBtnMissionDisable() {
-    nu()->ShowNotice(kMissionLockedNotice +
-                     std::to_string(gpr()->Tables().UnlockBoostConfig.MissionUnlockStage + 1));
+    nu()->ShowNotice(Language::GetFormat(
+        kMissionLockedKey, kMissionLockedNotice,
+        {std::to_string(gpr()->Tables().UnlockBoostConfig.MissionUnlockStage + 1)}));
 }
 
 void UIController::OnDailyMissionItemUIInit() {
@@ -260,8 +275,11 @@ void UIController::OnDailyMissionItemUIInit() {
     const size_t id = static_cast<size_t>(MissionUIItem->ID);
     const int quantity = id < table.size() ? table[id].Quantity : 0;
     const std::string name = id < table.size() ? table[id].NameString : "";
-    SetLabel(TxtMissionName,
-             ReplacePlaceholder(Language::GetKey(name, name), 0, std::to_string(quantity)));
+    if (auto* binder = TxtMissionName ? TxtMissionName->node()->GetComponent<LabelLanguages>()
+                                      : nullptr)
+        binder->SetFormat(name, {std::to_string(quantity)});
+    else
+        SetLabel(TxtMissionName, Language::GetFormat(name, name, {std::to_string(quantity)}));
     SetLabel(TxtMissionProcess,
              std::to_string(MissionUIItem->_Quantity) + "/" + std::to_string(quantity));
 }

@@ -136,7 +136,8 @@ TEST_F(EnemyTest, OneZombiesNumbersNeverOverlap) {
     EXPECT_GT(checkedFrames, 60);  // the column was full for a good part of the run
 }
 
-// At the lane's start a boss's head is under the HUD's top bar; its hit-point bar is not.
+// At the lane's start a boss's head is under the HUD's top bar; its hit-point bar and its
+// damage numbers are not.
 TEST_F(EnemyTest, HitPointBarStaysBelowTheTopBar) {
     EnemyController* boss = SendOne(EnemyType::Boss);
     const float halfBar = EnemyController::kHPBarHeight * 0.5f / eng::kPixelsPerUnit;
@@ -146,6 +147,15 @@ TEST_F(EnemyTest, HitPointBarStaysBelowTheTopBar) {
         ASSERT_LE(boss->TfHP->WorldPosition().y + halfBar, LayoutData::kTopBarBottom + 1e-4f)
             << frame;
     }
+    // A number shown now starts below the bar too, where it can be read.
+    boss->DealDamage(1.0, false);
+    bool seen = false;
+    for (const auto& child : gameplay->HudCanvas->Children()) {
+        if (!child->ActiveSelf() || child->Name().rfind("PfTextGold", 0) != 0) continue;
+        seen = true;
+        EXPECT_LT(child->WorldPosition().y, LayoutData::kTopBarBottom);
+    }
+    EXPECT_TRUE(seen);
     Seconds(20.0);  // far down the lane the bar is back over the boss's head
     EXPECT_NEAR(boss->TfHP->localPosition.y, 1.9f, 1e-4f);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Text.h"
 #include "tests/game/garden/GardenFixture.h"
 
 namespace {
@@ -95,6 +96,19 @@ TEST_F(GardenTest, EqualTopLevelsAndPotsChangePlacesOnASwap) {
     Drag(SlotCanvas(5), SlotCanvas(6));
     EXPECT_EQ(PlantOn(5), open);
     EXPECT_EQ(PlantOn(6), pot);
+}
+
+// Carried over another slot, a plant's level label would run into that plant's: it is
+// hidden while the plant moves and back once it has landed.
+TEST_F(GardenTest, ADraggedPlantHidesItsLevelLabelUntilItLands) {
+    OpenSlots(8);
+    PlantController* carried = Put(0, 4);
+    Put(1, 7);
+    DragTo(SlotCanvas(0), SlotCanvas(1));
+    EXPECT_FALSE(carried->TxtLevel->node()->ActiveSelf());
+    Release(SlotCanvas(1));
+    Seconds(0.5);
+    EXPECT_TRUE(carried->TxtLevel->node()->ActiveSelf());
 }
 
 TEST_F(GardenTest, DropOnTheTrashCanDiscardsThePlantForNothing) {

@@ -8,8 +8,10 @@
 
 #include "engine/DrawOrder.h"
 #include "engine/Node.h"
+#include "game/art/BattleBannerArt.h"
 #include "engine/ui/Text.h"
 #include "game/garden/GridPlantController.h"
+#include "game/garden/PlantController.h"
 #include "game/garden/PlantShowUpType.h"
 #include "game/ui/GreyLook.h"
 #include "game/ui/ScaleButton.h"
@@ -265,6 +267,65 @@ TEST_F(HudButtonsTest, LockedCaptionsKeepTheirContrastOverAnyBackground) {
             EXPECT_GE(Contrast(label->color, Over(label->backing, background)), 4.5)
                 << label->node()->Path();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Texts made of a key and a value (the unlock captions, the mission notice) and the banners'
+// words change with the language like plain labels; the English notice keeps its wording.
+TEST_F(HudButtonsTest, FormattedTextsFollowAChangeOfLanguage) {
+    AtStage(0);
+    for (int id = 0; id < GameplayController::kGridSlotCount; ++id)
+        Gpc().GridPlants[id]->SetupData(id);
+    ASSERT_TRUE(Gpc().AddPlant(PlantShowUpType::Straight, 1, 0, false));
+    const eng::Text* level = Gpc().GridPlants[0]->CurrentPlant()->TxtLevel;
+    EXPECT_EQ(level->text, "Level 2");
+    const std::string stage = std::to_string(Unlock().MissionUnlockStage + 1);
+    Ui().OnBtnMissionDisable();
+    EXPECT_EQ(Notice(), "Missions is unlock at stage " + stage);
+    EXPECT_EQ(Label(Ui().BtnEndlessSeed), "Unlock at stage 15");
+
+    Language::ChangeLanguage(Languages::vn);
+    EXPECT_EQ(Label(Ui().BtnEndlessSeed), "Mở khóa ở màn 15");
+    EXPECT_EQ(level->text, "Cấp 2");
+    EXPECT_EQ(Ui().BtnFastGen.TxtUnlock->text,
+              "Mở khóa ở màn " + std::to_string(Unlock().FastGenUnlockStage + 1));
+    EXPECT_EQ(battle_banner_art::Texts().bossIncoming, "TRÙM ĐANG ĐẾN!");
+    Ui().OnBtnMissionDisable();
+    EXPECT_EQ(Notice(), "Nhiệm vụ mở khóa ở màn " + stage);
+
+    AtStage(Unlock().MissionUnlockStage);  // unlocked: the caption is empty in any language
+    Language::ChangeLanguage(Languages::en);
+    EXPECT_EQ(Label(Ui().BtnMission), "");
+    EXPECT_EQ(Label(Ui().BtnEndlessSeed), "");
+    EXPECT_EQ(battle_banner_art::Texts().bossIncoming, "BOSS INCOMING!");
+}
+
+}  // namespace
+
+namespace {
+
+// A booster button breathing for attention still shrinks under the finger and comes back.
+TEST_F(HudButtonsTest, BreathingButtonKeepsItsPressFeedback) {
+    AtStage(10);
+    UIController::BoosterButton& angry = Ui().BtnAngry;
+    angry.Anim->Play("Breath");
+    Seconds(0.2);
+    eng::Node& node = *angry.Btn->node();
+    const eng::Vec2 at = node.WorldPosition();
+    auto scaleNow = [&] { return node.localScale.x; };
+    engine_->Input().PushDown(eng::WorldToCanvas(at));
+    Seconds(0.1);
+    EXPECT_LT(scaleNow(), ScaleButton::kPressedScale * 1.09f);
+    EXPECT_GT(scaleNow(), ScaleButton::kPressedScale * 0.91f);
+    Seconds(0.3);
+    EXPECT_LT(scaleNow(), ScaleButton::kPressedScale * 1.09f) << "held down through the pulse";
+    engine_->Input().PushUp(eng::WorldToCanvas(at));
+    Seconds(0.1);
+    EXPECT_GT(scaleNow(), 0.91f);
+    EXPECT_LT(scaleNow(), 1.09f);
 }
 
 }  // namespace

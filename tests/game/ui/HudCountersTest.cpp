@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 
 #include "engine/Node.h"
@@ -111,6 +113,36 @@ TEST_F(HudCountersTest, FloatingLabelShowsTheEarningHalvedWhileDoubleGoldRuns) {
     EXPECT_EQ(label->TxtGold->text, "+100 x2");
     Seconds(2.1);
     EXPECT_FALSE(label->node()->ActiveInHierarchy()) << "the label goes after 2 s";
+}
+
+}  // namespace
+
+namespace {
+
+// Every coin's last drawn place is the gold icon itself, and every gem's the gem icon.
+TEST_F(HudCountersTest, EveryFlyingIconEndsOnItsCounter) {
+    struct Flight {
+        std::function<void()> start;
+        eng::Node* counter;
+    };
+    const Flight flights[] = {
+        {[] { Ui().AddGold(5000.0, {2.0f, -3.0f}, true, false, {}); }, Ui().GoldCounter().Icon()},
+        {[] { Ui().AddGem(40, {-2.0f, -5.0f}, true); }, Ui().GemCounter().Icon()},
+    };
+    for (const Flight& flight : flights) {
+        flight.start();
+        std::map<eng::Node*, eng::Vec2> lastSeen;
+        for (int frame = 0; frame < 600; ++frame) {
+            Ui().Canvas->Visit([&](eng::Node& node) {
+                if (node.ActiveInHierarchy() && node.GetComponent<SpawnableItem>())
+                    lastSeen[&node] = node.WorldPosition();
+            });
+            Step();
+        }
+        ASSERT_GE(lastSeen.size(), 5u);
+        for (const auto& [item, at] : lastSeen)
+            EXPECT_LT(eng::Vec2::Distance(at, flight.counter->WorldPosition()), 1e-4f);
+    }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/ui/Text.h"
-#include "game/ui/LabelLanguages.h"
+#include "game/config/LabelLanguages.h"
 #include "game/config/Language.h"
 #include "game/ui/LanguageText.h"
 #include "tests/game/ui/UiTestFixture.h"
@@ -177,7 +177,17 @@ TEST_F(LanguageTest, BothShippedLanguagesHaveEveryKeyTheGameUses) {
                                "TXT_MUSIC",
                                "TXT_VIBRATION",
                                "TXT_LANGUAGE",
-                               "TXT_CONTACT"};
+                               "TXT_CONTACT",
+                               "TXT_OPEN_NOW",
+                               "TXT_WAVE_CLEARED",
+                               "TXT_DEFEAT",
+                               "TXT_BOSS_INCOMING",
+                               "NOTI_NOT_ENOUGH_SPACE",
+                               "NOTI_NOT_ENOUGH_GOLD",
+                               "NOTI_UNLOCK_SLOT_FIRST",
+                               "NOTI_MISSION_LOCKED",
+                               "NOTI_NO_INTERNET_PURCHASE",
+                               "NOTI_DRAG_TO_TRASH"};
     std::set<std::string> english = ShippedKeys("en");
     EXPECT_EQ(ShippedKeys("vn"), english) << "the two files list the same keys";
     for (const char* key : kUsedKeys) EXPECT_TRUE(english.count(key)) << key;

@@ -97,8 +97,10 @@ class LayoutCheckTest : public testing::TestWithParam<Languages> {
         record.DoneHardTut = true;
         record.CurrentStage = stage;
         record.SlotUnlockedCount = 6;
-        record.BoostAngry = record.BoostFastGen = record.BoostDoubleRich = 99;
-        record.BoostAutoMerge = record.BoostSlowDown = 99;
+        // Full stocks unlock the boosters; the first stage shows them locked.
+        const int stock = stage == 0 ? 0 : 99;
+        record.BoostAngry = record.BoostFastGen = record.BoostDoubleRich = stock;
+        record.BoostAutoMerge = record.BoostSlowDown = stock;
         for (int id = 0; id < GameplayController::kGridSlotCount; ++id)
             Gpc().GridPlants[id]->SetupData(id);
         for (int slot = 0; slot < 6; ++slot)
@@ -174,6 +176,12 @@ const std::vector<Screen>& Screens() {
              run.Seconds(1.0);  // the way in has played
          },
          [] { return static_cast<PanelUIController*>(Hud().SettingPanel); }},
+        {"loading overlay",
+         [](GameRun& run) {
+             Hud().LoadingController->Show();
+             run.Seconds(1.6);  // the longest of its "Loading..." texts
+         },
+         nullptr},
         {"toast",
          [](GameRun&) { NoticeUI::Instance()->ShowNotice(PanelUIController::kNoInternetNotice); },
          nullptr},
@@ -201,6 +209,7 @@ TEST_P(LayoutScreens, EveryScreenAtTheLastStageKeepsItsTextsApartAndInside) {
         SCOPED_TRACE(screen.name);
         Check(screen);
         if (PanelUIController* panel = screen.panel ? screen.panel() : nullptr) panel->OnClose();
+        Hud().LoadingController->Hide();
         Seconds(2.0);  // the way out has played, the toast has gone
     }
 }

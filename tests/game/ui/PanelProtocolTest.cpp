@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/Animation.h"
+#include "engine/ui/OpacityGroup.h"
+#include "game/ui/SettingPanel.h"
 #include "engine/Node.h"
 #include "game/battle/EnemyController.h"
 #include "game/ui/PanelUIController.h"
@@ -182,6 +184,38 @@ TEST_F(PanelProtocolTest, VideoPanelsCountOneShowAtTheAdLimit) {
     Dm().GD.AdsShowCount = limit;
     video.OnOpen();
     EXPECT_EQ(Dm().GD.AdsShowCount, limit + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The settings panel's board grows and fades in over the way in, and shrinks and fades out
+// over the 0.3 s before it is hidden, on real time while the game stands still.
+TEST_F(PanelProtocolTest, SettingsBoardPopsInAndOutWithScaleAndFade) {
+    SettingPanel& panel = *Ui().SettingPanel;
+    eng::Node& board = *panel.node()->Find("Board");
+    auto* fade = board.GetComponent<eng::OpacityGroup>();
+    ASSERT_NE(fade, nullptr);
+    panel.OnOpen();
+    ASSERT_EQ(TimeScale(), 0.0);
+    Seconds(0.05);
+    EXPECT_GT(board.localScale.x, 0.05f);
+    EXPECT_LT(fade->alpha, 0.9f);
+    EXPECT_GT(fade->alpha, 0.0f);
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(board.localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(fade->alpha, 1.0f);
+
+    EXPECT_FLOAT_EQ(panel.OnClose(false), PanelUIController::kPopdownSeconds);
+    Seconds(0.15);
+    EXPECT_TRUE(panel.node()->ActiveSelf()) << "still on its way out";
+    EXPECT_LT(board.localScale.x, 1.0f);
+    EXPECT_GT(board.localScale.x, 0.2f);
+    EXPECT_LT(fade->alpha, 1.0f);
+    Seconds(0.2);
+    EXPECT_FALSE(panel.node()->ActiveSelf());
+    EXPECT_LT(fade->alpha, 0.05f);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/ui/LabelLanguages.h"
+#include "game/config/LabelLanguages.h"
 
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -37,7 +37,14 @@ void LabelLanguages::SetText() {
         eng::LogError("Null " + (node() ? node()->Name() : std::string()));
         return;
     }
-    current_label->text = Trimmed(Language::ReplaceLineBreaks(Language::GetKey(KEY, "")));
+    current_label->text =
+        Trimmed(Language::ReplaceLineBreaks(Language::Format(Language::GetKey(KEY, ""), Args)));
+}
+
+void LabelLanguages::SetFormat(const std::string& key, std::vector<std::string> args) {
+    KEY = key;
+    Args = std::move(args);
+    SetText();
 }
 
 }  // namespace sproutwar
