@@ -71,7 +71,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
         owner->firstRoutine_ = slot;
     }
     const RoutineHandle handle{entry.id};
-    Advance(entry);
+    Advance(slot);
     return handle;
 }
 
@@ -171,11 +171,14 @@ Routine::Handle RoutineScheduler::Innermost(Routine::Handle top) {
     return leaf;
 }
 
-void RoutineScheduler::Advance(Entry& entry) {
-    Routine::Handle top = entry.routine.Get();
+void RoutineScheduler::Advance(uint32_t slot) {
+    // The entry is looked up again after each resumption: a routine starting others may
+    // move the slots.
+    auto entry = [this, slot]() -> Entry& { return slots_[slot]; };
+    Routine::Handle top = entry().routine.Get();
     Routine::Handle leaf = Innermost(top);
-    entry.running = true;
-    while (!entry.stopped) {
+    entry().running = true;
+    while (!entry().stopped) {
         leaf.resume();
         auto& promise = leaf.promise();
         if (promise.error) {
@@ -186,8 +189,8 @@ void RoutineScheduler::Advance(Entry& entry) {
             } catch (...) {
                 LogError("Routine ended by an unknown error");
             }
-            entry.stopped = true;
-            MarkFinished(entry);
+            entry().stopped = true;
+            MarkFinished(entry());
             break;
         }
         if (promise.child && !promise.child.done()) {
@@ -195,8 +198,8 @@ void RoutineScheduler::Advance(Entry& entry) {
             continue;
         }
         if (leaf == top && leaf.done()) {
-            entry.ended = true;
-            MarkFinished(entry);
+            entry().ended = true;
+            MarkFinished(entry());
         }
         if (!leaf.done() || leaf == top) break;  // waiting, or the whole routine is over
         // A child ended: its parent goes on in the same frame.
@@ -205,7 +208,7 @@ void RoutineScheduler::Advance(Entry& entry) {
         parent.promise().child = {};
         leaf = parent;
     }
-    entry.running = false;
+    entry().running = false;
 }
 
 void RoutineScheduler::Tick(uint64_t frame, double gameTime, double realTime) {
@@ -217,7 +220,7 @@ void RoutineScheduler::Tick(uint64_t frame, double gameTime, double realTime) {
         Entry& entry = slots_[slot];
         if (!entry.stopped && !entry.running && !entry.ended) {
             Routine::Handle leaf = Innermost(entry.routine.Get());
-            if (IsDue(leaf.promise().wait, frame, gameTime, realTime)) Advance(entry);
+            if (IsDue(leaf.promise().wait, frame, gameTime, realTime)) Advance(slot);
         }
         if (slot == lastOfTick) break;
     }

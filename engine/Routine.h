@@ -2,7 +2,6 @@
 
 #include <coroutine>
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -154,10 +153,10 @@ private:
     void MarkFinished(Entry& entry);
     bool IsDue(const RoutineWait& wait, uint64_t frame, double gameTime, double realTime) const;
     // Resumes the innermost awaited routine and keeps going while children start or end.
-    void Advance(Entry& entry);
+    void Advance(uint32_t slot);
     static Routine::Handle Innermost(Routine::Handle top);
 
-    std::deque<Entry> slots_;  // a deque: entries stay in place while routines start others
+    std::vector<Entry> slots_;
     std::vector<uint32_t> freeSlots_;
     uint32_t first_ = kNone;  // the oldest routine, where each tick begins
     uint32_t last_ = kNone;
