@@ -8,16 +8,26 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <limits>
 
 namespace eng {
 
 namespace {
+// Seconds that fit a float; anything else keeps the default.
+bool ReadSeconds(const nlohmann::json& value, float& out) {
+    if (!value.is_number()) return false;
+    double seconds = value.get<double>();
+    if (!std::isfinite(seconds) || std::fabs(seconds) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(seconds);
+    return true;
+}
+
 AnimationClip ParseClip(const std::string& name, const nlohmann::json& data) {
     AnimationClip clip;
     clip.name = name;
     if (!data.is_object()) return clip;
-    if (auto it = data.find("duration"); it != data.end() && it->is_number())
-        clip.duration = std::max(0.0f, it->get<float>());
+    if (auto it = data.find("duration"); it != data.end() && ReadSeconds(*it, clip.duration))
+        clip.duration = std::max(0.0f, clip.duration);
     if (auto it = data.find("loop"); it != data.end() && it->is_boolean()) clip.loop = it->get<bool>();
     if (auto it = data.find("next"); it != data.end() && it->is_string()) clip.next = it->get<std::string>();
     if (auto it = data.find("motion"); it != data.end() && it->is_string())
@@ -25,7 +35,8 @@ AnimationClip ParseClip(const std::string& name, const nlohmann::json& data) {
     if (auto it = data.find("events"); it != data.end() && it->is_array()) {
         for (const auto& event : *it) {
             if (!event.is_object() || !event.contains("name") || !event["name"].is_string()) continue;
-            float time = event.contains("time") && event["time"].is_number() ? event["time"].get<float>() : 0.0f;
+            float time = 0.0f;
+            if (event.contains("time")) ReadSeconds(event["time"], time);
             clip.events.push_back({event["name"].get<std::string>(), time});
         }
     }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+
+#include <limits>
 #include <stdexcept>
 
 #include "engine/Log.h"
@@ -90,9 +92,10 @@ std::vector<float> NumberArray(const json& object, const char* key, size_t size)
         Fail(std::string("\"") + key + "\" must hold " + std::to_string(size) + " numbers");
     std::vector<float> values;
     for (const json& value : *it) {
-        if (!value.is_number() || value.get<double>() < 0.0)
+        if (!value.is_number() || !(value.get<double>() >= 0.0) ||
+            value.get<double>() > std::numeric_limits<float>::max())
             Fail(std::string("\"") + key + "\" holds a bad value");
-        values.push_back(value.get<float>());
+        values.push_back(static_cast<float>(value.get<double>()));
     }
     return values;
 }

@@ -6,13 +6,14 @@
 namespace eng {
 
 Behaviour::~Behaviour() {
-    if (Engine::HasCurrent()) Engine::Current().Routines().StopAll(this);
+    if (!Engine::HasCurrent()) return;
+    Engine::Current().Routines().StopAll(this);
+    Engine::Current().Registry().Forget(*this);
 }
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    Node::MarkStructureChanged();
     if (!node_ || !node_->ActiveInHierarchy()) return;
     if (enabled) NotifyActivated();
     else NotifyDeactivated();
@@ -38,6 +39,7 @@ void Behaviour::NotifyActivated() {
     }
     if (enabled_ && !enabledNotified_ && node_->ActiveInHierarchy()) {
         enabledNotified_ = true;
+        if (Engine::HasCurrent()) Engine::Current().Registry().WentLive(*this);
         OnEnable();
     }
 }

@@ -4,10 +4,15 @@
 #include "engine/Routine.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace eng {
 
 class Node;
+
+// The per-frame hooks a behaviour's class overrides beyond the empty defaults; the frame
+// loop calls each hook only on the behaviours whose class has it.
+enum FrameHook : uint8_t { kUpdateHook = 1, kLateUpdateHook = 2 };
 
 // What a pointer event carries: positions in world units.
 struct PointerEvent {
@@ -69,6 +74,10 @@ public:
 private:
     friend class Node;
     friend class Engine;
+    friend class BehaviourRegistry;
+    friend class RoutineScheduler;
+
+    static constexpr uint32_t kNoRoutine = UINT32_MAX;
 
     void NotifyActivated();
     void NotifyDeactivated();
@@ -79,6 +88,24 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledNotified_ = false;
+    uint8_t frameHooks_ = 0;  // FrameHook bits, set when the behaviour is attached
+    // Where the registry lists this behaviour for each hook (-1: not listed), and whether it
+    // moved in the tree while listed.
+    int32_t hookSlots_[2] = {-1, -1};
+    bool movedWhileListed_ = false;
+    bool pendingStart_ = false;
+    // The first of this behaviour's routines in the scheduler's chain of them per owner.
+    uint32_t firstRoutine_ = kNoRoutine;
 };
+
+// The hooks class T overrides, found at compile time: `&T::Update` names Behaviour's own
+// member unless T or a class between declares one.
+template <typename T>
+constexpr uint8_t FrameHooksOf() {
+    uint8_t hooks = 0;
+    if (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) hooks |= kUpdateHook;
+    if (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) hooks |= kLateUpdateHook;
+    return hooks;
+}
 
 }  // namespace eng

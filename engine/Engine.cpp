@@ -44,7 +44,6 @@ void Engine::ForEachBehaviour(const std::function<void(Behaviour&)>& visitor) {
 }
 
 namespace {
-// The frame loop's own walk: a plain recursion, as it runs whenever the trees change.
 void CollectEnabled(const Node& node, std::vector<Behaviour*>& out) {
     if (!node.ActiveSelf() || node.IsDestroyed()) return;
     for (const auto& component : node.Components())
@@ -53,13 +52,10 @@ void CollectEnabled(const Node& node, std::vector<Behaviour*>& out) {
 }
 }  // namespace
 
-const std::vector<Behaviour*>& Engine::ActiveBehaviours() {
-    if (behavioursVersion_ == Node::StructureVersion() && behavioursValid_) return behaviours_;
-    behaviours_.clear();
-    for (Scene* scene : scenes_.Loaded()) CollectEnabled(scene->Root(), behaviours_);
-    behavioursVersion_ = Node::StructureVersion();
-    behavioursValid_ = true;
-    return behaviours_;
+std::vector<Behaviour*> Engine::ActiveBehaviours() {
+    std::vector<Behaviour*> behaviours;
+    for (Scene* scene : scenes_.Loaded()) CollectEnabled(scene->Root(), behaviours);
+    return behaviours;
 }
 
 void Engine::Step(double unscaledDelta) {
@@ -72,24 +68,27 @@ void Engine::Step(double unscaledDelta) {
     scenes_.Tick();
     input_.Dispatch(*this);
 
-    // A snapshot: behaviours added during the frame start next frame; destroyed ones are
-    // only marked, so every pointer stays valid until the sweep.
-    // A copy of the cached list: behaviours added during the frame start next frame;
-    // destroyed ones are only marked, so every pointer stays valid until the sweep.
-    frameBehaviours_ = ActiveBehaviours();
-    for (Behaviour* behaviour : frameBehaviours_) {
-        if (behaviour->started_ || !behaviour->IsLive()) continue;
+    // The frame's lists are settled here: behaviours going live during the frame start and
+    // update from the next one; those going dormant are skipped.
+    registry_.BeginFrame();
+    const std::vector<Behaviour*>& starting = registry_.BeginStarts();
+    for (size_t i = 0; i < starting.size(); ++i) {
+        Behaviour* behaviour = starting[i];
+        if (!behaviour || behaviour->started_ || !behaviour->IsLive()) continue;
         behaviour->started_ = true;
         behaviour->Start();
     }
-    for (Behaviour* behaviour : frameBehaviours_)
-        if (behaviour->started_ && behaviour->IsLive()) behaviour->Update();
+    registry_.EndStarts();
+    registry_.ForEachOfFrame(0, [](Behaviour& behaviour) {
+        if (behaviour.started_ && behaviour.IsLive()) behaviour.Update();
+    });
 
     routines_.Tick(time_.frameCount, time_.time, time_.realTime);
     tweens_.Tick(time_.deltaTime, time_.unscaledDeltaTime);
 
-    for (Behaviour* behaviour : frameBehaviours_)
-        if (behaviour->started_ && behaviour->IsLive()) behaviour->LateUpdate();
+    registry_.ForEachOfFrame(1, [](Behaviour& behaviour) {
+        if (behaviour.started_ && behaviour.IsLive()) behaviour.LateUpdate();
+    });
 
     routines_.Sweep();
     scenes_.Sweep();

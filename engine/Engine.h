@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Animation.h"
+#include "engine/BehaviourRegistry.h"
 #include "engine/Input.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
@@ -34,6 +35,7 @@ public:
     SceneManager& Scenes() { return scenes_; }
     PointerInput& Input() { return input_; }
     ClipLibrary& Clips() { return clips_; }
+    BehaviourRegistry& Registry() { return registry_; }
 
     // Runs one frame that lasted `unscaledDelta` seconds of real time.
     void Step(double unscaledDelta);
@@ -65,18 +67,15 @@ public:
 
 private:
     void ForEachBehaviour(const std::function<void(Behaviour&)>& visitor);
-    // The enabled behaviours on active nodes, rebuilt only when the trees change.
-    const std::vector<Behaviour*>& ActiveBehaviours();
+    // The enabled behaviours on active nodes, in tree order.
+    std::vector<Behaviour*> ActiveBehaviours();
 
     FrameTime time_;
     RoutineScheduler routines_;
     TweenManager tweens_;
     ClipLibrary clips_;
     PointerInput input_;
-    std::vector<Behaviour*> behaviours_;
-    std::vector<Behaviour*> frameBehaviours_;
-    uint64_t behavioursVersion_ = 0;
-    bool behavioursValid_ = false;
+    BehaviourRegistry registry_;
     SceneManager scenes_;  // last: nodes go before the services they use
     Engine* previous_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace eng {
 
@@ -16,9 +17,33 @@ Node::~Node() {
     components_.clear();
 }
 
-Affine Node::WorldMatrix() const {
-    Affine local = LocalMatrix();
-    return parent_ ? parent_->WorldMatrix() * local : local;
+namespace {
+bool SameBits(Vec2 a, Vec2 b) {
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+}  // namespace
+
+const Affine& Node::CachedWorldMatrix() const {
+    WorldCache& cache = worldCache_;
+    const Affine* parentWorld = parent_ ? &parent_->CachedWorldMatrix() : nullptr;
+    const uint64_t parentStamp = parent_ ? parent_->worldCache_.stamp : 0;
+    const bool localChanged =
+        cache.stamp == 0 || !SameBits(cache.position, localPosition) ||
+        !SameBits(cache.scale, localScale) ||
+        std::bit_cast<uint32_t>(cache.rotation) != std::bit_cast<uint32_t>(localRotation);
+    if (localChanged) {
+        cache.position = localPosition;
+        cache.scale = localScale;
+        cache.rotation = localRotation;
+        cache.local = LocalMatrix();
+    }
+    if (localChanged || cache.parent != parent_ || cache.parentStamp != parentStamp) {
+        cache.world = parentWorld ? *parentWorld * cache.local : cache.local;
+        cache.parent = parent_;
+        cache.parentStamp = parentStamp;
+        cache.stamp = ++lastWorldStamp_;
+    }
+    return cache.world;
 }
 
 Vec2 Node::WorldPosition() const {
@@ -49,7 +74,6 @@ bool Node::ActiveInHierarchy() const {
 
 void Node::SetActive(bool active) {
     if (active_ == active) return;
-    MarkStructureChanged();
     bool wasActive = ActiveInHierarchy();
     active_ = active;
     PropagateActive(wasActive);
@@ -88,7 +112,6 @@ Node* Node::CreateChild(std::string name) { return AddChild(std::make_unique<Nod
 
 Node* Node::AddChild(std::unique_ptr<Node> child) {
     Node* raw = child.get();
-    MarkStructureChanged();
     bool wasActive = raw->ActiveInHierarchy();
     raw->parent_ = this;
     children_.push_back(std::move(child));
@@ -109,9 +132,9 @@ std::unique_ptr<Node> Node::DetachFromParent() {
 
 void Node::SetParent(Node* newParent, bool keepWorldPosition) {
     if (!newParent || newParent == parent_ || !parent_) return;
-    MarkStructureChanged();
     Vec2 world = WorldPosition();
     bool wasActive = ActiveInHierarchy();
+    NoteMoved();
     std::unique_ptr<Node> self = DetachFromParent();
     parent_ = newParent;
     newParent->children_.push_back(std::move(self));
@@ -133,7 +156,7 @@ void Node::SetSiblingIndex(int index) {
     int current = SiblingIndex();
     int target = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (current == target) return;
-    MarkStructureChanged();
+    NoteMoved();
     std::unique_ptr<Node> self = std::move(siblings[current]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + target, std::move(self));
@@ -165,17 +188,16 @@ std::string Node::Path() const {
     return above.empty() ? name_ : above + "/" + name_;
 }
 
-void Node::AttachComponent(std::unique_ptr<Behaviour> component) {
+void Node::AttachComponent(std::unique_ptr<Behaviour> component, uint8_t frameHooks) {
     Behaviour* raw = component.get();
-    MarkStructureChanged();
     raw->node_ = this;
+    raw->frameHooks_ = frameHooks;
     components_.push_back(std::move(component));
     if (ActiveInHierarchy()) raw->NotifyActivated();
 }
 
 void Node::Destroy() {
     if (destroyed_) return;
-    MarkStructureChanged();
     sweepPending_ = true;
     if (ActiveInHierarchy()) PropagateActiveForDestroy();
     MarkDestroyed();
@@ -203,6 +225,35 @@ void Node::SweepDestroyedChildren() {
     }
     std::erase(children_, nullptr);
     dead.clear();
+}
+
+void Node::NoteMoved() {
+    if (Engine::HasCurrent()) Engine::Current().Registry().SubtreeMoved(*this);
+}
+
+bool Node::InTreeOrder(const Node& a, const Node& b,
+                       bool (*rootBefore)(const Node&, const Node&)) {
+    auto depth = [](const Node* node) {
+        int levels = 0;
+        for (; node->parent_; node = node->parent_) ++levels;
+        return levels;
+    };
+    const int depthA = depth(&a), depthB = depth(&b);
+    const Node* x = &a;
+    const Node* y = &b;
+    for (int d = depthA; d > depthB; --d) x = x->parent_;
+    for (int d = depthB; d > depthA; --d) y = y->parent_;
+    if (x == y) return depthA < depthB;  // one is the other's ancestor, which comes first
+    while (x->parent_ != y->parent_) {
+        x = x->parent_;
+        y = y->parent_;
+    }
+    if (!x->parent_) return rootBefore(*x, *y);
+    for (const auto& child : x->parent_->children_) {
+        if (child.get() == x) return true;
+        if (child.get() == y) return false;
+    }
+    return false;
 }
 
 void Node::Visit(const std::function<void(Node&)>& visitor) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Behaviour.h"
 #include "engine/Math.h"
 
 #include <functional>
@@ -11,7 +12,6 @@
 
 namespace eng {
 
-class Behaviour;
 class Scene;
 
 // A node of a scene tree: a name, a tag, an active flag, a local transform, ordered children
@@ -43,7 +43,9 @@ public:
     int sortOrder = 0;
 
     Affine LocalMatrix() const { return Affine::Make(localPosition, localRotation, localScale); }
-    Affine WorldMatrix() const;
+    // Kept from the last call and computed again only when this node's local transform, an
+    // ancestor's, or the chain of parents changed since.
+    Affine WorldMatrix() const { return CachedWorldMatrix(); }
     Vec2 WorldPosition() const;
     void SetWorldPosition(Vec2 world);
     Vec2 WorldScale() const;
@@ -77,7 +79,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        AttachComponent(std::move(component));
+        AttachComponent(std::move(component), FrameHooksOf<T>());
         return raw;
     }
     template <typename T>
@@ -104,11 +106,11 @@ public:
 
     // Walks the subtree depth first, parents before children.
     void Visit(const std::function<void(Node&)>& visitor);
+    // Whether `a` comes before `b` in that walk; for nodes of different trees, whether the
+    // root of `a` ranks before the root of `b` by `rootBefore`.
+    static bool InTreeOrder(const Node& a, const Node& b,
+                            bool (*rootBefore)(const Node&, const Node&));
 
-    // Changes whenever a tree gains or loses nodes or behaviours, or a node or behaviour is
-    // switched on or off, so per-frame lists built from the trees know when to rebuild.
-    static uint64_t StructureVersion() { return structureVersion_; }
-    static void MarkStructureChanged() { ++structureVersion_; }
     // Whether a node was destroyed since the last sweep.
     static bool TakeSweepPending() { return std::exchange(sweepPending_, false); }
 
@@ -117,7 +119,10 @@ private:
     friend class SceneManager;
     friend class Engine;
 
-    void AttachComponent(std::unique_ptr<Behaviour> component);
+    void AttachComponent(std::unique_ptr<Behaviour> component, uint8_t frameHooks);
+    const Affine& CachedWorldMatrix() const;
+    // Tells the frame loop that this subtree changed its place in the tree.
+    void NoteMoved();
     void PropagateActive(bool wasActive);
     void PropagateActiveForDestroy();
     void MarkDestroyed();
@@ -134,7 +139,22 @@ private:
     std::vector<std::unique_ptr<Behaviour>> components_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 
-    static inline uint64_t structureVersion_ = 0;
+    // The world matrix cache. The local transform is public and set directly, so a change is
+    // found by comparing it with the values the cache was made from, bit for bit; a change
+    // above is found by the parent's stamp, which every recomputation renews.
+    struct WorldCache {
+        Vec2 position;
+        Vec2 scale;
+        float rotation = 0.0f;
+        Affine local;
+        Affine world;
+        const Node* parent = nullptr;
+        uint64_t parentStamp = 0;
+        uint64_t stamp = 0;  // 0: never computed
+    };
+    mutable WorldCache worldCache_;
+    static inline uint64_t lastWorldStamp_ = 0;
+
     static inline bool sweepPending_ = false;
 };
 

@@ -1,9 +1,10 @@
 #include "engine/Routine.h"
 
+#include <algorithm>
+
+#include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-
-#include <algorithm>
 
 namespace eng {
 
@@ -21,8 +22,12 @@ WaitAwaiter NextFrame() {
     return WaitAwaiter{
         RoutineWait{RoutineWait::Kind::Frame, 0.0, Engine::Current().Time().frameCount, {}}};
 }
-WaitAwaiter WaitGame(double seconds) { return TimedWait(RoutineWait::Kind::GameSeconds, seconds); }
-WaitAwaiter WaitReal(double seconds) { return TimedWait(RoutineWait::Kind::RealSeconds, seconds); }
+WaitAwaiter WaitGame(double seconds) {
+    return TimedWait(RoutineWait::Kind::GameSeconds, seconds);
+}
+WaitAwaiter WaitReal(double seconds) {
+    return TimedWait(RoutineWait::Kind::RealSeconds, seconds);
+}
 WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return WaitAwaiter{RoutineWait{RoutineWait::Kind::Until, 0.0,
                                    Engine::Current().Time().frameCount, std::move(condition)}};
@@ -31,41 +36,87 @@ WaitAwaiter WaitWhile(std::function<bool()> condition) {
     return WaitUntil([condition = std::move(condition)] { return !condition(); });
 }
 
-RoutineScheduler::~RoutineScheduler() { entries_.clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    slots_.clear();
+}
 
 RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     if (!routine.Valid()) return {};
-    auto entry = std::make_unique<Entry>();
-    entry->id = nextId_++;
-    entry->owner = owner;
-    entry->routine = std::move(routine);
-    Entry& started = *entry;
-    entries_.push_back(std::move(entry));
-    Advance(started);
-    return RoutineHandle{started.id};
+    uint32_t slot = 0;
+    if (freeSlots_.empty()) {
+        slot = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    } else {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    Entry& entry = slots_[slot];
+    entry.id = (nextSerial_++ << kSlotBits) | slot;
+    entry.routine = std::move(routine);
+    entry.stopped = false;
+    entry.running = false;
+    if (owner) {
+        entry.owner = owner;
+        entry.nextOfOwner = owner->firstRoutine_;
+        if (entry.nextOfOwner != kNone) slots_[entry.nextOfOwner].previousOfOwner = slot;
+        owner->firstRoutine_ = slot;
+    }
+    order_.push_back(slot);
+    const RoutineHandle handle{entry.id};
+    Advance(entry);
+    return handle;
+}
+
+const RoutineScheduler::Entry* RoutineScheduler::Find(RoutineHandle handle) const {
+    if (!handle) return nullptr;
+    const uint64_t slot = handle.id & kSlotMask;
+    if (slot >= slots_.size() || slots_[slot].id != handle.id) return nullptr;
+    return &slots_[slot];
+}
+
+void RoutineScheduler::Unlink(uint32_t slot) {
+    Entry& entry = slots_[slot];
+    if (!entry.owner) return;
+    if (entry.previousOfOwner != kNone)
+        slots_[entry.previousOfOwner].nextOfOwner = entry.nextOfOwner;
+    else
+        entry.owner->firstRoutine_ = entry.nextOfOwner;
+    if (entry.nextOfOwner != kNone)
+        slots_[entry.nextOfOwner].previousOfOwner = entry.previousOfOwner;
+    entry.owner = nullptr;
+    entry.previousOfOwner = entry.nextOfOwner = kNone;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    if (!handle) return;
-    for (auto& entry : entries_)
-        if (entry->id == handle.id) entry->stopped = true;
+    if (!Find(handle)) return;
+    const auto slot = static_cast<uint32_t>(handle.id & kSlotMask);
+    slots_[slot].stopped = true;
+    Unlink(slot);
+    sweepDue_ = true;
 }
 
 void RoutineScheduler::StopAll(Behaviour* owner) {
-    for (auto& entry : entries_)
-        if (entry->owner == owner) entry->stopped = true;
+    if (!owner) return;
+    for (uint32_t slot = owner->firstRoutine_; slot != kNone;) {
+        Entry& entry = slots_[slot];
+        const uint32_t next = entry.nextOfOwner;
+        entry.stopped = true;
+        entry.owner = nullptr;
+        entry.previousOfOwner = entry.nextOfOwner = kNone;
+        slot = next;
+        sweepDue_ = true;
+    }
+    owner->firstRoutine_ = kNone;
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    if (!handle) return false;
-    return std::any_of(entries_.begin(), entries_.end(), [&](const auto& entry) {
-        return entry->id == handle.id && !entry->stopped && !entry->routine.Done();
-    });
+    const Entry* entry = Find(handle);
+    return entry && !entry->stopped && !entry->routine.Done();
 }
 
 size_t RoutineScheduler::RunningCount() const {
-    return std::count_if(entries_.begin(), entries_.end(), [](const auto& entry) {
-        return !entry->stopped && !entry->routine.Done();
+    return std::count_if(order_.begin(), order_.end(), [this](uint32_t slot) {
+        return !slots_[slot].stopped && !slots_[slot].routine.Done();
     });
 }
 
@@ -108,12 +159,14 @@ void RoutineScheduler::Advance(Entry& entry) {
                 LogError("Routine ended by an unknown error");
             }
             entry.stopped = true;
+            sweepDue_ = true;
             break;
         }
         if (promise.child && !promise.child.done()) {
             leaf = promise.child;  // a child routine starts at once
             continue;
         }
+        if (leaf == top && leaf.done()) sweepDue_ = true;
         if (!leaf.done() || leaf == top) break;  // waiting, or the whole routine is over
         // A child ended: its parent goes on in the same frame.
         Routine::Handle parent = top;
@@ -126,9 +179,9 @@ void RoutineScheduler::Advance(Entry& entry) {
 
 void RoutineScheduler::Tick(uint64_t frame, double gameTime, double realTime) {
     ++tickDepth_;
-    const size_t count = entries_.size();  // routines started during the tick wait a frame
+    const size_t count = order_.size();  // routines started during the tick wait a frame
     for (size_t i = 0; i < count; ++i) {
-        Entry& entry = *entries_[i];
+        Entry& entry = slots_[order_[i]];
         if (entry.stopped || entry.running || entry.routine.Done()) continue;
         Routine::Handle leaf = Innermost(entry.routine.Get());
         if (IsDue(leaf.promise().wait, frame, gameTime, realTime)) Advance(entry);
@@ -138,17 +191,27 @@ void RoutineScheduler::Tick(uint64_t frame, double gameTime, double realTime) {
 }
 
 void RoutineScheduler::Sweep() {
-    if (tickDepth_ > 0) return;
-    auto finished = [](const std::unique_ptr<Entry>& entry) {
-        return !entry->running && (entry->stopped || entry->routine.Done());
-    };
+    if (tickDepth_ > 0 || !sweepDue_) return;
+    sweepDue_ = false;
     // Frames are destroyed after the list is settled: a destructor in a routine's frame may
     // itself start or stop routines.
-    std::vector<std::unique_ptr<Entry>> dead;
-    for (auto& entry : entries_)
-        if (finished(entry)) dead.push_back(std::move(entry));
-    std::erase(entries_, nullptr);
-    dead.clear();
+    size_t kept = 0;
+    for (uint32_t slot : order_) {
+        Entry& entry = slots_[slot];
+        if (entry.running || !(entry.stopped || entry.routine.Done())) {
+            order_[kept++] = slot;
+            continue;
+        }
+        Unlink(slot);
+        finished_.push_back(std::move(entry.routine));
+        entry.id = 0;
+        freeSlots_.push_back(slot);
+    }
+    order_.resize(kept);
+    while (!finished_.empty()) {
+        Routine frame = std::move(finished_.back());
+        finished_.pop_back();
+    }
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -103,9 +104,11 @@ WaitAwaiter WaitReal(double seconds);
 WaitAwaiter WaitUntil(std::function<bool()> condition);
 WaitAwaiter WaitWhile(std::function<bool()> condition);
 
-// The one flat scheduler loop that resumes every routine whose wait is over, once a frame.
-// Stopped routines are only marked; their frames are destroyed by the scheduler between
-// resumptions, never from inside themselves.
+// The one flat scheduler loop that resumes every routine whose wait is over, once a frame, in
+// the order they were started. Stopped routines are only marked; their frames are destroyed
+// by the scheduler between resumptions, never from inside themselves. Routines live in
+// reused slots: a handle names its slot, and each owner chains its own routines, so stopping
+// one or all of an owner's never searches, and starting one allocates nothing but its frame.
 class RoutineScheduler {
 public:
     RoutineScheduler() = default;
@@ -125,21 +128,35 @@ public:
     void Sweep();
 
 private:
+    static constexpr uint32_t kNone = UINT32_MAX;
+    // A handle's id is a serial number above the slot's index, so a handle outliving its
+    // routine never names the slot's next occupant.
+    static constexpr int kSlotBits = 24;
+    static constexpr uint64_t kSlotMask = (uint64_t{1} << kSlotBits) - 1;
+
     struct Entry {
-        uint64_t id = 0;
+        uint64_t id = 0;  // 0: a free slot
         Behaviour* owner = nullptr;
+        uint32_t previousOfOwner = kNone;
+        uint32_t nextOfOwner = kNone;
         Routine routine;
         bool stopped = false;
         bool running = false;
     };
 
+    const Entry* Find(RoutineHandle handle) const;
+    void Unlink(uint32_t slot);
     bool IsDue(const RoutineWait& wait, uint64_t frame, double gameTime, double realTime) const;
     // Resumes the innermost awaited routine and keeps going while children start or end.
     void Advance(Entry& entry);
     static Routine::Handle Innermost(Routine::Handle top);
 
-    std::vector<std::unique_ptr<Entry>> entries_;
-    uint64_t nextId_ = 1;
+    std::deque<Entry> slots_;  // a deque: entries stay in place while routines start others
+    std::vector<uint32_t> freeSlots_;
+    std::vector<uint32_t> order_;    // occupied slots in starting order
+    std::vector<Routine> finished_;  // frames the sweep is destroying
+    uint64_t nextSerial_ = 1;
+    bool sweepDue_ = false;
     int tickDepth_ = 0;
 };
 

@@ -18,7 +18,6 @@ Scene::~Scene() {
 
 void Scene::Activate() {
     if (active_) return;
-    Node::MarkStructureChanged();
     bool wasActive = root_->ActiveInHierarchy();
     active_ = true;
     root_->PropagateActive(wasActive);

@@ -59,6 +59,7 @@ public:
     // The scene whose builder is running, if any.
     Scene* Building() const { return building_; }
     Scene& Persistent() { return *persistent_; }
+    bool IsPersistent(const Scene* scene) const { return scene && scene == persistent_.get(); }
     // Moves a root-level node of the active scene into the scene that survives changes.
     void KeepAcrossScenes(Node* node);
 

@@ -5,6 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
 namespace eng {
 
 RecipeBook& RecipeBook::Instance() {
@@ -27,6 +32,8 @@ void RecipeBook::Draw(const std::string& name, Painter& painter, const SpritePar
 
 namespace {
 
+constexpr float kMaxStarPoints = 64.0f;
+
 Color ReadColor(const nlohmann::json& shape, const char* key, Color fallback) {
     auto it = shape.find(key);
     if (it == shape.end() || !it->is_string()) return fallback;
@@ -35,17 +42,30 @@ Color ReadColor(const nlohmann::json& shape, const char* key, Color fallback) {
     return color;
 }
 
+// A number that fits a float, else nothing: a float cannot hold 1e300.
+std::optional<float> AsFloat(const nlohmann::json& value) {
+    if (!value.is_number()) return std::nullopt;
+    double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<float>(number);
+}
+
 Vec2 ReadVec(const nlohmann::json& shape, const char* key, Vec2 fallback) {
     auto it = shape.find(key);
-    if (it == shape.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() ||
-        !(*it)[1].is_number())
-        return fallback;
-    return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    if (it == shape.end() || !it->is_array() || it->size() != 2) return fallback;
+    std::optional<float> x = AsFloat((*it)[0]), y = AsFloat((*it)[1]);
+    return x && y ? Vec2{*x, *y} : fallback;
 }
 
 float ReadFloat(const nlohmann::json& shape, const char* key, float fallback) {
     auto it = shape.find(key);
-    return it != shape.end() && it->is_number() ? it->get<float>() : fallback;
+    return it != shape.end() ? AsFloat(*it).value_or(fallback) : fallback;
+}
+
+std::string ReadKind(const nlohmann::json& shape) {
+    auto it = shape.find("shape");
+    return it != shape.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 // One shape of a shape-list recipe, in units of the sprite's size (-0.5..0.5 spans it).
@@ -57,7 +77,7 @@ void DrawShape(Painter& painter, const nlohmann::json& shape, const SpriteParams
     Vec2 size = ReadVec(shape, "size", {1, 1});
     size = {size.x * s.x, size.y * s.y};
     Color color = ReadColor(shape, "color", Color::White()) * params.tint;
-    std::string kind = shape.value("shape", "");
+    std::string kind = ReadKind(shape);
     if (kind == "rect") painter.Rect(at, size, color);
     else if (kind == "roundrect") painter.RoundRect(at, size, ReadFloat(shape, "radius", 0.1f) * s.y, color);
     else if (kind == "circle") painter.Ellipse(at, size * 0.5f, color);
@@ -66,7 +86,8 @@ void DrawShape(Painter& painter, const nlohmann::json& shape, const SpriteParams
     else if (kind == "ring") painter.Ring(at, size.x * 0.5f, ReadFloat(shape, "width", 0.05f) * s.x, color);
     else if (kind == "star")
         painter.Star(at, size.x * 0.5f, size.x * 0.5f * ReadFloat(shape, "inner", 0.5f),
-                     static_cast<int>(ReadFloat(shape, "points", 5)), color);
+                     static_cast<int>(std::clamp(ReadFloat(shape, "points", 5), 2.0f, kMaxStarPoints)),
+                     color);
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include "engine/Log.h"
+#include "platform/DataFile.h"
 
 namespace plat {
 
@@ -98,23 +101,47 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
 }
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    DataFileRead read = ReadRegularFile(path);
+    if (read.status != DataFileStatus::Read) {
         return std::nullopt;
     }
-    std::string content;
-    char buffer[65536];
-    while (true) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) {
+    return std::move(read.bytes);
+}
+
+bool IsTemporaryName(const std::string& name) {
+    // "." + target + ".tmp." + six characters from mkostemp
+    constexpr std::string_view kMarker = ".tmp.";
+    constexpr size_t kRandomLength = 6;
+    if (name.size() < 1 + 1 + kMarker.size() + kRandomLength || name.front() != '.') {
+        return false;
+    }
+    const size_t marker = name.size() - kRandomLength - kMarker.size();
+    if (name.compare(marker, kMarker.size(), kMarker) != 0) {
+        return false;
+    }
+    return std::all_of(name.end() - kRandomLength, name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+int RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code failure;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, failure)) {
+        const std::string name = entry.path().filename().string();
+        std::error_code typeError;
+        if (!IsTemporaryName(name) || !entry.is_regular_file(typeError) || entry.is_symlink()) {
             continue;
         }
-        if (count <= 0) {
-            ::close(fd);
-            return count == 0 ? std::optional(std::move(content)) : std::nullopt;
+        if (::unlink(entry.path().c_str()) == 0) {
+            eng::Log("Removed a temporary file left by an interrupted write: " +
+                     entry.path().string());
+            ++removed;
         }
-        content.append(buffer, static_cast<size_t>(count));
     }
+    if (failure) {
+        eng::LogWarning(Describe("Could not list", folder, failure.value()));
+    }
+    return removed;
 }
 
 }  // namespace plat

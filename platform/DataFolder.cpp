@@ -1,5 +1,8 @@
 #include "platform/DataFolder.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <system_error>
 
 namespace plat {
@@ -25,7 +28,7 @@ std::optional<std::filesystem::path> AbsoluteVariable(const EnvironmentLookup& e
 std::optional<std::filesystem::path> ChooseFolder(
     const std::optional<std::filesystem::path>& explicitFolder,
     const EnvironmentLookup& environment) {
-    if (explicitFolder && !explicitFolder->empty()) {
+    if (explicitFolder) {
         std::error_code ignored;
         const auto absolute = std::filesystem::absolute(*explicitFolder, ignored);
         return absolute.empty() ? *explicitFolder : absolute;
@@ -39,6 +42,27 @@ std::optional<std::filesystem::path> ChooseFolder(
     return std::nullopt;
 }
 
+// The parents are made as usual; the data folder itself is the owner's alone (0700), since
+// it holds the player's record and device id. An existing folder keeps its mode.
+bool CreateOwnerOnlyFolder(const std::filesystem::path& folder, std::string& failure) {
+    std::error_code error;
+    if (folder.has_parent_path()) {
+        std::filesystem::create_directories(folder.parent_path(), error);
+    }
+    if (!error && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        error.assign(errno, std::generic_category());
+    }
+    if (error) {
+        failure = error.message();
+        return false;
+    }
+    if (!std::filesystem::is_directory(folder, error)) {
+        failure = std::generic_category().message(ENOTDIR);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> ResolveDataFolder(
@@ -49,15 +73,19 @@ std::optional<std::filesystem::path> ResolveDataFolder(
             *error = std::move(message);
         }
     };
+    // An empty name given on purpose is a mistake, not a request for the default folder.
+    if (explicitFolder && explicitFolder->empty()) {
+        setError("The data folder name is empty");
+        return std::nullopt;
+    }
     const auto folder = ChooseFolder(explicitFolder, environment);
     if (!folder) {
         setError("No data folder: pass --data-dir, or set XDG_DATA_HOME or HOME");
         return std::nullopt;
     }
-    std::error_code failure;
-    std::filesystem::create_directories(*folder, failure);
-    if (failure) {
-        setError("Could not create the data folder " + folder->string() + ": " + failure.message());
+    std::string failure;
+    if (!CreateOwnerOnlyFolder(*folder, failure)) {
+        setError("Could not create the data folder " + folder->string() + ": " + failure);
         return std::nullopt;
     }
     return folder;

@@ -1,8 +1,12 @@
 #include "platform/DebugLog.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <string>
+
+#include "platform/DataFile.h"
 
 namespace plat {
 
@@ -21,9 +25,11 @@ const char* Prefix(eng::LogLevel level) {
 }
 
 void RotateIfLarge(const std::filesystem::path& file, uintmax_t rotateAtBytes) {
+    // The size of the name itself: a link planted there is not followed, only moved.
     std::error_code failure;
-    const uintmax_t size = std::filesystem::file_size(file, failure);
-    if (failure || size <= rotateAtBytes) {
+    const auto status = std::filesystem::symlink_status(file, failure);
+    if (failure || !std::filesystem::is_regular_file(status) ||
+        std::filesystem::file_size(file, failure) <= rotateAtBytes || failure) {
         return;
     }
     std::filesystem::path previous = file;
@@ -47,14 +53,21 @@ void DebugLog::Output::Write(eng::LogLevel level, std::string_view line) {
 DebugLog::DebugLog(const std::filesystem::path& file, uintmax_t rotateAtBytes)
     : output_(std::make_shared<Output>()) {
     RotateIfLarge(file, rotateAtBytes);
-    output_->file = std::fopen(file.c_str(), "ae");
-    const int openError = errno;
+    std::string openError;
+    const int fd = OpenForAppend(file, openError);
+    if (fd >= 0) {
+        output_->file = ::fdopen(fd, "a");
+        if (output_->file == nullptr) {
+            openError = std::strerror(errno);
+            ::close(fd);
+        }
+    }
     eng::SetLogSink([output = output_](eng::LogLevel level, std::string_view line) {
         output->Write(level, line);
     });
     if (output_->file == nullptr) {
-        eng::LogWarning("Cannot open the log file " + file.string() + ": " +
-                        std::strerror(openError) + "; logging to standard error only");
+        eng::LogWarning("Cannot open the log file " + file.string() + ": " + openError +
+                        "; logging to standard error only");
     }
 }
 

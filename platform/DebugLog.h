@@ -15,7 +15,8 @@ inline constexpr const char* kLogFileName = "sproutwar.log";
 // The debug log's destination while it lives: every engine log line goes to standard error
 // and is appended to a file in the data folder. A file grown past `rotateAtBytes` is moved
 // to "<file>.1" at start, so the log never grows without bound across runs. Lines may come
-// from any thread. Callers must never pass secrets (keys, tokens, request bodies).
+// from any thread. The file is created owner-only (0600) and never opened through a symlink
+// or as a FIFO or device. Callers must never pass secrets (keys, tokens, request bodies).
 class DebugLog {
   public:
     static constexpr uintmax_t kDefaultRotateAtBytes = 4 * 1024 * 1024;

@@ -1,6 +1,5 @@
 #include "platform/EventSink.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +7,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "platform/DataFile.h"
 
 namespace plat {
 
@@ -16,9 +16,8 @@ namespace {
 // One write call per line with O_APPEND keeps lines whole even if another process
 // appends to the same file.
 bool AppendLine(const std::filesystem::path& file, const std::string& line, std::string& error) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = OpenForAppend(file, error);
     if (fd < 0) {
-        error = std::strerror(errno);
         return false;
     }
     std::string_view rest(line);

@@ -2,11 +2,14 @@
 
 #include "engine/Log.h"
 #include "platform/AtomicFile.h"
+#include "platform/DataFile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <type_traits>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -58,6 +61,42 @@ std::vector<LocalNotification> ReadList(const Json& document, const char* key) {
     return list;
 }
 
+// A channel needs its id; a name, description or importance of the wrong type is logged
+// and keeps its default, as the game registers its channels again at start anyway.
+std::optional<NotificationChannel> ReadChannel(const Json& entry) {
+    auto id = entry.is_object() ? entry.find("id") : entry.end();
+    if (!entry.is_object() || id == entry.end() || !id->is_string()) return std::nullopt;
+    NotificationChannel channel;
+    channel.id = id->get<std::string>();
+    auto field = [&](const char* key, auto& out, bool (Json::*isType)() const noexcept) {
+        auto it = entry.find(key);
+        if (it == entry.end()) return;
+        if (!((*it).*isType)()) {
+            eng::LogWarning("Notifications: channel \"" + channel.id + "\" has a " + key +
+                            " that is " + it->type_name() + "; using the default");
+            return;
+        }
+        out = it->template get<std::decay_t<decltype(out)>>();
+    };
+    field("name", channel.name, &Json::is_string);
+    field("description", channel.description, &Json::is_string);
+    int64_t importance = channel.importance;
+    field("importance", importance, &Json::is_number_integer);
+    channel.importance = static_cast<int>(std::clamp<int64_t>(importance, -1000, 1000));
+    return channel;
+}
+
+std::vector<NotificationChannel> ReadChannels(const Json& document) {
+    std::vector<NotificationChannel> channels;
+    auto it = document.find("channels");
+    if (it == document.end() || !it->is_array()) return channels;
+    for (const Json& entry : *it) {
+        if (auto channel = ReadChannel(entry)) channels.push_back(std::move(*channel));
+        else eng::LogWarning("Notifications: a channel without an id was dropped");
+    }
+    return channels;
+}
+
 }  // namespace
 
 LocalNotifications::LocalNotifications(std::filesystem::path folder) : file_(folder / kFileName) {
@@ -65,25 +104,26 @@ LocalNotifications::LocalNotifications(std::filesystem::path folder) : file_(fol
 }
 
 void LocalNotifications::Load() {
-    auto bytes = ReadFileBytes(file_);
-    if (!bytes) return;
+    const DataFileRead read = ReadDataFile(file_);
+    if (read.status == DataFileStatus::Missing) return;
+    if (read.status != DataFileStatus::Read) {
+        eng::LogWarning("Notifications: cannot read " + read.error + "; the store starts empty");
+        return;
+    }
     Json document;
     try {
-        document = Json::parse(*bytes);
+        document = Json::parse(read.bytes);
     } catch (const nlohmann::json::exception& e) {
         eng::LogWarning(std::string("Notifications: the store is damaged and starts empty: ") + e.what());
         return;
     }
-    if (!document.is_object()) return;
+    if (!document.is_object()) {
+        eng::LogWarning("Notifications: the store is not a JSON object and starts empty");
+        return;
+    }
     scheduled_ = ReadList(document, "scheduled");
     displayed_ = ReadList(document, "displayed");
-    if (auto it = document.find("channels"); it != document.end() && it->is_array()) {
-        for (const Json& entry : *it) {
-            if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string()) continue;
-            channels_.push_back({entry["id"].get<std::string>(), entry.value("name", ""),
-                                 entry.value("description", ""), entry.value("importance", 0)});
-        }
-    }
+    channels_ = ReadChannels(document);
     for (const auto& n : scheduled_) nextId_ = std::max(nextId_, n.id + 1);
     for (const auto& n : displayed_) nextId_ = std::max(nextId_, n.id + 1);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "platform/AtomicFile.h"
+#include "platform/DataFile.h"
 
 namespace plat {
 
@@ -51,18 +52,17 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
 }
 
 void Settings::Load() {
-    std::error_code missing;
-    if (!std::filesystem::exists(file_, missing)) {
+    const DataFileRead read = ReadDataFile(file_);
+    if (read.status == DataFileStatus::Missing) {
         return;
     }
-    const auto bytes = ReadFileBytes(file_);
-    if (!bytes) {
-        eng::LogError("Settings: cannot read " + file_.string() + "; starting with none");
+    if (read.status != DataFileStatus::Read) {
+        eng::LogError("Settings: cannot read " + read.error + "; starting with none");
         damagedOnDisk_ = true;
         return;
     }
     try {
-        const auto document = nlohmann::ordered_json::parse(*bytes);
+        const auto document = nlohmann::ordered_json::parse(read.bytes);
         if (!document.is_object()) {
             eng::LogError("Settings: " + file_.string() +
                           " is not a JSON object; starting with none");
@@ -169,15 +169,18 @@ bool Settings::Save() {
 }
 
 // The damaged file may still hold something worth recovering by hand, so it is never
-// replaced before a copy exists.
+// replaced before it has moved aside. A rename moves the name itself: whatever sits at
+// either name (a symlink, a FIFO) is never followed or written through.
 bool Settings::KeepDamagedCopy() {
     std::filesystem::path copy = file_;
     copy += ".bad";
     std::error_code failure;
-    std::filesystem::copy_file(file_, copy, std::filesystem::copy_options::overwrite_existing,
-                               failure);
-    std::error_code gone;
-    if (failure && std::filesystem::exists(file_, gone)) {
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(file_, failure))) {
+        failure = std::make_error_code(std::errc::is_a_directory);
+    } else {
+        std::filesystem::rename(file_, copy, failure);
+    }
+    if (failure && NameExists(file_)) {
         eng::LogError("Settings: could not keep the damaged file as " + copy.string() + " (" +
                       failure.message() + "); not overwriting it");
         return false;

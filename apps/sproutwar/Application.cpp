@@ -3,6 +3,7 @@
 #include "backends/headless/NullAudio.h"
 #include "backends/headless/Screenshot.h"
 #include "backends/sdl2/SdlAudio.h"
+#include "backends/sdl2/SdlMessageBox.h"
 #include "backends/sdl2/SdlWindow.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
@@ -12,8 +13,12 @@
 #include "game/tools/ScenarioProbe.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
 #include "platform/LocalDateTime.h"
 #include "platform/SystemClock.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -31,18 +36,58 @@ Application::~Application() { Shutdown(); }
 
 int Application::Run() {
     std::string error;
-    if (!Init(&error)) {
+    // The script is checked first, so a mistake on the command line touches no files.
+    std::unique_ptr<std::istream> script;
+    if (commandLine_.headless && !OpenScript(script, &error)) {
         std::cerr << "sproutwar: " << error << "\n";
         return 2;
     }
-    return commandLine_.headless ? RunHeadless() : RunWindowed();
+    if (!Init(&error)) {
+        std::cerr << "sproutwar: " << error << "\n";
+        if (alreadyRunning_ && !commandLine_.headless)
+            sdlb::ShowErrorMessageBox(sdlb::SdlWindow::kTitle, kAlreadyRunningMessage);
+        return 2;
+    }
+    return commandLine_.headless ? RunHeadless(*script) : RunWindowed();
+}
+
+bool Application::OpenScript(std::unique_ptr<std::istream>& script, std::string* error) {
+    if (commandLine_.script == "-") {
+        struct stat info {};
+        if (::fstat(STDIN_FILENO, &info) == 0 && S_ISDIR(info.st_mode)) {
+            *error = "the script on standard input is a folder";
+            return false;
+        }
+        script = std::make_unique<std::istream>(std::cin.rdbuf());
+        return true;
+    }
+    std::error_code failure;
+    if (std::filesystem::is_directory(commandLine_.script, failure)) {
+        *error = "the script " + commandLine_.script + " is a folder, not a file";
+        return false;
+    }
+    auto file = std::make_unique<std::ifstream>(commandLine_.script);
+    if (!*file) {
+        *error = "cannot open script " + commandLine_.script;
+        return false;
+    }
+    script = std::move(file);
+    return true;
 }
 
 bool Application::Init(std::string* error) {
     auto folder = plat::ResolveDataFolder(commandLine_.dataDir, error);
     if (!folder) return false;
     dataFolder_ = *folder;
+    // Nothing in the folder is read or written before the lock is held.
+    plat::DataFolderLock::Outcome locked =
+        plat::DataFolderLock::Acquire(dataFolder_, folderLock_, *error);
+    if (locked != plat::DataFolderLock::Outcome::Locked) {
+        alreadyRunning_ = locked == plat::DataFolderLock::Outcome::HeldByAnother;
+        return false;
+    }
     log_ = std::make_unique<plat::DebugLog>(dataFolder_ / plat::kLogFileName);
+    plat::RemoveStaleTemporaries(dataFolder_);
     settings_ = std::make_unique<plat::Settings>(dataFolder_ / "settings.json");
 
     if (commandLine_.headless) {
@@ -116,19 +161,9 @@ void Application::InstallTextMetrics() {
     eng::TextMetrics::Install(textMetrics_.get());
 }
 
-int Application::RunHeadless() {
+int Application::RunHeadless(std::istream& script) {
     ScenarioRunner runner(*this, std::cout, std::cerr);
-    bool ok = true;
-    if (commandLine_.script == "-") {
-        ok = runner.Run(std::cin);
-    } else {
-        std::ifstream script(commandLine_.script);
-        if (!script) {
-            std::cerr << "sproutwar: cannot open script " << commandLine_.script << "\n";
-            return 2;
-        }
-        ok = runner.Run(script);
-    }
+    const bool ok = runner.Run(script);
     Quit();
     return ok ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "backends/sdl2/TtfTextMetrics.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "platform/DataFolderLock.h"
 #include "platform/DebugLog.h"
 #include "platform/DeviceInfo.h"
 #include "platform/HttpClient.h"
@@ -14,6 +15,7 @@
 #include "platform/RemoteConfigService.h"
 #include "platform/Settings.h"
 
+#include <istream>
 #include <memory>
 #include <random>
 
@@ -42,10 +44,14 @@ public:
     std::optional<eng::Vec2> Target(const std::string& target) override;
 
 private:
+    static constexpr const char* kAlreadyRunningMessage =
+        "Sproutwar is already running on this data folder. Close the other game first.";
+
+    bool OpenScript(std::unique_ptr<std::istream>& script, std::string* error);
     bool Init(std::string* error);
     bool LoadAssets(std::string* error);
     int RunWindowed();
-    int RunHeadless();
+    int RunHeadless(std::istream& script);
     void Shutdown();
     void ReportStartupResume();
     void InstallTextMetrics();
@@ -53,6 +59,8 @@ private:
     CommandLine commandLine_;
     std::filesystem::path dataFolder_;
     std::filesystem::path assetsFolder_;
+    std::unique_ptr<plat::DataFolderLock> folderLock_;
+    bool alreadyRunning_ = false;
     std::unique_ptr<plat::DebugLog> log_;
     std::unique_ptr<plat::Settings> settings_;
     std::unique_ptr<plat::IClock> clock_;

@@ -11,6 +11,11 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, std::string& val
         return false;
     }
     value = args[++i];
+    // An empty folder or file name would quietly mean "the default" further on.
+    if (value.empty()) {
+        if (error) *error = "option " + args[i - 1] + " needs a value, got an empty one";
+        return false;
+    }
     return true;
 }
 

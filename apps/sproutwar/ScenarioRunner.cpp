@@ -41,8 +41,20 @@ ScenarioRunner::ScenarioRunner(ScenarioHost& host, std::ostream& out, std::ostre
 bool ScenarioRunner::Run(std::istream& script) {
     bool ok = true;
     int number = 0;
-    for (std::string line; !quit_ && std::getline(script, line);) {
+    std::string line;
+    while (!quit_) {
+        const LineRead read = ReadLine(script, line);
+        if (read == LineRead::End) break;
         ++number;
+        if (read == LineRead::TooLong) {
+            err_ << "script line " << number << ": longer than " << kMaxLineBytes
+                 << " bytes; the script stops here\n";
+            return false;
+        }
+        if (read == LineRead::Failed) {
+            err_ << "script line " << number << ": the script could not be read\n";
+            return false;
+        }
         std::string error;
         if (!RunLine(line, &error)) {
             err_ << "script line " << number << ": " << error << "\n";
@@ -50,6 +62,26 @@ bool ScenarioRunner::Run(std::istream& script) {
         }
     }
     return ok;
+}
+
+ScenarioRunner::LineRead ScenarioRunner::ReadLine(std::istream& script, std::string& line) {
+    line.clear();
+    std::streambuf* buffer = script.rdbuf();
+    bool any = false;
+    try {
+        for (;;) {
+            const int c = buffer->sbumpc();
+            if (c == std::char_traits<char>::eof()) break;
+            any = true;
+            if (c == '\n') return LineRead::Line;
+            if (line.size() == kMaxLineBytes) return LineRead::TooLong;
+            line.push_back(static_cast<char>(c));
+        }
+    } catch (const std::exception&) {
+        return LineRead::Failed;
+    }
+    if (script.bad()) return LineRead::Failed;
+    return any ? LineRead::Line : LineRead::End;
 }
 
 bool ScenarioRunner::RunLine(const std::string& line, std::string* error) {
@@ -60,16 +92,25 @@ bool ScenarioRunner::RunLine(const std::string& line, std::string* error) {
         return w.size() - 1 >= low && w.size() - 1 <= high;
     };
     double number = 0.0;
-    if (command == "wait" && argCount(1, 1) && ParseNumber(w[1], number) && number >= 0) {
+    if (command == "wait" && argCount(1, 1)) {
+        if (!ParseNumber(w[1], number) || number < 0 || number > kMaxSeconds)
+            return Fail(error, "not understood: \"" + line + "\" (wait needs seconds from 0 to " +
+                                   std::to_string(kMaxSeconds) + ")");
         WaitSeconds(number);
-    } else if (command == "frames" && argCount(1, 1) && ParseNumber(w[1], number) && number >= 0) {
-        Frames(std::lround(number));
+    } else if (command == "frames" && argCount(1, 1)) {
+        if (!ParseNumber(w[1], number) || number < 0 || number > kMaxFrames ||
+            number != std::floor(number))
+            return Fail(error, "not understood: \"" + line +
+                                   "\" (frames needs a whole number from 0 to " +
+                                   std::to_string(kMaxFrames) + ")");
+        Frames(static_cast<long>(number));
     } else if (command == "tap" && argCount(1, 1)) {
         return Tap(w[1], error);
     } else if (command == "drag" && argCount(2, 3)) {
         double seconds = 0.5;
-        if (w.size() == 4 && (!ParseNumber(w[3], seconds) || seconds < 0))
-            return Fail(error, "drag duration is not a number: " + w[3]);
+        if (w.size() == 4 && (!ParseNumber(w[3], seconds) || seconds < 0 || seconds > kMaxSeconds))
+            return Fail(error, "drag duration is not a number of seconds from 0 to " +
+                                   std::to_string(kMaxSeconds) + ": " + w[3]);
         return Drag(w[1], w[2], seconds, error);
     } else if (command == "pause" && argCount(0, 0)) {
         host_.Pause(true);
@@ -79,12 +120,14 @@ bool ScenarioRunner::RunLine(const std::string& line, std::string* error) {
         host_.Quit();
         quit_ = true;
     } else if (command == "clock" && argCount(1, 2)) {
-        if (w.size() == 2 && w[1].size() > 1 && w[1][0] == '+' && ParseNumber(w[1].substr(1), number))
+        if (w.size() == 2 && w[1].size() > 1 && w[1][0] == '+' && ParseNumber(w[1].substr(1), number) &&
+            std::fabs(number) <= kMaxClockMove)
             host_.MoveClock(number);
         else if (w.size() == 3 && w[1] == "set") {
             if (!host_.SetClock(w[2])) return Fail(error, "not a date-time: " + w[2]);
         } else
-            return Fail(error, "clock needs +SECONDS or set YYYY-MM-DDTHH:MM:SS");
+            return Fail(error, "clock needs +SECONDS (at most " + std::to_string(kMaxClockMove) +
+                                   ") or set YYYY-MM-DDTHH:MM:SS");
     } else if (command == "network" && argCount(1, 1) && (w[1] == "on" || w[1] == "off")) {
         host_.SetNetwork(w[1] == "on");
     } else if (command == "settle" && argCount(0, 0)) {

@@ -32,7 +32,8 @@ public:
 // Runs a headless scenario script, one command a line ('#' starts a comment): wait, frames,
 // tap, drag, pause, resume, quit, clock, network, settle, dump, screenshot. A line that is not
 // understood is reported on standard error with its number and skipped; the run then ends
-// with a failure status.
+// with a failure status. A line longer than kMaxLineBytes or a read error ends the run at
+// once with a failure.
 class ScenarioRunner {
 public:
     ScenarioRunner(ScenarioHost& host, std::ostream& out, std::ostream& err);
@@ -44,8 +45,17 @@ public:
     bool QuitRequested() const { return quit_; }
 
     static constexpr double kFrameSeconds = 1.0 / 60.0;
+    // Limits that keep every count representable: a longer run is several commands.
+    static constexpr long kMaxFrames = 2'000'000'000;
+    static constexpr long kMaxSeconds = kMaxFrames / 60;
+    static constexpr long kMaxClockMove = 100L * 366 * 86400;  // a century
+    // A script line is a command of a few words; anything this long is not a script.
+    static constexpr size_t kMaxLineBytes = 64 * 1024;
 
 private:
+    enum class LineRead { Line, End, TooLong, Failed };
+    static LineRead ReadLine(std::istream& script, std::string& line);
+
     void Frames(long count);
     void WaitSeconds(double seconds);
     bool Tap(const std::string& target, std::string* error);

@@ -13,7 +13,6 @@
 #include "game/battle/SpawnableItem.h"
 #include "game/battle/TreeWarning.h"
 #include "game/config/LayoutData.h"
-#include "game/tools/AutoDeActiveAfterDelay.h"
 #include "game/tools/SmartPool.h"
 
 #include <memory>
@@ -23,7 +22,6 @@ namespace {
 
 // Above the lane, the zombies and the zombies near the tree (sorting order 3).
 constexpr int kHudCanvasSortOrder = 10;
-constexpr float kDeathEffectSeconds = 2.0f;
 constexpr eng::Color kTextOutline{30, 30, 30, 255};
 // Wide enough for a crit of the longest amount at a readable size.
 constexpr eng::Vec2 kDamageNumberBox{2.4f, 0.6f};
@@ -76,14 +74,12 @@ std::unique_ptr<eng::Node> MakeTextGold() {
     label->bold = true;
     label->outline = kTextOutline;
     root->AddComponent<DamageNumber>();
-    root->AddComponent<AutoDeActiveAfterDelay>(DamageNumber::kLifeSeconds);
     return root;
 }
 
 std::unique_ptr<eng::Node> MakeEffectDie() {
     auto root = std::make_unique<eng::Node>("GOEffectDie");
     root->AddComponent<eng::Sprite>("fx_death", eng::Vec2{1.6f, 1.6f});
-    root->AddComponent<AutoDeActiveAfterDelay>(kDeathEffectSeconds);
     return root;
 }
 

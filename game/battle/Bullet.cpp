@@ -7,9 +7,9 @@
 #include "game/battle/EnemyController.h"
 #include "game/battle/GameplayController.h"
 #include "game/config/Constants.h"
+#include "game/config/GamePlayResource.h"
 #include "game/core/GameContext.h"
 #include "game/garden/PlantController.h"
-#include "game/tools/AutoDeActiveAfterDelay.h"
 #include "game/tools/SmartPool.h"
 #include "game/ui/SoundController.h"
 
@@ -43,7 +43,6 @@ std::unique_ptr<eng::Node> MakeBullet() {
 std::unique_ptr<eng::Node> MakeImpact() {
     auto root = std::make_unique<eng::Node>(Bullet::kImpactTemplateName);
     root->AddComponent<eng::Sprite>(Bullet::kImpactTemplateName, eng::Vec2{0.7f, 0.7f});
-    root->AddComponent<AutoDeActiveAfterDelay>(Bullet::kImpactSeconds);
     return root;
 }
 
@@ -151,8 +150,8 @@ void Bullet::ApplySkill(double& damage, bool& critical) {
 }
 
 void Bullet::PlayImpact(const EnemyController& enemy) {
-    eng::Node* puff = SmartPool::Instance()->Spawn(kImpactTemplateName, enemy.AimPoint(), 0.0f);
-    if (puff && gpc()->HudCanvas) puff->SetParent(gpc()->HudCanvas, true);
+    gpr()->SpawnSomething(kImpactTemplateName, enemy.AimPoint(), 0.0f, kImpactSeconds,
+                          gpc()->HudCanvas, false, false);
 }
 
 int Bullet::DrawSkillRoll(std::mt19937* random) {

@@ -32,6 +32,7 @@ constexpr int kOwnLayerSortOrder = 3;
 constexpr float kBossSpeedDivisor = 0.8f;
 constexpr float kLaneSecondsPerSpeed = 15.0f;
 constexpr float kNormalZombieScale = 0.7f;
+constexpr float kDeathEffectSeconds = 2.0f;
 constexpr float kTextDamageRise = 0.5f;
 constexpr float kTextDamageBelowBar = 0.3f;
 constexpr float kNumberHeight = 0.34f;
@@ -203,9 +204,9 @@ void EnemyController::ShowTextDamage(double damage, bool crit) {
     // Below the top bar even when the hit-point bar is pressed against it.
     eng::Vec2 at = TfHP->WorldPosition() + eng::Vec2{0.0f, kTextDamageRise};
     at.y = std::min(at.y, LayoutData::kTopBarBottom - kTextDamageBelowBar);
-    eng::Node* text = SmartPool::Instance()->Spawn("PfTextGold", at, 0.0f);
+    eng::Node* text = gpr()->SpawnSomething("PfTextGold", at, 0.0f, DamageNumber::kLifeSeconds,
+                                            gpc()->HudCanvas, false, false);
     if (!text) return;
-    if (gpc()->HudCanvas) text->SetParent(gpc()->HudCanvas, true);
     auto* label = text->GetComponent<eng::Text>();
     label->text = ToolHelper::FormatDouble(damage);
     label->bold = crit;
@@ -220,6 +221,8 @@ void EnemyController::ShowTextDamage(double damage, bool crit) {
 void EnemyController::Die() {
     if (dead) return;
     dead = true;
+    dm()->CheckAndIncreaseDailyMission(DailyMissionRequest::KillZombie, 1);
+    if (EnemyType == ::EnemyType::MiniBoss) dm()->CheckAndIncreaseAchieKillMiniBoss();
 
     GameplayController* gameplay = gpc();
     std::erase(gameplay->CurrentEnemySpawned, this);
@@ -262,9 +265,8 @@ void EnemyController::PlayDeathSound() const {
 }
 
 void EnemyController::SpawnDeathEffect() const {
-    if (eng::Node* effect = SmartPool::Instance()->Spawn("GOEffectDie", AimPoint(), 0.0f)) {
-        if (gpc()->HudCanvas) effect->SetParent(gpc()->HudCanvas, true);
-    }
+    gpr()->SpawnSomething("GOEffectDie", AimPoint(), 0.0f, kDeathEffectSeconds, gpc()->HudCanvas,
+                          false, false);
     if (EnemyType != ::EnemyType::Enemy) Vibration::Vibrate(kBossVibrationMs);
 }
 

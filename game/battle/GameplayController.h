@@ -54,6 +54,7 @@ public:
     eng::RoutineHandle CSpawnPlantAuto;
     // Fast generation is running (set by its booster; not saved).
     bool FastGen = false;
+    eng::RoutineHandle CFastGen;
 
     GridPlantController* GetFreeGridPlant();
     bool AddPlant(PlantShowUpType showtype, int level, bool increase);
@@ -61,6 +62,15 @@ public:
     eng::Routine ISpawnPlantAuto();
     void MergeAuto();
     bool MergeAutoNew();
+    // The angry booster's end: every plant on the grid shoots at its normal rate again.
+    void StopAngry();
+    // Fast generation: `fromstart` resumes the saved remaining time at start-up; otherwise
+    // one activation's seconds are added (stacked onto a running count-down).
+    void StartFastGen(bool fromstart);
+    void DoneFastGen();
+    void UpdateTimeFastGenPanel();
+    int TimeFastGen() const;
+    void SetTimeFastGen(int value);
     // Writes the grid into the record (memory only; it reaches the disk at the next save).
     void UpdateGridPlant();
     // Later garden work after a merge or a discard, on this long-lived owner because the
@@ -70,6 +80,7 @@ public:
 
 private:
     eng::Routine IMergeAuto();
+    eng::Routine IFastGen();
     eng::Routine IIncreaseBuyCount(int level);
     eng::Routine IUpdateGridPlantAfter(float seconds);
     eng::Routine ICheckGetDroneAfter(float seconds);
@@ -123,6 +134,9 @@ public:
     void StartWave();
     eng::Routine ISpawnEnemy();
     void SpawnEnemy(::EnemyType type);
+    // The slow-down booster's end: the flag clears and every living zombie walks at its
+    // own pace again. Does nothing when the booster was not running.
+    void UnslowDownEnemies();
     void GameOver();
     void RestartStage();
     void RunCheckObject();

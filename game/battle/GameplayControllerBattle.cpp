@@ -108,6 +108,7 @@ void GameplayController::StartWave() {
         ShowWaveText();
         RestartRoutine(spawnEnemyRoutine_, ISpawnEnemy());
     }
+    dm()->CheckAndIncreaseDailyMission(DailyMissionRequest::VictoryWave, 1);
     dm()->Save(false);
     trc()->Track("StartPlay", "stage", StageWaveTag());
 }
@@ -260,6 +261,7 @@ void GameplayController::HandleGameOver() {
         RestartRoutine(defeatRoutine_, IRestartAfterDefeat());
     }
     CountLoseForHighlight();
+    dm()->CheckAndIncreaseDailyMission(DailyMissionRequest::Defeat, 1);
     trc()->Track("Lose", "stage", tag);
     trc()->TrackEvent("stage" + std::to_string(stage + 1), "lose");
     ++record.TrackingLoseCount;

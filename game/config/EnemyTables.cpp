@@ -47,6 +47,17 @@ bool IsComplete(const EnemyDatabase& database) {
                                       database.TimeSpawn);
 }
 
+std::string UnplayableValue(const EnemyDatabase& database) {
+    constexpr auto kStages = static_cast<std::size_t>(Constants::EnemyCount);
+    for (std::string found : {table_read::FirstChainNotAboveZero("EnemyHP", database.EnemyHP, kStages),
+                              table_read::FirstChainNotAboveZero("MiniBossHP", database.MiniBossHP, kStages),
+                              table_read::FirstChainNotAboveZero("BossHP", database.BossHP, kStages),
+                              table_read::FirstNotAboveZero("Speed", database.Speed, kStages),
+                              table_read::FirstNotAboveZero("TimeSpawn", database.TimeSpawn, kStages)})
+        if (!found.empty()) return found;
+    return "";
+}
+
 void InitDataEnemies(const EnemyDatabase& database,
                      const std::vector<LevelRewardData>& levelRewards,
                      std::vector<EnemyData>& enemies, std::vector<EnemyData>& miniBosses,

@@ -3,6 +3,7 @@
 #include "game/config/StageTables.h"
 #include "game/tools/JsonRead.h"
 
+#include <string>
 #include <vector>
 
 // Per-stage enemy balance: the first entry of each hit-point and reward chain is the stage-0
@@ -28,6 +29,10 @@ void ReadFields(const json_read::Json& json, EnemyDatabase& out);
 
 // True when every array covers all stages.
 bool IsComplete(const EnemyDatabase& database);
+
+// The first value a zombie cannot be played with (hit points, speed or spawn gap not above
+// 0), described for the log, or "" when the whole complete database is playable.
+std::string UnplayableValue(const EnemyDatabase& database);
 
 // Rebuilds the normal, mini-boss and boss lists (one row per stage each) from a complete
 // database; a boss pays its stage's win reward, so `levelRewards` must hold every stage.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Math.h"
 #include "game/config/GameTables.h"
 #include "game/core/SingletonCore.h"
 #include "platform/LocalDateTime.h"
@@ -39,6 +40,13 @@ public:
     void FetchComplete(const plat::RemoteFetchStatus& status);
     void SyncRemoteData(bool offline);
 
+    // The game's effect spawner: an instance of `templateName` from the pool at `position`,
+    // under `parent` when given (at its origin with scale 1 when `resetpos`), returned to the
+    // pool after `time` seconds of real time unless it is a golden plant's clock
+    // (`isGoldPlant`), which its pot returns itself.
+    eng::Node* SpawnSomething(const std::string& templateName, eng::Vec2 position, float rotation,
+                              float time, eng::Node* parent, bool resetpos, bool isGoldPlant);
+
 protected:
     void AwakeService() override;
     void Start() override;
@@ -46,6 +54,7 @@ protected:
 private:
     eng::Routine IWaitDependencies();
     eng::Routine IApplySavedLanguage();
+    void DespawnAfterRealTime(eng::Node& instance, float seconds);
     std::map<std::string, std::string> RemoteDocuments() const;
 
     std::shared_ptr<const GameTables> tables_;

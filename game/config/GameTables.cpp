@@ -21,6 +21,14 @@ bool IsUsable(const T& value) {
     return true;
 }
 
+// Documents with values the game divides by or waits on declare an UnplayableValue check: a
+// value that parses but cannot be played (a zombie speed of 0) refuses the document.
+template <typename T>
+std::string Unplayable(const T& value) {
+    if constexpr (requires { UnplayableValue(value); }) return UnplayableValue(value);
+    return "";
+}
+
 std::optional<Json> ParseJson(std::string_view text, std::string& error) {
     return json_read::Parse(text, &error);
 }
@@ -39,6 +47,10 @@ bool ParseObjectDocument(std::string_view text, T& target, std::string& error) {
         error = "too few entries";
         return false;
     }
+    if (std::string why = Unplayable(value); !why.empty()) {
+        error = why;
+        return false;
+    }
     target = std::move(value);
     return true;
 }
@@ -54,6 +66,10 @@ bool ParseListDocument(std::string_view text, std::vector<T>& target, std::strin
     }
     if (!IsUsable(rows)) {
         error = "too few entries";
+        return false;
+    }
+    if (std::string why = Unplayable(rows); !why.empty()) {
+        error = why;
         return false;
     }
     target = std::move(rows);

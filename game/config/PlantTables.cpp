@@ -123,6 +123,11 @@ bool IsComplete(const PlantDatabase& database) {
                                       database.DroneLevelUnlock);
 }
 
+std::string UnplayableValue(const PlantDatabase& database) {
+    return table_read::FirstNotAboveZero("Firerates", database.Firerates,
+                                         static_cast<std::size_t>(Constants::PlantCount));
+}
+
 bool IsComplete(const std::vector<PlantRange>& ranges) {
     return ranges.size() >= static_cast<std::size_t>(Constants::SlotCount);
 }

@@ -2,6 +2,7 @@
 
 #include "game/tools/JsonRead.h"
 
+#include <string>
 #include <vector>
 
 // Per-level plant balance as the designers write it: the first entry of a chained array is a
@@ -52,6 +53,10 @@ void ReadFields(const json_read::Json& json, PlantRange& out);
 // True when every per-level array covers all plant levels and every threshold array has an
 // entry to repeat, so the derivation and the per-level lookups stay in bounds.
 bool IsComplete(const PlantDatabase& database);
+
+// The first value a plant cannot shoot with (a fire interval not above 0), described for the
+// log, or "" when the whole complete database is playable.
+std::string UnplayableValue(const PlantDatabase& database);
 
 // True when every grid slot has a range.
 bool IsComplete(const std::vector<PlantRange>& ranges);

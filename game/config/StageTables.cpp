@@ -3,7 +3,9 @@
 #include "game/config/Constants.h"
 #include "game/config/TableRead.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 
 void ReadFields(const json_read::Json& json, StageData& out) {
     table_read::ReadNumbers(json, "WaveData", out.WaveData);
@@ -16,6 +18,19 @@ void ReadFields(const json_read::Json& json, LevelRewardDatabase& out) {
 
 bool IsComplete(const std::vector<StageData>& stages) {
     return stages.size() >= static_cast<std::size_t>(Constants::StageCount);
+}
+
+std::string UnplayableValue(const std::vector<StageData>& stages) {
+    const std::size_t count = std::min(stages.size(), static_cast<std::size_t>(Constants::StageCount));
+    for (std::size_t stage = 0; stage < count; ++stage) {
+        const std::vector<int>& waves = stages[stage].WaveData;
+        for (std::size_t wave = 0; wave < waves.size(); ++wave)
+            if (waves[wave] < 1)
+                return "stage " + std::to_string(stage) + " " +
+                       table_read::DescribeEntry("WaveData", wave, waves[wave]) +
+                       " (must be at least 1)";
+    }
+    return "";
 }
 
 bool IsComplete(const LevelRewardDatabase& database) {

@@ -2,6 +2,7 @@
 
 #include "game/tools/JsonRead.h"
 
+#include <string>
 #include <vector>
 
 // The waves of one stage: each entry is a wave's enemy count (the boss wave comes after).
@@ -26,6 +27,10 @@ void ReadFields(const json_read::Json& json, LevelRewardDatabase& out);
 
 // True when every stage has its waves.
 bool IsComplete(const std::vector<StageData>& stages);
+
+// The first wave a stage cannot be played with (a zombie count below 1: the wave would wait
+// for kills that never come), described for the log, or "" when every stage is playable.
+std::string UnplayableValue(const std::vector<StageData>& stages);
 
 // True when both chains cover all stages.
 bool IsComplete(const LevelRewardDatabase& database);

@@ -2,7 +2,10 @@
 
 #include "game/tools/JsonRead.h"
 
+#include <cmath>
 #include <cstddef>
+#include <sstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -95,6 +98,40 @@ bool ReadNestedArray(const Json& object, std::string_view key, std::vector<std::
 template <typename T>
 bool ReadNumbers(const Json& object, std::string_view key, std::vector<T>& out) {
     return json_read::ReadArray(object, key, out, kMaxEntries);
+}
+
+// "name[index] = value", the way a refused table value is named in the log.
+template <typename T>
+std::string DescribeEntry(std::string_view name, std::size_t index, T value) {
+    std::ostringstream text;
+    text << name << "[" << index << "] = " << value;
+    return text.str();
+}
+
+// Values the game divides by or waits on must be finite and above 0. Names the first of the
+// first `count` entries that is not, or returns "" when all are.
+template <typename T>
+std::string FirstNotAboveZero(std::string_view name, const std::vector<T>& values,
+                              std::size_t count) {
+    for (std::size_t i = 0; i < count && i < values.size(); ++i) {
+        const double value = static_cast<double>(values[i]);
+        if (!std::isfinite(value) || !(value > 0.0))
+            return DescribeEntry(name, i, values[i]) + " (must be above 0)";
+    }
+    return "";
+}
+
+// The same for the amounts a multiplier chain gives (the first entry, then each product).
+inline std::string FirstChainNotAboveZero(std::string_view name, const std::vector<double>& chain,
+                                          std::size_t count) {
+    double amount = 1.0;
+    for (std::size_t i = 0; i < count && i < chain.size(); ++i) {
+        amount = i == 0 ? chain[0] : amount * chain[i];
+        if (!std::isfinite(amount) || !(amount > 0.0))
+            return DescribeEntry(name, i, chain[i]) + " (gives " + std::to_string(amount) +
+                   "; must give an amount above 0)";
+    }
+    return "";
 }
 
 // True when every list holds at least `count` entries.

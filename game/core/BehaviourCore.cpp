@@ -15,6 +15,7 @@ UIController* BehaviourCore::uic() { return UIController::Instance(); }
 SoundController* BehaviourCore::sc() { return SoundController::Instance(); }
 NoticeUI* BehaviourCore::nu() { return NoticeUI::Instance(); }
 TrackingController* BehaviourCore::trc() { return TrackingController::Instance(); }
+UserProperties* BehaviourCore::analytics() { return TrackingController::Instance(); }
 
 void BehaviourCore::StopOneRoutine(eng::RoutineHandle& handle) {
     if (handle) StopRoutine(handle);

@@ -9,6 +9,7 @@ class UIController;
 class SoundController;
 class NoticeUI;
 class TrackingController;
+class UserProperties;
 
 // Base of every game behaviour: the service accessors through which game code reaches the
 // scene singletons, and the routine helpers that keep at most one copy of a periodic routine.
@@ -21,6 +22,8 @@ public:
     static SoundController* sc();
     static NoticeUI* nu();
     static TrackingController* trc();
+    // The tracking controller as seen from below the online services.
+    static UserProperties* analytics();
 
     // Stops the routine `handle` refers to, if it still runs.
     void StopOneRoutine(eng::RoutineHandle& handle);

@@ -9,7 +9,10 @@
 #include "game/monetisation/AdsController.h"
 #include "game/core/SaveFileCodec.h"
 #include "game/core/SaveRules.h"
+#include "game/core/UserProperties.h"
+#include "game/ui/Language.h"
 #include "game/ui/LoadingController.h"
+#include "game/ui/NoticeUI.h"
 #include "game/ui/UIController.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
@@ -33,6 +36,10 @@ void DataManager::AwakeService() {
                                  : std::string(kDefaultSaveKey));
 }
 
+std::string DataManager::UnreadableRecordNotice() {
+    return Language::GetKey(kUnreadableNoticeKey, kUnreadableNoticeText);
+}
+
 SaveFile& DataManager::File() {
     if (!file_) file_ = std::make_unique<SaveFile>(dataPath.parent_path(), KEY);
     return *file_;
@@ -51,6 +58,7 @@ eng::Routine DataManager::ILoading() {
     while (!UILoaded) co_await eng::NextFrame();
     while (!DataLoaded) co_await eng::NextFrame();
     if (UIController* ui = UIController::Instance(); ui->LoadingController) ui->LoadingController->Hide();
+    if (UnreadableRecordKept) nu()->ShowNotice(UnreadableRecordNotice(), kUnreadableNoticeSeconds, kUnreadableNoticeLines);
     AdsController* ads = AdsController::Instance();
     if (GD.DoneHardTut) {
         GameplayController::Instance()->FirstStart();
@@ -64,12 +72,14 @@ eng::Routine DataManager::ILoading() {
 
 void DataManager::Load() {
     GD = GameData{};
-    SaveLoadResult loaded = File().Load();
+    SaveLoadResult loaded = File().Load(LocalNow());
+    UnreadableRecordKept = loaded.source == SaveSource::NoRecord && !loaded.keptDamaged.empty();
     if (loaded.source != SaveSource::NoRecord) {
         GD = std::move(loaded.record);
         CheckCalcOfflineTime = true;
         OfflineSeconds = NowTimestamp() - GD.TimeOffGame;
         MigratePlantLists(GD);
+        ClampRecordCounters(GD, LongestSlotWait());
     } else {
         LoadOldData();  // the save file has already logged why it holds no record
     }
@@ -98,6 +108,7 @@ void DataManager::LoadOldData() {
                              : SecondsBetween(GD.TimeOffline, DateTime::FromLocal(LocalNow()));
         CheckCalcOfflineTime = true;
         MigratePlantLists(GD);
+        ClampRecordCounters(GD, LongestSlotWait());
     } else {
         if (!old.empty()) eng::LogError("The old record under PP_PLAYER_DATA could not be read");
         GD = GameData{};
@@ -107,9 +118,17 @@ void DataManager::LoadOldData() {
     if (settings) settings->SetString(kOldRecordKey, "");
 }
 
+int DataManager::LongestSlotWait() const {
+    const std::vector<int>& waits = gpr()->Tables().UnlockSlotCost.Time;
+    return waits.empty() ? 0 : *std::max_element(waits.begin(), waits.end());
+}
+
 void DataManager::LoadDataDefault() {
     GD.Gold = 400;
     GD.Gem = 0;
+    UserProperties* properties = analytics();
+    properties->SetUserProperty("stage_user", "sg1_0");
+    properties->SetUserProperty("paid_user", "fish");
     if (plat::Settings* settings = GameContext::Get().settings) settings->SetInt("paid_user", 0);
     const std::vector<double>& prices = gpr()->Tables().UnlockSlotCost.Price;
     GD.SlotUnlockedCount = FirstRunUnlockedSlotCount(prices);
@@ -147,6 +166,14 @@ void DataManager::OnApplicationPause(bool paused) {
 void DataManager::OnApplicationQuit() {
     Save(true);
     CheckShowNotification();
+}
+
+void DataManager::CheckAndIncreaseDailyMission(DailyMissionRequest request, int plus) {
+    missions_->CheckAndIncreaseDailyMission(request, plus);
+}
+
+void DataManager::CheckAndIncreaseAchieKillMiniBoss() {
+    missions_->CheckAndIncreaseAchieKillMiniBoss();
 }
 
 void DataManager::NewDay() {

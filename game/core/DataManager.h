@@ -2,6 +2,7 @@
 
 #include "game/core/Action.h"
 #include "game/core/GameData.h"
+#include "game/core/MissionCounter.h"
 #include "game/core/SaveFile.h"
 #include "game/core/SingletonCore.h"
 #include "platform/LocalDateTime.h"
@@ -32,6 +33,15 @@ public:
     eng::RoutineHandle updateTimer;
     eng::RoutineHandle updateTimerRealTime;
     bool FirstLoad = false;
+    // Set by Load when no record could be read and the unreadable files were moved aside:
+    // the player is told once, when the loading screen goes.
+    bool UnreadableRecordKept = false;
+    static constexpr const char* kUnreadableNoticeKey = "TEXT_SAVE_UNREADABLE_KEPT";
+    static constexpr const char* kUnreadableNoticeText =
+        "The saved game could not be read. It was kept in the data folder.";
+    static constexpr double kUnreadableNoticeSeconds = 5.0;
+    static constexpr int kUnreadableNoticeLines = 3;
+    static std::string UnreadableRecordNotice();
     int _BoosterUseMost = 0;
 
     static constexpr int kStageCount = 160;
@@ -82,6 +92,12 @@ public:
     // The offline gold last offered by CalcOfflineTime (0 when none), for the reward panel.
     double OfflineRewardOffered = 0.0;
 
+    // Progress reports towards the daily missions and the achievements; they go to the
+    // mission counter in use (see MissionReportTally).
+    void CheckAndIncreaseDailyMission(DailyMissionRequest request, int plus);
+    void CheckAndIncreaseAchieKillMiniBoss();
+    const MissionReportTally& MissionReports() const { return missionReports_; }
+
     // Prices and the plant levels on offer, all derived from the record level.
     double PlantCost(int level) const;
     int ShopLevelPlant() const;
@@ -125,7 +141,12 @@ private:
     void ScheduleComeBackReminder(double now);
     void ScheduleDailyRewardReminders(double todayStart);
     void FinishLoad();
+    // The longest wait of the slot table, the most a saved slot countdown can hold.
+    int LongestSlotWait() const;
     SaveFile& File();
 
     std::unique_ptr<SaveFile> file_;
+    MissionReportTally missionReports_;
+    // The counter the reports go to; the mission feature puts its own here.
+    MissionCounter* missions_ = &missionReports_;
 };

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
+#include "game/core/CounterMath.h"
 #include "game/core/GameContext.h"
 #include "game/core/MessageManager.h"
 #include "game/core/NotificationController.h"
@@ -31,10 +32,6 @@ const char* Pick(const std::array<const char*, N>& choices) {
     if (!random) return choices[0];
     return choices[std::uniform_int_distribution<size_t>(0, N - 1)(*random)];
 }
-
-// Counts a record countdown down by a whole number of seconds, never below the caller's
-// sentinel handling (callers check the result).
-int Floor(double seconds) { return static_cast<int>(std::floor(seconds)); }
 
 }  // namespace
 
@@ -68,8 +65,12 @@ eng::Routine DataManager::IUpdateTimerRealTime() {
 }
 
 void DataManager::GameClockStep() {
-    if (GD.TimeAngry > 0) SetTimeAngry(GD.TimeAngry - 1);
-    else if (GD.Angrying) GD.Angrying = false;
+    if (GD.TimeAngry > 0) {
+        SetTimeAngry(GD.TimeAngry - 1);
+    } else if (GD.Angrying) {
+        GD.Angrying = false;
+        gpc()->StopAngry();
+    }
     if (GD.TimeDoubleRich > 0) SetTimeDoubleRich(GD.TimeDoubleRich - 1);
     else if (GD.DoubleRiching) GD.DoubleRiching = false;
     if (GD.TimeAutoMerge > 0) SetTimeAutoMerge(GD.TimeAutoMerge - 1);
@@ -132,16 +133,16 @@ void DataManager::CalcOfflineTime(double time) {
     const int grown = time >= kMinOfflineSeconds ? static_cast<int>(units) : 0;
     for (int i = 0; i < grown; ++i) gpc()->AddPlant(PlantShowUpType::Auto, AutoLevelPlant(), false);
 
-    const int whole = Floor(time);
+    const int whole = counter_math::WholeSeconds(time);
     if (!GD.BoughtStarterBoost && GD.TimeStarterBoost > 0) {
-        SetTimeStarterBoost(GD.TimeStarterBoost - whole);
+        SetTimeStarterBoost(counter_math::Subtract(GD.TimeStarterBoost, whole));
         if (GD.TimeStarterBoost <= 0) {
             GD.TimeStarterBoost = kStarterBoostCycleSeconds;
             GD.SaleStarterBoost = true;
         }
     }
     if (GD.TimeUnlockSlot > 0) {
-        GD.TimeUnlockSlot -= whole;
+        GD.TimeUnlockSlot = counter_math::Subtract(GD.TimeUnlockSlot, whole);
         // Exactly zero is completed by the next real-time step.
         if (GD.TimeUnlockSlot < 0) {
             GD.TimeUnlockSlot = -2;
@@ -149,12 +150,14 @@ void DataManager::CalcOfflineTime(double time) {
         }
     }
     const int maxFreeGemAds = gpr()->Tables().AdsConfig.MaxFreeGemAds;
-    if (GD.TimeWatchFreeGem > 0) GD.TimeWatchFreeGem -= whole;
+    if (GD.TimeWatchFreeGem > 0)
+        GD.TimeWatchFreeGem = counter_math::Subtract(GD.TimeWatchFreeGem, whole);
     if (GD.TimeWatchFreeGem <= 0 && GD.CountWatchFreeGem >= maxFreeGemAds) {
         GD.TimeWatchFreeGem = -1;
         SetCountWatchFreeGem(0);
     }
-    if (GD.TimeWatchFreeGemMoneyTree > 0) GD.TimeWatchFreeGemMoneyTree -= whole;
+    if (GD.TimeWatchFreeGemMoneyTree > 0)
+        GD.TimeWatchFreeGemMoneyTree = counter_math::Subtract(GD.TimeWatchFreeGemMoneyTree, whole);
     if (GD.TimeWatchFreeGemMoneyTree <= 0 && GD.CountWatchFreeGemMoneyTree >= maxFreeGemAds) {
         GD.TimeWatchFreeGemMoneyTree = -1;
         SetCountWatchFreeGemMoneyTree(0);

@@ -2,6 +2,9 @@
 
 #include "engine/Log.h"
 #include "platform/AtomicFile.h"
+#include "platform/DataFile.h"
+
+#include <cstdio>
 
 #include <optional>
 #include <system_error>
@@ -38,6 +41,33 @@ void Report(const char* fileName, RecordFileState state, const DecodedSaveFile& 
     }
 }
 
+std::string StampOf(const plat::LocalDateTime& now) {
+    char text[80];
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day,
+                  now.hour, now.minute, static_cast<int>(now.second));
+    return text;
+}
+
+// Renames `path` to "<path>.damaged-<stamp>", with "-2", "-3", … when that name is taken,
+// so an earlier kept file is never replaced. A rename moves the name only, whatever it is.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                               const plat::LocalDateTime& now,
+                                               std::string& failure) {
+    constexpr int kMaxAttempts = 100;
+    const std::string base = path.string() + ".damaged-" + StampOf(now);
+    for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
+        std::filesystem::path kept = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+        if (plat::NameExists(kept)) continue;
+        std::error_code error;
+        std::filesystem::rename(path, kept, error);
+        if (!error) return kept;
+        failure = error.message();
+        return std::nullopt;
+    }
+    failure = "every name for the kept copy is taken";
+    return std::nullopt;
+}
+
 }  // namespace
 
 SaveFile::SaveFile(const std::filesystem::path& folder, std::string_view key)
@@ -47,23 +77,31 @@ SaveFile::SaveFile(const std::filesystem::path& folder, std::string_view key)
 
 SaveFile::Inspection SaveFile::Inspect(const std::filesystem::path& path) const {
     Inspection inspection;
-    std::error_code existsError;
-    if (!std::filesystem::exists(path, existsError) && !existsError) return inspection;
-    std::optional<std::string> bytes = plat::ReadFileBytes(path);
-    if (!bytes) {
+    plat::DataFileRead read = plat::ReadDataFile(path);
+    if (read.status == plat::DataFileStatus::Missing) return inspection;
+    if (read.status != plat::DataFileStatus::Read) {
         inspection.state = RecordFileState::Unreadable;
-        inspection.decoded.error = "the file could not be read";
+        inspection.decoded.error = "the file could not be read (" + read.error + ")";
         return inspection;
     }
-    inspection.bytes = std::move(*bytes);
+    inspection.bytes = std::move(read.bytes);
     inspection.decoded = DecodeSaveFile(inspection.bytes, key_);
     inspection.state = StateOf(inspection.decoded.status);
     return inspection;
 }
 
-SaveLoadResult SaveFile::Load() {
+SaveLoadResult SaveFile::Load(const plat::LocalDateTime& now) {
+    SaveLoadResult result = LoadRecord();
+    MoveAsideIfDamaged(dataPath_, result.dataFile, now, result);
+    MoveAsideIfDamaged(backupPath_, result.backupFile, now, result);
+    return result;
+}
+
+SaveLoadResult SaveFile::LoadRecord() {
     SaveLoadResult result;
     guardGoodBackup_ = false;
+    keepDataFile_ = false;
+    keepBackupFile_ = false;
     Inspection data = Inspect(dataPath_);
     result.dataFile = data.state;
     Report(kFileName, data.state, data.decoded, result.errors);
@@ -92,7 +130,24 @@ SaveLoadResult SaveFile::Load() {
     return result;
 }
 
+void SaveFile::MoveAsideIfDamaged(const std::filesystem::path& path, RecordFileState state,
+                                  const plat::LocalDateTime& now, SaveLoadResult& result) {
+    if (state != RecordFileState::Damaged && state != RecordFileState::Unreadable) return;
+    std::string failure;
+    std::optional<std::filesystem::path> kept = MoveAside(path, now, failure);
+    if (kept) {
+        eng::LogWarning("The unreadable save file " + path.string() + " was kept as " +
+                        kept->string());
+        result.keptDamaged.push_back(std::move(*kept));
+        return;
+    }
+    eng::LogError("Could not move the unreadable save file " + path.string() + " aside (" +
+                  failure + "); it is left as it is and not overwritten");
+    (path == dataPath_ ? keepDataFile_ : keepBackupFile_) = true;
+}
+
 void SaveFile::KeepAsBackup(const Inspection& current) {
+    if (keepBackupFile_) return;
     if (guardGoodBackup_ && Inspect(backupPath_).state == RecordFileState::Good) return;
     // The good file already sits on disk: a second name for it, swapped in atomically, keeps
     // it without writing its bytes again. Where links are not possible, a copy is written.
@@ -128,6 +183,12 @@ SaveFile::Inspection SaveFile::InspectCurrent() const {
 }
 
 bool SaveFile::Save(const GameData& record, std::string* error) {
+    if (keepDataFile_) {
+        const std::string failure = "the unreadable " + dataPath_.string() + " is kept in place";
+        eng::LogError("Could not save the player record: " + failure);
+        if (error != nullptr) *error = failure;
+        return false;
+    }
     const Inspection current = InspectCurrent();
     if (current.state == RecordFileState::Good) KeepAsBackup(current);
     std::string encoded = EncodeSaveFile(record, key_);

@@ -2,6 +2,7 @@
 
 #include "game/core/GameData.h"
 #include "game/core/SaveFileCodec.h"
+#include "platform/LocalDateTime.h"
 
 #include <filesystem>
 #include <string>
@@ -23,12 +24,15 @@ struct SaveLoadResult {
     RecordFileState backupFile = RecordFileState::Missing;
     // One line per failure or unusable field met on the way, already logged.
     std::vector<std::string> errors;
+    // Record files that could not be read, moved aside under these names (logged).
+    std::vector<std::filesystem::path> keptDamaged;
 };
 
 // The save file "data.dat" in the data folder, with "data.dat.bak" holding the previous good
 // file. Every write replaces the file atomically, so a crash or a full disk during a save
 // leaves the old file in place; and a file that is damaged anyway (by the disk, by hand)
-// still leaves the backup to load from.
+// still leaves the backup to load from. A file that cannot be read at all is never
+// overwritten: the load moves it aside as "<name>.damaged-<date-time>" for recovery by hand.
 class SaveFile {
   public:
     static constexpr const char* kFileName = "data.dat";
@@ -37,8 +41,9 @@ class SaveFile {
     SaveFile(const std::filesystem::path& folder, std::string_view key);
 
     // Loads "data.dat", else the backup. A file with unusable fields is used only when
-    // neither file is fully good; its unusable fields keep their defaults.
-    SaveLoadResult Load();
+    // neither file is fully good; its unusable fields keep their defaults. Damaged or
+    // unreadable files are moved aside, named after `now`.
+    SaveLoadResult Load(const plat::LocalDateTime& now = {});
 
     // Keeps the current "data.dat" as the backup when it is fully good, then writes the
     // record. False (with the reason logged and in `error`) when "data.dat" was not replaced.
@@ -54,9 +59,12 @@ class SaveFile {
         DecodedSaveFile decoded;
     };
 
+    SaveLoadResult LoadRecord();
     Inspection Inspect(const std::filesystem::path& path) const;
     Inspection InspectCurrent() const;
     void KeepAsBackup(const Inspection& current);
+    void MoveAsideIfDamaged(const std::filesystem::path& path, RecordFileState state,
+                            const plat::LocalDateTime& now, SaveLoadResult& result);
 
     std::filesystem::path dataPath_;
     std::filesystem::path backupPath_;
@@ -64,6 +72,10 @@ class SaveFile {
     // Set when this run found record files but none it could use: the game then runs on
     // first-run defaults, which must not push a good backup out.
     bool guardGoodBackup_ = false;
+    // Set when a damaged file could not be moved aside: it stays where it is and this run
+    // writes no record over it.
+    bool keepDataFile_ = false;
+    bool keepBackupFile_ = false;
     // The bytes of the last successful save of this run.
     std::string lastWritten_;
 };

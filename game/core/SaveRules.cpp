@@ -31,6 +31,31 @@ int MigratePlantLists(GameData& record) {
     return static_cast<int>(PadToPlantLevels(record.PlantBuyCount));
 }
 
+int ClampRecordCounters(GameData& record, int longestSlotWait) {
+    constexpr int kLastStage = 159;
+    constexpr int kStarterBoostCycleSeconds = 259200;
+    constexpr int kNoSlotWait = -1;
+    constexpr int kLowestSlotSentinel = -3;
+    int changed = 0;
+    auto fix = [&changed](const char* field, int& value, int fixed) {
+        if (value == fixed) return;
+        eng::LogWarning("Player record: " + std::string(field) + " " + std::to_string(value) +
+                        " is out of range; using " + std::to_string(fixed));
+        value = fixed;
+        ++changed;
+    };
+    fix("CurrentStage", record.CurrentStage, std::clamp(record.CurrentStage, 0, kLastStage));
+    const bool cycleOk =
+        record.TimeStarterBoost >= 0 && record.TimeStarterBoost <= kStarterBoostCycleSeconds;
+    fix("TimeStarterBoost", record.TimeStarterBoost,
+        cycleOk ? record.TimeStarterBoost : kStarterBoostCycleSeconds);
+    const int slotWait = record.TimeUnlockSlot < kLowestSlotSentinel
+                             ? kNoSlotWait
+                             : std::min(record.TimeUnlockSlot, std::max(longestSlotWait, 0));
+    fix("TimeUnlockSlot", record.TimeUnlockSlot, slotWait);
+    return changed;
+}
+
 int FirstRunUnlockedSlotCount(std::span<const double> slotPrices) {
     const std::size_t considered = std::min<std::size_t>(slotPrices.size(), kGridSlotCount);
     // Written as "not free" so that a NaN price also ends the free run.

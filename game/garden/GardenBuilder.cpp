@@ -16,7 +16,6 @@
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/garden/TrashCan.h"
-#include "game/tools/AutoDeActiveAfterDelay.h"
 #include "game/tools/SmartPool.h"
 #include "game/ui/LabelLanguages.h"
 
@@ -25,8 +24,6 @@ namespace {
 constexpr eng::Vec2 kSlotSize{2.0f, 1.9f};
 constexpr eng::Vec2 kPlantSize{1.6f, 1.6f};
 constexpr eng::Vec2 kTrashSize{1.3f, 1.3f};
-constexpr float kMergeEffectSeconds = 2.0f;
-constexpr float kGrowEffectSeconds = 1.0f;
 // Above the slots and the plants on them, below the HUD's panels.
 constexpr int kDragSortLayer = 5;
 constexpr eng::Color kTextOutline{30, 40, 25, 255};
@@ -75,11 +72,10 @@ std::unique_ptr<eng::Node> MakeGlow() {
     return root;
 }
 
-SmartPool::Template MakeEffect(const char* name, const char* recipe, float seconds) {
-    return [name, recipe, seconds] {
+SmartPool::Template MakeEffect(const char* name, const char* recipe) {
+    return [name, recipe] {
         auto root = std::make_unique<eng::Node>(name);
         root->AddComponent<eng::SkeletonAnimation>(recipe, recipe, kPlantSize);
-        root->AddComponent<AutoDeActiveAfterDelay>(seconds);
         return root;
     };
 }
@@ -146,9 +142,9 @@ void RegisterGardenTemplates() {
     SmartPool::RegisterTemplate("PfClockProcess", MakeClock);
     SmartPool::RegisterTemplate("GOGlowTileUI", MakeGlow);
     SmartPool::RegisterTemplate("GOEffectMerge",
-                                MakeEffect("GOEffectMerge", "fx_merge", kMergeEffectSeconds));
+                                MakeEffect("GOEffectMerge", "fx_merge"));
     SmartPool::RegisterTemplate("GOEffectGrow",
-                                MakeEffect("GOEffectGrow", "fx_pot_open", kGrowEffectSeconds));
+                                MakeEffect("GOEffectGrow", "fx_pot_open"));
 }
 
 void BuildGarden(eng::Node& parent) {

@@ -71,6 +71,12 @@ void RefreshQuickBuyButton() {
 void ShowDropProgress(float fill) {
     UIController::Instance()->SetProcessFastGen(fill);
 }
+void ShowFastGenRunning(bool running) {
+    UIController::Instance()->ShowFastGenRunning(running);
+}
+void ShowFastGenTime(int remaining, float fill) {
+    UIController::Instance()->ShowFastGenTime(remaining, fill);
+}
 void PlayDropMachine(bool fastGen) {
     Pending(fastGen ? "drop machine active_born" : "drop machine born");
 }

@@ -36,6 +36,8 @@ void CancelHintHand();
 void RefreshQuickBuyButton();
 void ShowDropProgress(float fill);
 void PlayDropMachine(bool fastGen);
+void ShowFastGenRunning(bool running);
+void ShowFastGenTime(int remaining, float fill);
 
 // Drone, missions, achievements.
 void CheckGetDrone();

@@ -6,17 +6,18 @@
 #include "engine/Node.h"
 #include "engine/ui/Text.h"
 #include "game/battle/GameplayController.h"
+#include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
 #include "game/garden/GardenLinks.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/garden/TrashCan.h"
-#include "game/tools/SmartPool.h"
 #include "game/ui/SoundController.h"
 
 namespace {
 
 constexpr const char* kMergeEffectTemplate = "GOEffectMerge";
+constexpr float kMergeEffectSeconds = 2.0f;
 constexpr float kMergeEffectHeight = 1.0f;
 constexpr float kDroneCheckSeconds = 0.2f;
 constexpr float kGridWriteAfterMergeSeconds = 0.05f;
@@ -195,10 +196,9 @@ void PlantController::Merge() {
         merged->SkePlant->SetAnimation("income", false);
         const eng::Vec2 above =
             target->node()->WorldPosition() + eng::Vec2{0.0f, kMergeEffectHeight};
-        if (eng::Node* effect = SmartPool::Instance()->Spawn(
-                kMergeEffectTemplate, above,
-                merged->TfBullet ? merged->TfBullet->localRotation : 0.0f))
-            effect->SetParent(merged->node(), true);
+        gpr()->SpawnSomething(kMergeEffectTemplate, above,
+                              merged->TfBullet ? merged->TfBullet->localRotation : 0.0f,
+                              kMergeEffectSeconds, merged->node(), false, false);
     }
     sc()->PlaySound("merge_success");
     controller->CheckGetDroneAfter(kDroneCheckSeconds);

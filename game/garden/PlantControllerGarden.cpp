@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* kClockTemplate = "PfClockProcess";
 constexpr const char* kGrowEffectTemplate = "GOEffectGrow";
+constexpr float kGrowEffectSeconds = 1.0f;
 
 bool GoldenSeedAutoMergeApplies(const GameData& gd) {
     if (gd.EventActivatedType != EventActivatedType::GoldenSeed) return false;
@@ -124,9 +125,8 @@ void PlantController::OnPotAnimationComplete(const std::string& clip) {
         SkePot->SetAnimation("idle", true);
         ClickedOpenPot = false;
     } else if (clip == "explode") {
-        eng::Node* grow =
-            SmartPool::Instance()->Spawn(kGrowEffectTemplate, node()->WorldPosition(), 0.0f);
-        if (grow) grow->SetParent(node(), true);
+        gpr()->SpawnSomething(kGrowEffectTemplate, node()->WorldPosition(), 0.0f,
+                              kGrowEffectSeconds, node(), false, false);
         SetupDataNew();
     }
 }

@@ -4,9 +4,9 @@
 #include "game/core/SaveFileCodec.h"
 #include "game/tools/JsonRead.h"
 #include "platform/AtomicFile.h"
+#include "platform/DataFile.h"
 
 #include <algorithm>
-#include <system_error>
 
 namespace {
 
@@ -82,18 +82,17 @@ std::optional<AdsDataCollection> AdsDataFile::Decode(std::string_view bytes, std
 
 AdsDataFile::LoadResult AdsDataFile::Load() const {
     LoadResult result;
-    std::error_code ignored;
-    if (!std::filesystem::exists(path_, ignored)) {
+    plat::DataFileRead read = plat::ReadDataFile(path_);
+    if (read.status == plat::DataFileStatus::Missing) {
         result.missing = true;
         result.error = path_.string() + " does not exist";
         return result;
     }
-    std::optional<std::string> bytes = plat::ReadFileBytes(path_);
-    if (!bytes) {
-        result.error = path_.string() + " cannot be read";
+    if (read.status != plat::DataFileStatus::Read) {
+        result.error = "cannot read " + read.error;
         return result;
     }
-    result.collection = Decode(*bytes, key_, result.error);
+    result.collection = Decode(read.bytes, key_, result.error);
     return result;
 }
 

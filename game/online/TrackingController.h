@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/SingletonCore.h"
+#include "game/core/UserProperties.h"
 #include "platform/DeviceInfo.h"
 #include "platform/EventSink.h"
 
@@ -23,7 +24,7 @@ struct TrackingParameter {
 // attribution events, and the maker's telemetry web API (stage starts and results, error
 // logs, the push token). Reporting is fire-and-forget: a failure is logged and dropped, and
 // a slow or absent web API never holds up a frame.
-class TrackingController : public SingletonCore<TrackingController> {
+class TrackingController : public SingletonCore<TrackingController>, public UserProperties {
 public:
     TrackingController();
 
@@ -40,7 +41,7 @@ public:
     void Track(const std::string& event_name);
     void LogEarnGem(const std::string& source, int amount);
     void LogSpendGem(const std::string& source, int amount);
-    void SetUserProperty(const std::string& name, const std::string& value);
+    void SetUserProperty(const std::string& name, const std::string& value) override;
 
     // Attribution: named events with text values.
     void TrackAttribution(const std::string& event_name,

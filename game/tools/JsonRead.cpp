@@ -41,6 +41,16 @@ bool ReadInteger(const Json& value, Int& out) {
         out = static_cast<Int>(number);
         return true;
     }
+    // Documents may write a whole number as a decimal ("5.0"); a fraction stays unusable.
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        const double lowest = static_cast<double>(std::numeric_limits<Int>::min());
+        if (!std::isfinite(number) || number != std::trunc(number)) return false;
+        // The type's range is [lowest, -lowest), and both ends are exact as doubles.
+        if (number < lowest || number >= -lowest) return false;
+        out = static_cast<Int>(number);
+        return true;
+    }
     return false;
 }
 

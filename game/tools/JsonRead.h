@@ -27,8 +27,9 @@ std::optional<Json> Parse(std::string_view text, std::string* error = nullptr,
 const Json* Find(const Json& object, std::string_view key);
 
 // Value readers: true and `out` set when the value has a usable type and fits, false with
-// `out` unchanged otherwise. Integers accept integral numbers only; floating types accept
-// any number; bools also accept the texts "true" and "false"; strings accept strings only.
+// `out` unchanged otherwise. Integers accept whole numbers, also when written as decimals
+// (5.0), and refuse fractions; floating types accept any number; bools also accept the texts
+// "true" and "false"; strings accept strings only.
 bool ReadValue(const Json& value, int& out);
 bool ReadValue(const Json& value, long long& out);
 bool ReadValue(const Json& value, double& out);

@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/LayoutData.h"
-#include "game/tools/AutoDeActiveAfterDelay.h"
 #include "game/tools/SmartPool.h"
 #include "game/ui/GreyLook.h"
 #include "game/ui/HudExtrasBuilder.h"
@@ -74,7 +73,6 @@ std::unique_ptr<eng::Node> MakeFloatingGold() {
     eng::Node* icon = AddNode(*root, "IconGold", {-1.0f, 0.0f});
     icon->AddComponent<eng::Sprite>("coin", eng::Vec2{0.5f, 0.5f});
     label->IconGold = icon;
-    root->AddComponent<AutoDeActiveAfterDelay>(UIController::kFloatingGoldSeconds);
     return root;
 }
 

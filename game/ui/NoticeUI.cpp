@@ -3,12 +3,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kToastSortLayer = 200;  // above panels and the loading overlay
 constexpr eng::Vec2 kToastPosition{0.0f, 2.0f};
 constexpr eng::Vec2 kToastSize{8.4f, 1.1f};
 constexpr float kToastTextHeight = 0.45f;
+constexpr float kLineSpacing = 1.25f;
 constexpr eng::Color kToastBack{20, 28, 18, 215};
 
 }  // namespace
@@ -28,12 +31,13 @@ void NoticeUI::BuildToast() {
     TxtContent->wrapWidth = kToastSize.x - 0.4f;
 }
 
-void NoticeUI::ShowNotice(const std::string& text) {
+void NoticeUI::ShowNotice(const std::string& text, double seconds, int lines) {
     if (!GOContent) BuildToast();
+    GOContent->size.y = std::max(kToastSize.y, kToastTextHeight * kLineSpacing * lines + 0.35f);
     if (TxtContent) TxtContent->text = text;
     GOContent->SetActive(false);
     GOContent->SetActive(true);
-    RestartRoutine(THide, IHide());
+    RestartRoutine(THide, IHide(seconds));
 }
 
 std::optional<std::string> NoticeUI::ShownText() const {
@@ -41,8 +45,8 @@ std::optional<std::string> NoticeUI::ShownText() const {
     return TxtContent ? TxtContent->text : std::string();
 }
 
-eng::Routine NoticeUI::IHide() {
-    co_await eng::WaitReal(kShowSeconds);
+eng::Routine NoticeUI::IHide(double seconds) {
+    co_await eng::WaitReal(seconds);
     if (GOContent) GOContent->SetActive(false);
     THide = {};
 }

@@ -20,11 +20,13 @@ class NoticeUI : public SingletonCore<NoticeUI> {
     eng::Node* GOContent = nullptr;
     eng::RoutineHandle THide;
 
-    void ShowNotice(const std::string& text);
+    // `seconds` of real time on screen; a long message may ask for more time and for a box
+    // tall enough for `lines` wrapped lines (the plain box holds two).
+    void ShowNotice(const std::string& text, double seconds = kShowSeconds, int lines = 2);
     // The text on screen, if a toast shows.
     std::optional<std::string> ShownText() const;
 
   private:
     void BuildToast();
-    eng::Routine IHide();
+    eng::Routine IHide(double seconds);
 };

@@ -14,6 +14,7 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleRandom.h"
+#include "game/battle/GameplayController.h"
 #include "game/battle/SpawnableItem.h"
 #include "game/config/Constants.h"
 #include "game/config/GamePlayResource.h"
@@ -65,6 +66,7 @@ eng::Routine UIController::IStartUI() {
     ShowGoldText(LastGold);
     ShowGemText(LastGem);
     SubscribeRecord();
+    SubscribeBoosterTimes();
 
     UpdateAngryBtn();
     UpdateFastGenBtn();
@@ -87,7 +89,7 @@ eng::Routine UIController::IStartUI() {
     sc()->Init();
     data->StartUpdateTimer();
     data->StartUpdateTimerRealTime();
-    if (data->GD.TimeFastGen > 0) eng::Log("HUD: fast generation resumes with the boosters");
+    if (data->GD.TimeFastGen > 0) gpc()->StartFastGen(true);
     if (data->GD.TimeSlowDown > 0 && EffectSnow) {
         EffectSnow->SetActive(false);
         EffectSnow->SetActive(true);
@@ -117,6 +119,7 @@ void UIController::UnsubscribeRecord() {
 
 void UIController::OnDestroy() {
     UnsubscribeRecord();
+    UnsubscribeBoosterTimes();
     CreateValueToSkill = Action();
 }
 
@@ -139,9 +142,9 @@ void UIController::AddGold(double gold, eng::Vec2 pos, bool show, bool spawn, en
 }
 
 void UIController::SpawnFloatingGold(double gold, eng::Vec2 posText) {
-    eng::Node* label = SmartPool::Instance()->Spawn(kFloatingGoldTemplate, posText, 0.0f);
+    eng::Node* label = gpr()->SpawnSomething(kFloatingGoldTemplate, posText, 0.0f,
+                                             kFloatingGoldSeconds, Canvas, false, false);
     if (!label) return;
-    if (Canvas) label->SetParent(Canvas, true);
     if (auto* text = label->GetComponent<TextGold>())
         text->SetText(dm()->GD.DoubleRiching ? gold / 2.0 : gold, true, false);
 }

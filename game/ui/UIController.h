@@ -196,6 +196,10 @@ class UIController : public SingletonCore<UIController> {
     void EnableAllButtons();
     void DisableAllButtons();
     void SetProcessFastGen(float percent);
+    // The fast-generation button while the booster runs (or not), and its remaining time
+    // with the running bar's fill.
+    void ShowFastGenRunning(bool running);
+    void ShowFastGenTime(int remaining, float fill);
     // "Xd Yh Zm", "Xh Ym Zs", "Xm Ys" or "Xs", by the largest whole unit in `seconds`.
     static std::string StarterBoostText(int seconds);
     // The localized "unlock at stage" label for a 0-based stage.
@@ -257,8 +261,17 @@ class UIController : public SingletonCore<UIController> {
     bool MoveDroneTowards(float x, float deltaPixels);
     void UpdateShopBadge();
 
+    // The HUD's remaining-time labels, told of every change of a booster's remaining time.
+    void SubscribeBoosterTimes();
+    void UnsubscribeBoosterTimes();
+    void OnTimeAngryChange();
+    void OnTimeDoubleRichChange();
+    void OnTimeAutoMergeChange();
+    void OnTimeSlowDownChange();
+
     bool isShowUI_ = false;
     std::vector<uint64_t> recordSubscriptions_;
+    std::vector<uint64_t> boosterSubscriptions_;
     eng::RoutineHandle updateBtnAddPlant_;
     eng::RoutineHandle starterBoostText_;
     eng::Node* currentBG_ = nullptr;

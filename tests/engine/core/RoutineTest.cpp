@@ -173,6 +173,26 @@ TEST_F(RoutineTest, StoppingAndStartingAgainLeavesOneCopyRunning) {
     EXPECT_EQ(waiter.ticks, before + 10);
 }
 
+// Slots of ended routines are reused: an old handle neither stops nor reports the routine
+// that took its slot, and stopping all of one owner's routines leaves other owners' running.
+TEST_F(RoutineTest, OldHandlesAndOtherOwnersAreLeftAlone) {
+    Waiter& first = AddWaiter();
+    Waiter& second = AddWaiter();
+    const eng::RoutineHandle old = first.StartRoutine(first.TickForever());
+    first.StopRoutine(old);
+    Frames(1);
+    first.handle = first.StartRoutine(first.TickForever());
+    second.handle = second.StartRoutine(second.TickForever());
+    first.StopRoutine(old);
+    EXPECT_FALSE(engine.Routines().IsRunning(old));
+    EXPECT_TRUE(engine.Routines().IsRunning(first.handle));
+    first.StopAllRoutines();
+    Frames(1);
+    EXPECT_FALSE(engine.Routines().IsRunning(first.handle));
+    EXPECT_TRUE(engine.Routines().IsRunning(second.handle));
+    EXPECT_EQ(engine.Routines().RunningCount(), 1u);
+}
+
 TEST_F(RoutineTest, RoutineCanStopItselfSafely) {
     using Body = eng::Routine (Waiter::*)();
     for (Body body : {&Waiter::StopSelfAfterAFrame, &Waiter::StopAllFromInside}) {

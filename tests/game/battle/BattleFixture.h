@@ -27,15 +27,16 @@ namespace battle_test {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// A sound device that only notes the music it was asked for.
+// A sound device that only notes the effects and the music it was asked for.
 class RecordingAudio : public eng::IAudioDevice {
   public:
-    void PlayEffect(int, const std::string&, float) override {}
+    void PlayEffect(int, const std::string& clip, float) override { effects.push_back(clip); }
     void StopEffects() override {}
     void PlayMusic(const std::string& clip, bool) override { music.push_back(clip); }
     void StopMusic() override {}
     void SetEffectsMuted(bool) override {}
     void SetMusicMuted(bool) override {}
+    std::vector<std::string> effects;
     std::vector<std::string> music;
 };
 

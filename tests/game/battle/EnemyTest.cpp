@@ -2,7 +2,10 @@
 #include "game/battle/DamageNumber.h"
 #include "game/battle/TreeWarning.h"
 #include "game/config/LayoutData.h"
+#include "game/tools/SmartPool.h"
 #include "tests/game/battle/BattleFixture.h"
+
+#include <algorithm>
 
 namespace battle_test {
 namespace {
@@ -15,10 +18,12 @@ class EnemyTest : public BattleFixture {
         gameplay->SpawnEnemy(type);
         return Living().back();
     }
-    int FloatingNumbersShown() const {
+    int FloatingNumbersShown() const { return Shown("PfTextGold"); }
+    // Active instances of a template on the HUD canvas.
+    int Shown(const std::string& templateName) const {
         int shown = 0;
         for (const auto& child : gameplay->HudCanvas->Children())
-            if (child->ActiveSelf() && child->Name().rfind("PfTextGold", 0) == 0) ++shown;
+            if (child->ActiveSelf() && child->Name().rfind(templateName, 0) == 0) ++shown;
         return shown;
     }
 };
@@ -184,6 +189,78 @@ TEST_F(EnemyTest, DeadZombieLeavesTheListAndHandsTheWarningToTheNextOne) {
     EXPECT_FALSE(first->node()->ActiveSelf());
     EXPECT_EQ(Living(), std::vector<EnemyController*>{second});
     EXPECT_TRUE(second->IsEnemyFirst);
+}
+
+TEST_F(EnemyTest, DeathSoundFollowsTheStageAndEveryOneIsAShippedClip) {
+    struct Case {
+        int stage;
+        EnemyType type;
+        std::vector<std::string> sounds;  // one of these
+    };
+    const std::vector<std::string> zombie = {"zb1", "zb2"};
+    const Case cases[] = {
+        {11, EnemyType::MiniBoss, {"pig"}}, {11, EnemyType::Boss, {"pig"}},
+        {11, EnemyType::Enemy, zombie},     {12, EnemyType::Enemy, {"pig"}},
+        {23, EnemyType::MiniBoss, {"dog"}}, {23, EnemyType::Boss, {"dog"}},
+        {23, EnemyType::Enemy, zombie},     {24, EnemyType::Enemy, {"dog"}},
+        {24, EnemyType::MiniBoss, {"dog"}}, {5, EnemyType::MiniBoss, zombie},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage << " kind " << static_cast<int>(c.type));
+        for (int death = 0; death < 4; ++death) {
+            EnemyController* enemy = SendOne(c.type, c.stage);
+            audio.effects.clear();
+            enemy->DealDamage(enemy->HP, false);
+            // The death sound comes last (after the coin of a paying zombie); a name without
+            // a clip plays nothing.
+            ASSERT_FALSE(audio.effects.empty());
+            const std::string& played = audio.effects.back();
+            EXPECT_NE(std::find(c.sounds.begin(), c.sounds.end(), played), c.sounds.end()) << played;
+            Seconds(1.0);
+        }
+    }
+}
+
+// A popup stops game time; the effects of a death must still leave on their own clock.
+TEST_F(EnemyTest, DeathEffectsLeaveAfterTwoSecondsOfRealTimeAlsoWhilePlayStands) {
+    for (double timeScale : {1.0, 0.0}) {
+        SCOPED_TRACE(timeScale);
+        EnemyController* enemy = SendOne(EnemyType::Enemy);
+        Seconds(2.5);  // effects of earlier deaths are gone
+        engine.SetTimeScale(timeScale);
+        enemy->DealDamage(enemy->HP, false);
+        EXPECT_EQ(Shown("GOEffectDie"), 1);
+        EXPECT_EQ(Shown("PfTextGold"), 1);
+        Seconds(1.9);
+        EXPECT_EQ(Shown("GOEffectDie"), 1);
+        Seconds(0.2);
+        EXPECT_EQ(Shown("GOEffectDie"), 0);
+        EXPECT_EQ(Shown("PfTextGold"), 0);
+        engine.SetTimeScale(1.0);
+    }
+}
+
+TEST_F(EnemyTest, EffectSpawnerKeepsAGoldenClockAndALaterUseOfTheSameInstance) {
+    GamePlayResource& resource = *GamePlayResource::Instance();
+    eng::Node* parent = gameplay->HudCanvas;
+    eng::Node* clock = resource.SpawnSomething("GOEffectDie", {1.0f, 1.0f}, 0.0f, 1.0f, parent,
+                                               true, true);
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->Parent(), parent);
+    EXPECT_EQ(clock->localPosition.x, 0.0f);
+    Seconds(3.0);
+    EXPECT_TRUE(clock->ActiveSelf()) << "a golden plant's clock is returned by its pot";
+    SmartPool::Instance()->Despawn(clock);
+
+    eng::Node* first = resource.SpawnSomething("GOEffectDie", {}, 0.0f, 1.0f, parent, false, false);
+    Seconds(0.5);
+    SmartPool::Instance()->Despawn(first);
+    eng::Node* again = resource.SpawnSomething("GOEffectDie", {}, 0.0f, 1.0f, parent, false, false);
+    ASSERT_EQ(again, first) << "the pool hands the same instance out again";
+    Seconds(0.7);
+    EXPECT_TRUE(again->ActiveSelf()) << "the first use's lifetime does not end the second";
+    Seconds(0.4);
+    EXPECT_FALSE(again->ActiveSelf());
 }
 
 TEST_F(EnemyTest, MiniBossesAndBossesWearTheNextStagesLookExceptOnTheLastStage) {

@@ -47,6 +47,43 @@ TEST_F(WaveFlowTest, StageOfTwoWavesShowsThreeWaveTextsWithMiniBossesLastAndOneB
     EXPECT_TRUE(Logged("win panel"));
 }
 
+// Reports towards the daily missions and achievements, as the mission counter receives them.
+TEST_F(WaveFlowTest, WaveStartsKillsAndLossesAreReportedToTheMissionCounter) {
+    struct Counts {
+        long long victoryWave, killZombie, defeat, miniBossKills;
+    };
+    auto counts = [this] {
+        const MissionReportTally& reports = data->MissionReports();
+        return Counts{reports.Reported(DailyMissionRequest::VictoryWave),
+                      reports.Reported(DailyMissionRequest::KillZombie),
+                      reports.Reported(DailyMissionRequest::Defeat), reports.MiniBossKills()};
+    };
+    struct Case {
+        const char* step;
+        std::function<void()> play;
+        Counts expected;  // the totals after the step
+    };
+    const Case cases[] = {
+        {"stage start", [this] { StartAt(0); }, {1, 0, 0, 0}},
+        // Waves 5 and 8 and the boss: two more wave starts, then the next stage starts.
+        {"stage won", [this] { KillEverythingUntilStageWon(0); }, {4, 14, 0, 2}},
+        {"a zombie reaches the tree",
+         [this] { SecondsUntil([this] { return gameplay->didShowGameOver; }, 120.0); },
+         {4, 14, 1, 2}},
+        {"the restart after the loss", [this] { Seconds(2.0); }, {5, 14, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        c.play();
+        const Counts now = counts();
+        EXPECT_EQ(now.victoryWave, c.expected.victoryWave) << c.step;
+        EXPECT_EQ(now.killZombie, c.expected.killZombie) << c.step;
+        EXPECT_EQ(now.defeat, c.expected.defeat) << c.step;
+        EXPECT_EQ(now.miniBossKills, c.expected.miniBossKills) << c.step;
+    }
+    EXPECT_EQ(data->GD.Achievement.ProgressKillMiniBoss.Quantity, 0)
+        << "no progress is made up while the missions are not counted";
+}
+
 TEST_F(WaveFlowTest, KillCountStartsTheNextWaveOnlyAtTheWavesTotal) {
     StartAt(1);
     const double gold = data->GD.Gold;

@@ -37,6 +37,62 @@ TEST_F(DocumentReading, DecimalFieldsTakeIntegersButIntegerFieldsRefuseDecimals)
     EXPECT_EQ(tables.AdsConfig.MinAdsGem, 3);
 }
 
+// The same document with every integer written as a decimal (5 as 5.0).
+json_read::Json WholeNumbersAsDecimals(json_read::Json value) {
+    if (value.is_number_integer()) return static_cast<double>(value.get<long long>());
+    if (value.is_structured())
+        for (json_read::Json& element : value) element = WholeNumbersAsDecimals(std::move(element));
+    return value;
+}
+
+TEST_F(DocumentReading, WholeNumbersWrittenAsDecimalsReadLikeIntegers) {
+    const GameTables expected = BuildTables({});
+    std::map<std::string, std::string> decimals;
+    for (std::string_view key : TableDocumentKeys()) {
+        const std::string_view builtIn = BuiltInDocument(key);
+        if (builtIn.empty()) continue;
+        decimals[std::string(key)] = WholeNumbersAsDecimals(*json_read::Parse(builtIn)).dump();
+    }
+    ASSERT_NE(decimals["StageData"].find("5.0,8.0"), std::string::npos);
+    const GameTables tables = BuildTables(decimals);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+
+    struct Case {
+        const char* field;
+        int (*read)(const GameTables&);
+    };
+    const Case cases[] = {
+        {"StageData[1].WaveData[2]", [](const GameTables& t) { return t.StageDatas[1].WaveData[2]; }},
+        {"BoosterConfig.AngryMaxTime", [](const GameTables& t) { return t.BoosterConfig.AngryMaxTime; }},
+        {"UnlockBoostConfig.FastGenUnlockStage",
+         [](const GameTables& t) { return t.UnlockBoostConfig.FastGenUnlockStage; }},
+        {"AdsConfig.MaxAdsShow", [](const GameTables& t) { return t.AdsConfig.MaxAdsShow; }},
+        {"MapData[1].Key", [](const GameTables& t) { return t.MapData[1].Key; }},
+        {"DailyMissionData[10].Quantity", [](const GameTables& t) { return t.DailyMissionData[10].Quantity; }},
+        {"DailyMissionData[10].Request",
+         [](const GameTables& t) { return static_cast<int>(t.DailyMissionData[10].Request); }},
+        {"StageShowStarterBoost", [](const GameTables& t) { return t.StageShowStarterBoost; }},
+        {"LogEvent", [](const GameTables& t) { return static_cast<int>(t.LogEvent); }},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.read(tables), c.read(expected)) << c.field;
+}
+
+TEST_F(DocumentReading, IntegerFieldsTakeWholeDecimalsWithinRangeOnly) {
+    struct Case {
+        const char* text;
+        int maxAdsShow;
+    };
+    const Case cases[] = {{"0.0", 0},          {"-0.0", 0},         {"25.0", 25},
+                          {"2.5e1", 25},       {"25.5", 20},        {"1e300", 20},
+                          {"2147483647.0", 2147483647},             {"2147483648.0", 20},
+                          {"-2147483648.0", -2147483647 - 1},       {"-2147483649.0", 20}};
+    for (const Case& c : cases) {
+        const GameTables tables =
+            BuildTables({{"AdsConfig", std::string(R"({"MaxAdsShow": )") + c.text + "}"}});
+        EXPECT_EQ(tables.AdsConfig.MaxAdsShow, c.maxAdsShow) << c.text;
+    }
+}
+
 TEST_F(DocumentReading, FloatArraysAreSinglePrecisionAndDoubleArraysAreNot) {
     const GameTables tables = BuildTables({});
     EXPECT_EQ(tables.PlantDatabase.Damages[8], 2.1f);
@@ -130,6 +186,54 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenDocument{"StageShowStarterBoost", "99999999999"},
         BrokenDocument{"StageShowStarterBoost", "4.5"}, BrokenDocument{"LogEvent", "2"},
         BrokenDocument{"TestDevice", R"(["ok", 5])"}));
+
+// One value to put into a built-in document: where (a member, then array indexes) and what.
+struct Change {
+    std::vector<json_read::Json> path;
+    json_read::Json value;
+};
+
+std::string BuiltInWith(std::string_view key, const std::vector<Change>& changes) {
+    json_read::Json document = *json_read::Parse(BuiltInDocument(key));
+    for (const Change& change : changes) {
+        json_read::Json* at = &document;
+        for (const json_read::Json& step : change.path)
+            at = step.is_string() ? &(*at)[step.get<std::string>()] : &(*at)[step.get<std::size_t>()];
+        *at = change.value;
+    }
+    return document.dump();
+}
+
+TEST_F(DocumentReading, ValuesThePlayDividesByOrWaitsOnMustBeAboveZero) {
+    struct Case {
+        std::string key;
+        std::vector<Change> changes;
+        std::string logged;
+    };
+    const std::vector<Case> cases = {
+        {"EnemyDatabase", {{{"Speed", 3}, 0}}, "Speed[3] = 0"},
+        {"EnemyDatabase", {{{"Speed", 0}, -1.5}}, "Speed[0] = -1.5"},
+        {"EnemyDatabase", {{{"TimeSpawn", 159}, 0}}, "TimeSpawn[159] = 0"},
+        {"EnemyDatabase", {{{"EnemyHP", 0}, 0}}, "EnemyHP[0] = 0"},
+        {"EnemyDatabase", {{{"MiniBossHP", 5}, -2}}, "MiniBossHP[5] = -2"},
+        {"EnemyDatabase", {{{"BossHP", 1}, 1e300}, {{"BossHP", 2}, 1e300}}, "BossHP[2] = 1e+300 (gives inf"},
+        {"PlantDatabase", {{{"Firerates", 0}, 0}}, "Firerates[0] = 0"},
+        {"PlantDatabase", {{{"Firerates", 169}, -0.5}}, "Firerates[169] = -0.5"},
+        {"StageData", {{{7, "WaveData", 1}, 0}}, "stage 7 WaveData[1] = 0"},
+    };
+    const GameTables expected = BuildTables({});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        log.Clear();
+        const GameTables tables = BuildTables({{c.key, BuiltInWith(c.key, c.changes)}});
+        EXPECT_TRUE(log.Contains("Parse remote config failed: " + c.key + " (" + c.logged))
+            << (log.Lines().empty() ? "" : log.Lines().front());
+        EXPECT_EQ(tables.EnemyDatas[3].Speed, expected.EnemyDatas[3].Speed);
+        EXPECT_EQ(tables.EnemyBDatas[2].HP, expected.EnemyBDatas[2].HP);
+        EXPECT_EQ(tables.PlantDatas[0].Firerate, expected.PlantDatas[0].Firerate);
+        EXPECT_EQ(tables.StageDatas[7].WaveData, expected.StageDatas[7].WaveData);
+    }
+}
 
 TEST_F(DocumentReading, UnusableValuesInsideAGoodDocumentKeepTheirDefaults) {
     const GameTables tables = BuildTables(

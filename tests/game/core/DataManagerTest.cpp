@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "game/core/DataManager.h"
 #include "game/core/SaveFile.h"
+#include "platform/EventSink.h"
 #include "tests/game/core/GameStartFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -142,6 +143,31 @@ TEST_F(DataManagerTest, CurrentStageIsClampedToTheLastStageAndSaved) {
         ASSERT_TRUE(fs::exists(DataFile()));
         EXPECT_EQ(SaveFile(folder_.Path(), dm.KEY).Load().record.CurrentStage, expected);
     }
+}
+
+// The user-property lines in the analytics stand-in's file, as name=value.
+std::vector<std::string> UserPropertyLines(const fs::path& folder) {
+    std::vector<std::string> found;
+    std::ifstream file(folder / plat::kAnalyticsFileName);
+    for (std::string line; std::getline(file, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (event.contains("user_property"))
+            found.push_back(event["user_property"].get<std::string>() + "=" +
+                            event["value"].get<std::string>());
+    }
+    return found;
+}
+
+TEST_F(DataManagerTest, FirstRunSetsTheStartingUserPropertiesAndALaterStartDoesNot) {
+    DataManager& first = StartGame();
+    first.Save(false);
+    EXPECT_EQ(UserPropertyLines(folder_.Path()),
+              (std::vector<std::string>{"stage_user=sg1_0", "paid_user=fish"}));
+    EXPECT_EQ(run_->settings.GetInt("paid_user", -1), 0);
+
+    run_.reset();
+    StartGame();
+    EXPECT_EQ(UserPropertyLines(folder_.Path()).size(), 2u) << "only a first run sets them";
 }
 
 // A pause before the record is loaded must not put defaults over a good file.

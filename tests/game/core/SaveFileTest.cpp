@@ -184,6 +184,46 @@ TEST_F(SaveFileTest, StartWithoutUsableRecordNeverPushesAGoodBackupOut) {
     EXPECT_EQ(file.Load().record, Record(3));
 }
 
+TEST_F(SaveFileTest, UnreadableFilesAreMovedAsideAndNeverOverwritten) {
+    SaveFile file(folder_.Path(), kDefaultSaveKey);
+    const std::string damaged = "damaged", damagedBackup = "damaged too";
+    Write(file.DataPath(), damaged);
+    Write(file.BackupPath(), damagedBackup);
+    plat::LocalDateTime now;
+    now.year = 2026, now.month = 12, now.day = 20, now.hour = 9, now.minute = 5, now.second = 7;
+
+    const SaveLoadResult loaded = file.Load(now);
+    ASSERT_EQ(loaded.source, SaveSource::NoRecord);
+    const fs::path keptData = folder_ / "data.dat.damaged-20261220-090507";
+    const fs::path keptBackup = folder_ / "data.dat.bak.damaged-20261220-090507";
+    EXPECT_EQ(loaded.keptDamaged, (std::vector<fs::path>{keptData, keptBackup}));
+    ASSERT_TRUE(file.Save(Record(1)));
+    ASSERT_TRUE(file.Save(Record(2)));
+    EXPECT_EQ(Read(keptData), damaged);
+    EXPECT_EQ(Read(keptBackup), damagedBackup);
+
+    // A later damaged file at the same second gets a name of its own.
+    Write(file.DataPath(), "damaged again");
+    Write(file.BackupPath(), "and again");
+    EXPECT_EQ(file.Load(now).keptDamaged.front(), folder_ / "data.dat.damaged-20261220-090507-2");
+    EXPECT_EQ(Read(keptData), damaged);
+}
+
+TEST_F(SaveFileTest, AnUnreadableFileThatCannotMoveBlocksEverySave) {
+    SaveFile file(folder_.Path(), kDefaultSaveKey);
+    Write(file.DataPath(), "damaged");
+    const std::string base = (folder_ / "data.dat.damaged-20000101-000000").string();
+    Write(base, "taken");
+    for (int n = 2; n <= 100; ++n) Write(base + "-" + std::to_string(n), "taken");
+
+    const SaveLoadResult loaded = file.Load();
+    EXPECT_TRUE(loaded.keptDamaged.empty());
+    std::string error;
+    EXPECT_FALSE(file.Save(Record(1), &error));
+    EXPECT_NE(error.find("kept in place"), std::string::npos) << error;
+    EXPECT_EQ(Read(file.DataPath()), "damaged");
+}
+
 TEST_F(SaveFileTest, WriteFailureIsReportedAndLeavesNoFile) {
     SaveFile file(folder_ / "missing-folder", kDefaultSaveKey);
     std::string error;

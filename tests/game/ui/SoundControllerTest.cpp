@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -19,7 +22,7 @@ using ui_test::UiTest;
 const std::vector<std::string> kEffectNames = {
     "button",        "coin", "gem",        "win_stage",    "win_wave",   "unlock_plant",
     "merge_success", "hit",  "skill_crit", "skill_freeze", "skill_slow", "flower_pot_land",
-    "Arlam",         "zb1",  "zb2",        "pig"};
+    "Arlam",         "zb1",  "zb2",        "pig",          "dog"};
 const std::vector<std::string> kMusicNames = {"BGM1", "bgBoss"};
 
 class SoundControllerTest : public UiTest {
@@ -108,6 +111,48 @@ TEST_F(SoundControllerTest, WarningRepeatsEveryElevenSecondsOfGameTimeUntilStopp
     Seconds(30);
     EXPECT_EQ(audio.EffectCount(), 4);
     EXPECT_EQ(audio.LastEffect(0)->clip, "Arlam");
+}
+
+// Every clip name written into a PlaySound or PlayBGM call of the game's sources. The death
+// sounds are chosen in code and are checked by the battle tests through real zombies.
+std::set<std::string> ClipNamesInTheGameSources() {
+    const std::filesystem::path game =
+        std::filesystem::path(SPROUTWAR_ASSETS_DIR).parent_path() / "game";
+    const std::regex call(R"re(Play(Sound|BGM)\(\s*"([^"]+)")re");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(game)) {
+        if (entry.path().extension() != ".cpp") continue;
+        std::ifstream file(entry.path());
+        std::stringstream text;
+        text << file.rdbuf();
+        const std::string source = text.str();
+        for (std::sregex_iterator it(source.begin(), source.end(), call), end; it != end; ++it)
+            names.insert((*it)[2]);
+    }
+    return names;
+}
+
+TEST_F(SoundControllerTest, EveryClipNameTheGameUsesPlays) {
+    const std::set<std::string> used = ClipNamesInTheGameSources();
+    ASSERT_GE(used.size(), 12u) << "the scan found the game's calls";
+    std::set<std::string> names = used;
+    names.insert(kEffectNames.begin(), kEffectNames.end());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        if (Sound().AudioClips.IsMusic(name)) {
+            Sound().PlayBGM(name, true);
+            EXPECT_EQ(audio.CurrentMusic().clip, name);
+            continue;
+        }
+        Sound().StopSound();
+        const int played = audio.EffectCount();
+        Sound().PlaySound(name);
+        ASSERT_EQ(audio.EffectCount(), played + 1) << "no clip of that name";
+        EXPECT_EQ(audio.LastEffect(0)->clip, name);
+        EXPECT_TRUE(std::find(kEffectNames.begin(), kEffectNames.end(), name) != kEffectNames.end() ||
+                    std::find(kMusicNames.begin(), kMusicNames.end(), name) != kMusicNames.end())
+            << "listed with the shipped sounds below";
+    }
 }
 
 std::string ShippedSounds() {
