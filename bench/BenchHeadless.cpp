@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -40,9 +41,20 @@ CommandLine HeadlessCommandLine(const test_support::TempFolder& folder,
     return commandLine;
 }
 
-// Wall seconds of one whole headless run of `wait seconds` on a new data folder: start-up,
-// the frames, and the save at the end.
-double TimedRun(Record record, double seconds) {
+struct RunTimes {
+    double wall = 0.0;
+    double cpu = 0.0;  // the process's processor time, less disturbed by a busy machine
+};
+
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// One whole headless run of `wait seconds` on a new data folder: start-up, the frames, and
+// the save at the end.
+RunTimes TimedRun(Record record, double seconds) {
     test_support::TempFolder folder;
     PrepareFolder(folder, record);
     const std::filesystem::path script = folder / "script.txt";
@@ -54,24 +66,28 @@ double TimedRun(Record record, double seconds) {
     dup2(devNull, 2);
     close(devNull);
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuSeconds();
     {
         Application application(HeadlessCommandLine(folder, script));
         application.Run();
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    const double cpu = ProcessCpuSeconds() - cpuStart;
     std::fflush(stderr);
     dup2(stderrWas, 2);
     close(stderrWas);
-    return wall.count();
+    return {wall.count(), cpu};
 }
 
 // Ten minutes of game time through the program's own headless wiring, as a multiple of real
 // time. A run of no time at all is subtracted, so start-up and the final save do not count.
 void BM_HeadlessTenMinutes(benchmark::State& state, Record record) {
     for (auto _ : state) {
-        const double frames = TimedRun(record, kTenMinutes) - TimedRun(record, 0.0);
-        state.SetIterationTime(frames);
-        state.counters["times_real_time"] = kTenMinutes / frames;
+        const RunTimes full = TimedRun(record, kTenMinutes);
+        const RunTimes empty = TimedRun(record, 0.0);
+        state.SetIterationTime(full.wall - empty.wall);
+        state.counters["times_real_time"] = kTenMinutes / (full.wall - empty.wall);
+        state.counters["times_real_time_cpu"] = kTenMinutes / (full.cpu - empty.cpu);
     }
 }
 BENCHMARK_CAPTURE(BM_HeadlessTenMinutes, fresh_record, Record::Fresh)

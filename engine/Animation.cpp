@@ -113,10 +113,22 @@ void SkeletonAnimation::ClearTracks() {
 
 void SkeletonAnimation::Update() { Advance(static_cast<float>(Engine::Current().Time().deltaTime) * timeScale); }
 
+bool SkeletonAnimation::StepIsQuiet(float before) const {
+    // Most steps stay inside the clip and pass no event; they need none of the work below.
+    if (time_ + 1e-6f >= clip_.duration) return false;
+    const bool fromStart = before <= 0.0f;
+    for (const auto& event : clip_.events) {
+        const bool passed = event.time > before || (fromStart && event.time <= 0.0f);
+        if (passed && event.time <= time_ + 1e-6f) return false;
+    }
+    return true;
+}
+
 void SkeletonAnimation::Advance(float seconds) {
     if (!playing_ || seconds <= 0.0f) return;
     float before = time_;
     time_ += seconds;
+    if (StepIsQuiet(before)) return;
     // Events of this step, then the completion; a looping clip may wrap more than once.
     while (playing_) {
         std::string clipName = clip_.name;

@@ -77,6 +77,8 @@ private:
     };
     AnimationClip Resolve(const std::string& clip, bool loop) const;
     void Begin(const AnimationClip& clip);
+    // Whether the step just taken from `before` stays inside the clip and passes no event.
+    bool StepIsQuiet(float before) const;
 
     std::string skeleton_;
     std::string recipe_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Keys.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
 
@@ -25,7 +26,8 @@ struct PointerEvent {
 // A component attached to a node, with the lifecycle hooks the engine calls: Awake when the
 // node first becomes active, OnEnable/OnDisable when its active state changes, Start before
 // its first Update, Update every frame, OnDestroy when the node is destroyed, the pointer
-// hooks when it is the topmost target under the pointer, and the application hooks.
+// hooks when it is the topmost target under the pointer, the key hook, and the application
+// hooks.
 // Routines started on a behaviour end when it is disabled or destroyed.
 class Behaviour {
 public:
@@ -64,6 +66,10 @@ public:
     virtual void OnEndDrag(const PointerEvent&) {}
     virtual void OnPointerEnter(const PointerEvent&) {}
     virtual void OnPointerExit(const PointerEvent&) {}
+
+    // Key hooks; a live behaviour receives every key press when AcceptsKeys() says so.
+    virtual bool AcceptsKeys() const { return false; }
+    virtual void OnKeyDown(Key) {}
 
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}

@@ -109,21 +109,29 @@ void BehaviourRegistry::Sort(int hookIndex) {
     list.unsorted = false;
 }
 
-bool BehaviourRegistry::AnyMovedStillListed() const {
-    return std::any_of(moved_.begin(), moved_.end(),
-                       [](const Behaviour* behaviour) { return Listed(*behaviour); });
+bool BehaviourRegistry::MovedOutOfOrder(int hookIndex) const {
+    // A move changes the order of the moved subtree against the rest and of nothing else, so
+    // the list is still in order when each moved entry is in order with its neighbours.
+    const std::vector<Behaviour*>& items = lists_[hookIndex].items;
+    for (const Behaviour* behaviour : moved_) {
+        const int32_t slot = behaviour->hookSlots_[hookIndex];
+        if (slot < 0) continue;
+        const auto at = static_cast<size_t>(slot);
+        if (at > 0 && !InTreeOrder(items[at - 1], behaviour)) return true;
+        if (at + 1 < items.size() && !InTreeOrder(behaviour, items[at + 1])) return true;
+    }
+    return false;
 }
 
 void BehaviourRegistry::BeginFrame() {
-    for (int hook = 0; hook < kHookCount; ++hook) Compact(hook);
-    const bool moved = AnyMovedStillListed();
-    for (Behaviour* behaviour : moved_) behaviour->movedWhileListed_ = false;
-    moved_.clear();
     for (int hook = 0; hook < kHookCount; ++hook) {
+        Compact(hook);
         HookList& list = lists_[hook];
-        if (moved || list.unsorted) Sort(hook);
+        if (list.unsorted || MovedOutOfOrder(hook)) Sort(hook);
         list.frameCount = list.items.size();
     }
+    for (Behaviour* behaviour : moved_) behaviour->movedWhileListed_ = false;
+    moved_.clear();
 }
 
 const std::vector<Behaviour*>& BehaviourRegistry::BeginStarts() {

@@ -60,7 +60,7 @@ class BehaviourRegistry {
     void Append(int hookIndex, Behaviour& behaviour);
     void Compact(int hookIndex);
     void Sort(int hookIndex);
-    bool AnyMovedStillListed() const;
+    bool MovedOutOfOrder(int hookIndex) const;
 
     HookList lists_[kHookCount];
     std::vector<Behaviour*> starts_;

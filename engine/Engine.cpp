@@ -67,6 +67,7 @@ void Engine::Step(double unscaledDelta) {
 
     scenes_.Tick();
     input_.Dispatch(*this);
+    keys_.Dispatch(*this);
 
     // The frame's lists are settled here: behaviours going live during the frame start and
     // update from the next one; those going dormant are skipped.

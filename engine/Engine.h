@@ -3,6 +3,7 @@
 #include "engine/Animation.h"
 #include "engine/BehaviourRegistry.h"
 #include "engine/Input.h"
+#include "engine/Keys.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -14,7 +15,7 @@ namespace eng {
 
 // The frame loop: owns the clocks, the routine scheduler, the tweens, the scenes, the pointer
 // input and the animation clip library, and steps them in a fixed order each frame:
-// input, first-frame Start, Update, routines, tweens, LateUpdate, removal of destroyed nodes.
+// pointer and key input, first-frame Start, Update, routines, tweens, LateUpdate, removal of destroyed nodes.
 // One engine is current at a time; behaviours reach it through Engine::Current().
 class Engine {
 public:
@@ -34,6 +35,7 @@ public:
     TweenManager& Tweens() { return tweens_; }
     SceneManager& Scenes() { return scenes_; }
     PointerInput& Input() { return input_; }
+    KeyInput& Keys() { return keys_; }
     ClipLibrary& Clips() { return clips_; }
     BehaviourRegistry& Registry() { return registry_; }
 
@@ -75,6 +77,7 @@ private:
     TweenManager tweens_;
     ClipLibrary clips_;
     PointerInput input_;
+    KeyInput keys_;
     BehaviourRegistry registry_;
     SceneManager scenes_;  // last: nodes go before the services they use
     Engine* previous_ = nullptr;

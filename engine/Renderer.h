@@ -10,11 +10,4 @@ class Engine;
 // order, with its inherited opacity and clip.
 void BuildDrawList(Engine& engine, DrawList& list);
 
-// What a backend does with a frame.
-class IRenderTarget {
-public:
-    virtual ~IRenderTarget() = default;
-    virtual void Present(const DrawList& list) = 0;
-};
-
 }  // namespace eng

@@ -55,6 +55,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     entry.routine = std::move(routine);
     entry.stopped = false;
     entry.running = false;
+    entry.ended = false;
     if (owner) {
         entry.owner = owner;
         entry.nextOfOwner = owner->firstRoutine_;
@@ -111,12 +112,12 @@ void RoutineScheduler::StopAll(Behaviour* owner) {
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
     const Entry* entry = Find(handle);
-    return entry && !entry->stopped && !entry->routine.Done();
+    return entry && !entry->stopped && !entry->ended;
 }
 
 size_t RoutineScheduler::RunningCount() const {
     return std::count_if(order_.begin(), order_.end(), [this](uint32_t slot) {
-        return !slots_[slot].stopped && !slots_[slot].routine.Done();
+        return !slots_[slot].stopped && !slots_[slot].ended;
     });
 }
 
@@ -166,7 +167,7 @@ void RoutineScheduler::Advance(Entry& entry) {
             leaf = promise.child;  // a child routine starts at once
             continue;
         }
-        if (leaf == top && leaf.done()) sweepDue_ = true;
+        if (leaf == top && leaf.done()) entry.ended = sweepDue_ = true;
         if (!leaf.done() || leaf == top) break;  // waiting, or the whole routine is over
         // A child ended: its parent goes on in the same frame.
         Routine::Handle parent = top;
@@ -182,7 +183,7 @@ void RoutineScheduler::Tick(uint64_t frame, double gameTime, double realTime) {
     const size_t count = order_.size();  // routines started during the tick wait a frame
     for (size_t i = 0; i < count; ++i) {
         Entry& entry = slots_[order_[i]];
-        if (entry.stopped || entry.running || entry.routine.Done()) continue;
+        if (entry.stopped || entry.running || entry.ended) continue;
         Routine::Handle leaf = Innermost(entry.routine.Get());
         if (IsDue(leaf.promise().wait, frame, gameTime, realTime)) Advance(entry);
     }
@@ -198,7 +199,7 @@ void RoutineScheduler::Sweep() {
     size_t kept = 0;
     for (uint32_t slot : order_) {
         Entry& entry = slots_[slot];
-        if (entry.running || !(entry.stopped || entry.routine.Done())) {
+        if (entry.running || !(entry.stopped || entry.ended)) {
             order_[kept++] = slot;
             continue;
         }

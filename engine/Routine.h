@@ -142,6 +142,7 @@ private:
         Routine routine;
         bool stopped = false;
         bool running = false;
+        bool ended = false;  // ran to its end: known without looking into its frame
     };
 
     const Entry* Find(RoutineHandle handle) const;

@@ -1,10 +1,7 @@
 #include "apps/sproutwar/Application.h"
 
+#include "apps/sproutwar/AppIcon.h"
 #include "backends/headless/NullAudio.h"
-#include "backends/headless/Screenshot.h"
-#include "backends/sdl2/SdlAudio.h"
-#include "backends/sdl2/SdlMessageBox.h"
-#include "backends/sdl2/SdlWindow.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
@@ -15,6 +12,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
 #include "platform/LocalDateTime.h"
+#include "platform/ProgramFolder.h"
 #include "platform/SystemClock.h"
 
 #include <sys/stat.h>
@@ -23,11 +21,21 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kMaxCatchUpSeconds = 0.25;
 constexpr double kQuitGraceSeconds = 2.0;
+
+// An installed game keeps its data files where the install put them relative to its program
+// (so a moved prefix still works); from the build tree it reads the source folder's.
+std::filesystem::path DefaultAssetsFolder() {
+    std::filesystem::path installed = plat::ProgramFolder() / SPROUTWAR_ASSETS_FROM_PROGRAM;
+    std::error_code failed;
+    if (std::filesystem::is_directory(installed, failed)) return installed.lexically_normal();
+    return SPROUTWAR_ASSETS_DIR;
+}
 }  // namespace
 
 Application::Application(const CommandLine& commandLine) : commandLine_(commandLine) {}
@@ -44,8 +52,7 @@ int Application::Run() {
     }
     if (!Init(&error)) {
         std::cerr << "sproutwar: " << error << "\n";
-        if (alreadyRunning_ && !commandLine_.headless)
-            sdlb::ShowErrorMessageBox(sdlb::SdlWindow::kTitle, kAlreadyRunningMessage);
+        if (alreadyRunning_ && !commandLine_.headless) ShowAlreadyRunning();
         return 2;
     }
     return commandLine_.headless ? RunHeadless(*script) : RunWindowed();
@@ -105,8 +112,10 @@ bool Application::Init(std::string* error) {
         clock_ = std::move(manual);
         audio_ = std::make_unique<headless::NullAudio>();
     } else {
+        desk::IBackend* desktop = desk::LoadBackend(error);
+        if (!desktop) return false;
         clock_ = std::make_unique<plat::SystemClock>();
-        audio_ = std::make_unique<sdlb::SdlAudio>(sounds_);
+        audio_ = desktop->OpenAudio(sounds_);
     }
     random_.seed(commandLine_.seed.value_or(std::random_device{}()));
     http_ = std::make_unique<plat::HttpClient>(reachability_);
@@ -137,7 +146,7 @@ bool Application::Init(std::string* error) {
 }
 
 bool Application::LoadAssets(std::string* error) {
-    assetsFolder_ = commandLine_.assetsDir.value_or(SPROUTWAR_ASSETS_DIR);
+    assetsFolder_ = commandLine_.assetsDir.value_or(DefaultAssetsFolder());
     auto animations = plat::ReadFileBytes(assetsFolder_ / "animations.json");
     if (!animations) {
         *error = "cannot read the game data in " + assetsFolder_.string() + " (try --assets-dir)";
@@ -150,10 +159,17 @@ bool Application::LoadAssets(std::string* error) {
     return true;
 }
 
+// The message has gone to standard error already; without the back end there is no box.
+void Application::ShowAlreadyRunning() {
+    std::string error;
+    if (desk::IBackend* desktop = desk::LoadBackend(&error))
+        desktop->ShowErrorMessageBox(kAlreadyRunningMessage);
+}
+
 // Labels fit their boxes by the fonts that draw them, in the window and headless alike.
 void Application::InstallTextMetrics() {
     std::string error;
-    textMetrics_ = sdlb::TtfTextMetrics::Create(&error);
+    textMetrics_ = desk::LoadTextMetrics(&error);
     if (!textMetrics_) {
         eng::LogWarning("Labels fit by estimated text sizes: " + error);
         return;
@@ -170,17 +186,25 @@ int Application::RunHeadless(std::istream& script) {
 
 int Application::RunWindowed() {
     std::string error;
-    std::unique_ptr<sdlb::SdlWindow> window = sdlb::SdlWindow::Create(&error);
+    std::unique_ptr<desk::IWindow> window = desk::LoadBackend(&error)->OpenWindow(&error);
     if (!window) {
         std::cerr << "sproutwar: " << error << "\n";
         return 2;
     }
+    {
+        eng::DrawList icon;
+        DrawAppIcon(icon);
+        window->SetIcon(icon, kAppIconArea);
+    }
     eng::DrawList frame;
     auto last = std::chrono::steady_clock::now();
+    auto nextPresent = last;
+    const auto framePeriod = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(kFrameSeconds));
     double pending = 0.0;
     for (;;) {
-        sdlb::AppEvents events;
-        window->PollEvents(engine_->Input(), events);
+        desk::AppEvents events;
+        window->PollEvents(engine_->Input(), engine_->Keys(), events);
         if (events.paused) Pause(true);
         if (events.resumed) Pause(false);
         if (events.quit) break;
@@ -194,6 +218,12 @@ int Application::RunWindowed() {
         }
         eng::BuildDrawList(*engine_, frame);
         window->Present(frame);
+        // With vsync the present has waited for the display already; where vsync is not
+        // honoured (no GPU, some compositors) this holds the loop at 60 frames a second.
+        nextPresent += framePeriod;
+        now = std::chrono::steady_clock::now();
+        if (nextPresent > now) std::this_thread::sleep_until(nextPresent);
+        else if (now - nextPresent > framePeriod) nextPresent = now;
     }
     Quit();
     return 0;
@@ -222,6 +252,8 @@ void Application::Pointer(int phase, eng::Vec2 world) {
     else if (phase == 1) engine_->Input().PushMove(canvas);
     else engine_->Input().PushUp(canvas);
 }
+
+void Application::KeyDown(eng::Key key) { engine_->Keys().PushDown(key); }
 
 void Application::Pause(bool paused) { engine_->NotifyPause(paused); }
 
@@ -254,9 +286,13 @@ void Application::PumpRequests() { http_->Pump(); }
 nlohmann::ordered_json Application::Dump() { return ProbeDump(*engine_); }
 
 bool Application::Screenshot(const std::filesystem::path& file, std::string* error) {
+    desk::IBackend* desktop = desk::LoadBackend(error);
+    if (!desktop) return false;
     eng::DrawList frame;
     eng::BuildDrawList(*engine_, frame);
-    return headless::WriteScreenshot(frame, file, error);
+    return desktop->WriteImage(frame, {0.0f, 0.0f, eng::kCanvasWidth, eng::kCanvasHeight},
+                               static_cast<int>(eng::kCanvasWidth),
+                               static_cast<int>(eng::kCanvasHeight), file, error);
 }
 
 std::optional<eng::Vec2> Application::Target(const std::string& target) {

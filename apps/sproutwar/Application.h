@@ -2,7 +2,7 @@
 
 #include "apps/sproutwar/CommandLine.h"
 #include "apps/sproutwar/ScenarioRunner.h"
-#include "backends/sdl2/TtfTextMetrics.h"
+#include "backends/desktop/DesktopBackend.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "platform/DataFolderLock.h"
@@ -32,6 +32,7 @@ public:
     // ScenarioHost
     void RunFrame() override;
     void Pointer(int phase, eng::Vec2 world) override;
+    void KeyDown(eng::Key key) override;
     void Pause(bool paused) override;
     void Quit() override;
     void MoveClock(double seconds) override;
@@ -55,6 +56,7 @@ private:
     void Shutdown();
     void ReportStartupResume();
     void InstallTextMetrics();
+    void ShowAlreadyRunning();
 
     CommandLine commandLine_;
     std::filesystem::path dataFolder_;
@@ -73,7 +75,7 @@ private:
     eng::SoundBank sounds_;
     std::unique_ptr<eng::IAudioDevice> audio_;
     std::mt19937 random_;
-    std::unique_ptr<sdlb::TtfTextMetrics> textMetrics_;
+    std::unique_ptr<eng::TextMetrics> textMetrics_;
     std::unique_ptr<eng::Engine> engine_;
     bool quitNotified_ = false;
     bool startupResumeReported_ = false;

@@ -112,6 +112,8 @@ bool ScenarioRunner::RunLine(const std::string& line, std::string* error) {
             return Fail(error, "drag duration is not a number of seconds from 0 to " +
                                    std::to_string(kMaxSeconds) + ": " + w[3]);
         return Drag(w[1], w[2], seconds, error);
+    } else if (command == "key" && argCount(1, 1)) {
+        return PressKey(w[1], error);
     } else if (command == "pause" && argCount(0, 0)) {
         host_.Pause(true);
     } else if (command == "resume" && argCount(0, 0)) {
@@ -161,6 +163,14 @@ bool ScenarioRunner::Tap(const std::string& target, std::string* error) {
     host_.Pointer(0, *at);
     host_.RunFrame();
     host_.Pointer(2, *at);
+    host_.RunFrame();
+    return true;
+}
+
+bool ScenarioRunner::PressKey(const std::string& name, std::string* error) {
+    std::optional<eng::Key> key = eng::KeyFromName(name);
+    if (!key) return Fail(error, "unknown key: " + name);
+    host_.KeyDown(*key);
     host_.RunFrame();
     return true;
 }

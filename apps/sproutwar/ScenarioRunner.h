@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Keys.h"
 #include "engine/Math.h"
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@ public:
     // Runs one 1/60 s frame: the wall clock moves with it.
     virtual void RunFrame() = 0;
     virtual void Pointer(int phase, eng::Vec2 world) = 0;  // 0 down, 1 move, 2 up
+    virtual void KeyDown(eng::Key key) = 0;
     virtual void Pause(bool paused) = 0;
     virtual void Quit() = 0;
     virtual void MoveClock(double seconds) = 0;
@@ -30,7 +32,7 @@ public:
 };
 
 // Runs a headless scenario script, one command a line ('#' starts a comment): wait, frames,
-// tap, drag, pause, resume, quit, clock, network, settle, dump, screenshot. A line that is not
+// tap, drag, key, pause, resume, quit, clock, network, settle, dump, screenshot. A line that is not
 // understood is reported on standard error with its number and skipped; the run then ends
 // with a failure status. A line longer than kMaxLineBytes or a read error ends the run at
 // once with a failure.
@@ -59,6 +61,7 @@ private:
     void Frames(long count);
     void WaitSeconds(double seconds);
     bool Tap(const std::string& target, std::string* error);
+    bool PressKey(const std::string& name, std::string* error);
     bool Drag(const std::string& from, const std::string& to, double seconds, std::string* error);
     bool Settle();
     std::optional<eng::Vec2> Resolve(const std::string& target, std::string* error);

@@ -5,13 +5,17 @@
 namespace sdlb {
 
 Letterbox Letterbox::Fit(float outputWidth, float outputHeight) {
+    return Region({0.0f, 0.0f, eng::kCanvasWidth, eng::kCanvasHeight}, outputWidth, outputHeight);
+}
+
+Letterbox Letterbox::Region(const eng::Rect& canvasArea, float outputWidth, float outputHeight) {
     Letterbox box;
     box.outputWidth_ = std::max(0.0f, outputWidth);
     box.outputHeight_ = std::max(0.0f, outputHeight);
-    box.scale_ =
-        std::min(box.outputWidth_ / eng::kCanvasWidth, box.outputHeight_ / eng::kCanvasHeight);
-    box.offsetX_ = (box.outputWidth_ - eng::kCanvasWidth * box.scale_) * 0.5f;
-    box.offsetY_ = (box.outputHeight_ - eng::kCanvasHeight * box.scale_) * 0.5f;
+    if (canvasArea.w <= 0.0f || canvasArea.h <= 0.0f) return box;
+    box.scale_ = std::min(box.outputWidth_ / canvasArea.w, box.outputHeight_ / canvasArea.h);
+    box.offsetX_ = (box.outputWidth_ - canvasArea.w * box.scale_) * 0.5f - canvasArea.x * box.scale_;
+    box.offsetY_ = (box.outputHeight_ - canvasArea.h * box.scale_) * 0.5f - canvasArea.y * box.scale_;
     return box;
 }
 

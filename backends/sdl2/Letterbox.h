@@ -10,6 +10,8 @@ namespace sdlb {
 class Letterbox {
   public:
     static Letterbox Fit(float outputWidth, float outputHeight);
+    // The same for a part of the canvas (canvas pixels): that part fills the output.
+    static Letterbox Region(const eng::Rect& canvasArea, float outputWidth, float outputHeight);
 
     eng::Vec2 ToCanvas(eng::Vec2 output) const;
     eng::Vec2 ToOutput(eng::Vec2 canvas) const;

@@ -39,15 +39,40 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<TextCache> texts)
 
 void SdlCanvas::Draw(const eng::DrawList& list, const Letterbox& box) {
     ClearFrame(list, box);
-    for (const eng::DrawCommand& command : list.Commands()) {
-        if (!ApplyClip(command, box)) continue;
-        if (command.kind == eng::DrawCommand::Kind::Triangles)
-            DrawTriangles(command, box);
+    DrawFrom(list, {}, box);
+    EndFrame();
+}
+
+void SdlCanvas::DrawFrom(const eng::DrawList& list, FramePosition from, const Letterbox& box) {
+    const auto& commands = list.Commands();
+    for (size_t i = from.command; i < commands.size(); ++i) {
+        const eng::DrawCommand& command = commands[i];
+        size_t first = i == from.command ? from.indices : 0;
+        bool triangles = command.kind == eng::DrawCommand::Kind::Triangles;
+        if ((triangles && first >= command.indices.size()) || !ApplyClip(command, box)) continue;
+        if (triangles)
+            DrawTriangles(command, first, command.indices.size(), box);
         else
             DrawText(command, box);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    texts_->EndFrame();
+}
+
+void SdlCanvas::DrawRegion(const eng::DrawList& list, const StaticSplit& split, bool live,
+                           const Letterbox& box) {
+    const auto& commands = list.Commands();
+    for (size_t i = 0; i < split.live.size() && i < commands.size(); ++i) {
+        const eng::DrawCommand& command = commands[i];
+        const std::vector<bool>& flags = split.live[i];
+        bool triangles = command.kind == eng::DrawCommand::Kind::Triangles;
+        if (!triangles && (flags.empty() || flags[0] != live)) continue;
+        if (!ApplyClip(command, box)) continue;
+        if (triangles)
+            DrawTriangles(command, 0, flags.size() * 3, box, &flags, live);
+        else
+            DrawText(command, box);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlCanvas::ClearFrame(const eng::DrawList& list, const Letterbox& box) {
@@ -71,7 +96,8 @@ bool SdlCanvas::ApplyClip(const eng::DrawCommand& command, const Letterbox& box)
     return true;
 }
 
-void SdlCanvas::DrawTriangles(const eng::DrawCommand& command, const Letterbox& box) {
+void SdlCanvas::DrawTriangles(const eng::DrawCommand& command, size_t first, size_t last,
+                              const Letterbox& box, const std::vector<bool>* pick, bool picked) {
     vertices_.clear();
     indices_.clear();
     for (const eng::DrawVertex& vertex : command.vertices) {
@@ -79,7 +105,10 @@ void SdlCanvas::DrawTriangles(const eng::DrawCommand& command, const Letterbox& 
         const eng::Color& c = vertex.color;
         vertices_.push_back({{at.x, at.y}, {c.r, c.g, c.b, c.a}, {0.0f, 0.0f}});
     }
-    for (uint32_t index : command.indices) indices_.push_back(static_cast<int>(index));
+    for (size_t i = first; i < last; ++i)
+        if (!pick || (*pick)[i / 3] == picked)
+            indices_.push_back(static_cast<int>(command.indices[i]));
+    if (indices_.empty()) return;
     int drawn =
         SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));

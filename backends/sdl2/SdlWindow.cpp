@@ -1,8 +1,11 @@
 #include "backends/sdl2/SdlWindow.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "backends/sdl2/ImageWriter.h"
+#include "engine/Log.h"
 
 namespace sdlb {
 
@@ -23,6 +26,24 @@ SDL_Point InitialSize() {
             std::max(1, static_cast<int>(kDefaultHeight * scale))};
 }
 
+bool HasGpuDevice() {
+    std::error_code failed;
+    if (std::filesystem::exists("/dev/nvidiactl", failed)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", failed))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+}
+
+// Without a GPU, OpenGL is a software rasteriser of its own that maps some 60 MB and runs a
+// thread per core; SDL's software renderer with the static layer draws the same frames at
+// a fraction of that. Its window surface must then be a plain one too, or SDL would back it
+// with OpenGL after all. A renderer chosen with SDL_RENDER_DRIVER is left alone.
+void PreferSoftwareWithoutGpu() {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || HasGpuDevice()) return;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 std::string Failure(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
 }
@@ -33,6 +54,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(std::string* error) {
         if (error) *error = std::move(message);
         return nullptr;
     };
+    PreferSoftwareWithoutGpu();
     if (SDL_InitSubSystem(kSubsystems) != 0) return fail(Failure("Cannot start SDL video"));
     SDL_Point size = InitialSize();
     SDL_Window* window =
@@ -44,6 +66,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(std::string* error) {
         return fail(message);
     }
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    // After the renderer: a renderer that needs OpenGL makes the window again, without it.
+    SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
     std::string canvasError;
     std::unique_ptr<SdlCanvas> canvas =
         renderer ? SdlCanvas::Create(renderer, &canvasError) : nullptr;
@@ -58,10 +82,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(std::string* error) {
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, std::unique_ptr<SdlCanvas> canvas)
-    : window_(window), renderer_(renderer), canvas_(std::move(canvas)) {}
+    : window_(window),
+      renderer_(renderer),
+      canvas_(std::move(canvas)),
+      layer_(std::make_unique<StaticLayer>(*canvas_)) {}
 
 SdlWindow::~SdlWindow() {
-    canvas_.reset();  // its textures belong to the renderer
+    layer_.reset();  // its texture and the canvas's belong to the renderer
+    canvas_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(kSubsystems);
@@ -73,7 +101,7 @@ Letterbox SdlWindow::CurrentLetterbox() const {
     return Letterbox::Fit(static_cast<float>(width), static_cast<float>(height));
 }
 
-void SdlWindow::PollEvents(eng::PointerInput& input, AppEvents& events) {
+void SdlWindow::PollEvents(eng::PointerInput& input, eng::KeyInput& keys, AppEvents& events) {
     events = {};
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -93,6 +121,9 @@ void SdlWindow::PollEvents(eng::PointerInput& input, AppEvents& events) {
             case SDL_FINGERUP:
             case SDL_FINGERMOTION:
                 HandleFinger(event.tfinger, input);
+                break;
+            case SDL_KEYDOWN:
+                HandleKey(event.key, keys);
                 break;
             default:
                 break;
@@ -126,6 +157,31 @@ void SdlWindow::SetForeground(bool minimised, bool focused, AppEvents& events) {
     bool active = !minimised_ && focused_;
     if (wasActive && !active) events.paused = true;
     if (!wasActive && active) events.resumed = true;
+}
+
+// Keys are read by what they say on the key (the layout's key code), so M is the key marked
+// M whatever the keyboard; a held key repeats nothing.
+void SdlWindow::HandleKey(const SDL_KeyboardEvent& event, eng::KeyInput& keys) {
+    if (event.repeat) return;
+    switch (event.keysym.sym) {
+        case SDLK_ESCAPE:
+            keys.PushDown(eng::Key::Escape);
+            break;
+        case SDLK_m:
+            keys.PushDown(eng::Key::M);
+            break;
+        case SDLK_F11:
+            ToggleFullscreen();
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlWindow::ToggleFullscreen() {
+    bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        eng::LogWarning(Failure("Cannot switch the full screen"));
 }
 
 // Touch input arrives twice, as finger events and as mouse events SDL makes from them; the
@@ -188,33 +244,23 @@ void SdlWindow::HandlePointer(eng::Vec2 at, PointerAction action, eng::PointerIn
     }
 }
 
-void SdlWindow::Present(const eng::DrawList& list) {
-    lastFrame_ = list;
+void SdlWindow::Present(eng::DrawList& frame) {
     Letterbox box = CurrentLetterbox();
-    if (box.Scale() <= 0.0f) return;
-    canvas_->Draw(list, box);
-    SDL_RenderPresent(renderer_);
+    if (box.Scale() > 0.0f) {
+        layer_->Draw(frame, previous_, box);
+        SDL_RenderPresent(renderer_);
+    }
+    std::swap(previous_, frame);
 }
 
-bool SdlWindow::SaveScreenshot(const std::filesystem::path& path, std::string* error) {
-    auto fail = [error](std::string message) {
-        if (error) *error = std::move(message);
-        return false;
-    };
-    Letterbox box = CurrentLetterbox();
-    int width = static_cast<int>(box.OutputWidth()), height = static_cast<int>(box.OutputHeight());
-    if (width <= 0 || height <= 0) return fail("The window has no area to capture");
-    // Drawn again into the back buffer and read before anything presents it.
-    canvas_->Draw(lastFrame_, box);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return fail(Failure("Cannot make the screenshot surface"));
-    bool saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
-                                      surface->pitch) == 0 &&
-                 IMG_SavePNG(surface, path.string().c_str()) == 0;
-    if (!saved) fail("Cannot write the screenshot " + path.string() + ": " + SDL_GetError());
-    SDL_FreeSurface(surface);
-    return saved;
+void SdlWindow::SetIcon(const eng::DrawList& picture, const eng::Rect& canvasArea) {
+    std::string error;
+    Surface icon = RenderImage(picture, canvasArea, kIconPixels, kIconPixels, &error);
+    if (!icon) {
+        eng::LogWarning("No window icon: " + error);
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon.get());
 }
 
 }  // namespace sdlb

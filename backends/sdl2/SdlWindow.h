@@ -6,28 +6,29 @@
 #include <memory>
 #include <string>
 
+#include "backends/desktop/DesktopBackend.h"
 #include "backends/sdl2/Letterbox.h"
 #include "backends/sdl2/SdlCanvas.h"
+#include "backends/sdl2/StaticLayer.h"
 #include "engine/DrawList.h"
 #include "engine/Input.h"
-#include "engine/Renderer.h"
 
 namespace sdlb {
 
-// What happened to the application during one PollEvents. Both `paused` and `resumed` are
-// set when it went away and came back within the same poll; handle the pause first.
-struct AppEvents {
-    bool quit = false;
-    bool paused = false;
-    bool resumed = false;
-};
+using desk::AppEvents;
 
-// The game's desktop window: resizable, HiDPI aware, with vsync, showing the portrait canvas
-// letterboxed at any size. Turns mouse and touch input into canvas-pixel pointer events
-// and window state changes into the application's pause and resume.
-class SdlWindow : public eng::IRenderTarget {
+// The game's desktop window: resizable down to a size where the canvas stays readable, HiDPI
+// aware, with vsync, showing the portrait canvas letterboxed at any size. Turns mouse and
+// touch input into canvas-pixel pointer events, the game's keys into key presses, and window
+// state changes into the application's pause and resume. F11 switches it between a window
+// and the full screen.
+class SdlWindow : public desk::IWindow {
   public:
     static constexpr const char* kTitle = "Sproutwar";
+    // A third of the canvas: its smallest texts are still legible.
+    static constexpr int kMinimumWidth = 360;
+    static constexpr int kMinimumHeight = 640;
+    static constexpr int kIconPixels = 64;
 
     // nullptr with `error` set when there is no display, renderer or font.
     static std::unique_ptr<SdlWindow> Create(std::string* error);
@@ -35,11 +36,9 @@ class SdlWindow : public eng::IRenderTarget {
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Drains the event queue; `events` is reset first.
-    void PollEvents(eng::PointerInput& input, AppEvents& events);
-    void Present(const eng::DrawList& list) override;
-    // The last presented frame as the window shows it, bars included, as a PNG.
-    bool SaveScreenshot(const std::filesystem::path& path, std::string* error);
+    void PollEvents(eng::PointerInput& pointer, eng::KeyInput& keys, AppEvents& events) override;
+    void Present(eng::DrawList& frame) override;
+    void SetIcon(const eng::DrawList& picture, const eng::Rect& canvasArea) override;
 
   private:
     enum class PointerAction { Down, Move, Up };
@@ -49,6 +48,8 @@ class SdlWindow : public eng::IRenderTarget {
     void HandleWindowEvent(const SDL_WindowEvent& event, AppEvents& events);
     void HandleMouse(const SDL_Event& event, eng::PointerInput& input);
     void HandleFinger(const SDL_TouchFingerEvent& event, eng::PointerInput& input);
+    void HandleKey(const SDL_KeyboardEvent& event, eng::KeyInput& keys);
+    void ToggleFullscreen();
     void SetForeground(bool minimised, bool focused, AppEvents& events);
     // `at` is a share of the window's size, as touch events give it.
     void HandlePointer(eng::Vec2 at, PointerAction action, eng::PointerInput& input);
@@ -56,7 +57,8 @@ class SdlWindow : public eng::IRenderTarget {
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     std::unique_ptr<SdlCanvas> canvas_;
-    eng::DrawList lastFrame_;
+    std::unique_ptr<StaticLayer> layer_;
+    eng::DrawList previous_;
     bool minimised_ = false;
     bool focused_ = true;
     bool pressing_ = false;

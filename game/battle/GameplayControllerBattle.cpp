@@ -327,6 +327,18 @@ void GameplayController::RunCheckObject() {
     RestartRoutine(checkIndexRoutine_, RunCheckIndex());
 }
 
+namespace {
+// Whether the zombies, lowest first, already lead their common parent's children highest
+// first: moving each to the front in turn would then leave every child where it is.
+bool StackedByHeight(const std::vector<EnemyController*>& byHeight) {
+    const eng::Node* parent = byHeight.front()->node()->Parent();
+    if (!parent || parent->Children().size() < byHeight.size()) return false;
+    for (size_t i = 0; i < byHeight.size(); ++i)
+        if (parent->Children()[i].get() != byHeight[byHeight.size() - 1 - i]->node()) return false;
+    return true;
+}
+}  // namespace
+
 eng::Routine GameplayController::RunCheckIndex() {
     while (true) {
         if (CurrentEnemySpawned.size() > 1) {
@@ -335,7 +347,8 @@ eng::Routine GameplayController::RunCheckIndex() {
                              [](EnemyController* a, EnemyController* b) {
                                  return a->node()->WorldPosition().y < b->node()->WorldPosition().y;
                              });
-            for (EnemyController* enemy : byHeight) enemy->node()->SetAsFirstSibling();
+            if (!StackedByHeight(byHeight))
+                for (EnemyController* enemy : byHeight) enemy->node()->SetAsFirstSibling();
         }
         co_await eng::NextFrame();
     }

@@ -53,8 +53,8 @@ protected:
 
 private:
     eng::Routine IWaitDependencies();
-    eng::Routine IApplySavedLanguage();
     void DespawnAfterRealTime(eng::Node& instance, float seconds);
+    eng::Routine IApplySavedLanguage();
     std::map<std::string, std::string> RemoteDocuments() const;
 
     std::shared_ptr<const GameTables> tables_;

@@ -14,6 +14,7 @@
 #include "game/ui/LoadingController.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/UIController.h"
+#include "platform/BackgroundWriter.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 
@@ -39,6 +40,17 @@ void DataManager::AwakeService() {
 std::string DataManager::UnreadableRecordNotice() {
     return Language::GetKey(kUnreadableNoticeKey, kUnreadableNoticeText);
 }
+
+// One writer for every save of the process, so the saves of a reloaded scene still land
+// after those of the scene before, in order.
+plat::BackgroundWriter& DataManager::SaveWriter() {
+    static plat::BackgroundWriter writer;
+    return writer;
+}
+
+void DataManager::WaitForSaves() { SaveWriter().Wait(); }
+
+DataManager::~DataManager() { WaitForSaves(); }
 
 SaveFile& DataManager::File() {
     if (!file_) file_ = std::make_unique<SaveFile>(dataPath.parent_path(), KEY);
@@ -71,6 +83,7 @@ eng::Routine DataManager::ILoading() {
 }
 
 void DataManager::Load() {
+    WaitForSaves();
     GD = GameData{};
     SaveLoadResult loaded = File().Load(LocalNow());
     UnreadableRecordKept = loaded.source == SaveSource::NoRecord && !loaded.keptDamaged.empty();
@@ -142,7 +155,10 @@ void DataManager::Save(bool tut) {
     GamePlayResource* resource = gpr();
     ApplySeasonalSaveRule(GD, DateTime::FromLocal(LocalNow()), DateTime::FromLocal(resource->XmasDateStart),
                           DateTime::FromLocal(resource->XmasDateEnd));
-    File().Save(GD);
+    std::string bytes = EncodeSaveFile(GD, File().Key());
+    SaveWriter().Submit([file = file_.get(), bytes = std::move(bytes)]() mutable {
+        file->SaveEncoded(std::move(bytes));
+    });
 }
 
 void DataManager::OnApplicationPause(bool paused) {
@@ -150,6 +166,7 @@ void DataManager::OnApplicationPause(bool paused) {
     if (paused) {
         notifications->CancelDisplayed();
         Save(true);
+        WaitForSaves();  // the application may never come back
         CheckShowNotification();
         return;
     }
@@ -165,6 +182,7 @@ void DataManager::OnApplicationPause(bool paused) {
 
 void DataManager::OnApplicationQuit() {
     Save(true);
+    WaitForSaves();
     CheckShowNotification();
 }
 

@@ -7,6 +7,10 @@
 #include "game/core/SingletonCore.h"
 #include "platform/LocalDateTime.h"
 
+namespace plat {
+class BackgroundWriter;
+}
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -109,7 +113,13 @@ public:
     double DroneCost() const { return PlantCost(DroneLevelPlant()); }
 
     void Load();
+    // Encodes the record here and hands the bytes to the save writer, which writes, syncs and
+    // renames on its own thread, so the frame never waits for the disk.
     void Save(bool tut);
+    // Returns once every save handed over so far is on disk (or has failed, logged).
+    static void WaitForSaves();
+    // The save file goes with this object, so its pending saves are finished first.
+    ~DataManager() override;
     void LoadOldData();
     void LoadDataDefault();
     void NewDay();
@@ -133,6 +143,7 @@ private:
     eng::Routine ILoading();
     eng::Routine IUpdateTimer();
     eng::Routine IUpdateTimerRealTime();
+    static plat::BackgroundWriter& SaveWriter();
     void GameClockStep();
     void RealClockStep();
     void RefreshOpeningSlot();

@@ -183,6 +183,10 @@ SaveFile::Inspection SaveFile::InspectCurrent() const {
 }
 
 bool SaveFile::Save(const GameData& record, std::string* error) {
+    return SaveEncoded(EncodeSaveFile(record, key_), error);
+}
+
+bool SaveFile::SaveEncoded(std::string encoded, std::string* error) {
     if (keepDataFile_) {
         const std::string failure = "the unreadable " + dataPath_.string() + " is kept in place";
         eng::LogError("Could not save the player record: " + failure);
@@ -191,7 +195,6 @@ bool SaveFile::Save(const GameData& record, std::string* error) {
     }
     const Inspection current = InspectCurrent();
     if (current.state == RecordFileState::Good) KeepAsBackup(current);
-    std::string encoded = EncodeSaveFile(record, key_);
     std::string failure;
     if (!plat::WriteFileAtomic(dataPath_, encoded, &failure)) {
         eng::LogError("Could not save the player record: " + failure);

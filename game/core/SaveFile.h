@@ -33,6 +33,7 @@ struct SaveLoadResult {
 // leaves the old file in place; and a file that is damaged anyway (by the disk, by hand)
 // still leaves the backup to load from. A file that cannot be read at all is never
 // overwritten: the load moves it aside as "<name>.damaged-<date-time>" for recovery by hand.
+// Loads and saves may run on any thread, one at a time.
 class SaveFile {
   public:
     static constexpr const char* kFileName = "data.dat";
@@ -48,6 +49,10 @@ class SaveFile {
     // Keeps the current "data.dat" as the backup when it is fully good, then writes the
     // record. False (with the reason logged and in `error`) when "data.dat" was not replaced.
     bool Save(const GameData& record, std::string* error = nullptr);
+    // The same for a record already encoded (EncodeSaveFile with Key()), so the encoding can
+    // happen on the main loop and the writing on another thread.
+    bool SaveEncoded(std::string encoded, std::string* error = nullptr);
+    const std::string& Key() const { return key_; }
 
     const std::filesystem::path& DataPath() const { return dataPath_; }
     const std::filesystem::path& BackupPath() const { return backupPath_; }

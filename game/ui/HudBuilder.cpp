@@ -14,6 +14,7 @@
 #include "game/ui/HudExtrasBuilder.h"
 #include "game/ui/HudWidgets.h"
 #include "game/ui/LabelLanguages.h"
+#include "game/ui/KeyShortcuts.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/TextGold.h"
@@ -342,4 +343,5 @@ void BuildHud(eng::Node& parent) {
     BuildBoosters(*hud, ui);
     BuildHudExtras(*hud, ui);
     ui.SettingPanel = SettingPanel::Create(*hud);
+    hud->AddComponent<KeyShortcuts>();
 }

@@ -10,11 +10,14 @@
 
 namespace {
 
-// A remaining time shows on its button while above 0 and hides at 0.
-void ShowRemaining(eng::Text* label, int remaining) {
-    if (!label) return;
+// A remaining time shows on its button while above 0 and hides at 0. Returns whether it
+// appeared or went.
+bool ShowRemaining(eng::Text* label, int remaining) {
+    if (!label) return false;
+    const bool shown = label->node()->ActiveSelf();
     label->node()->SetActive(remaining > 0);
     if (remaining > 0) label->text = Constants::ConvertTimer(remaining);
+    return shown != (remaining > 0);
 }
 
 }  // namespace
@@ -41,22 +44,24 @@ void UIController::UnsubscribeBoosterTimes() {
     boosterSubscriptions_.clear();
 }
 
+// A booster that starts or ends changes its button's look (caption, lock), so the buttons
+// are checked again then.
 void UIController::OnTimeAngryChange() {
-    ShowRemaining(TxtAngryTime, dm()->GD.TimeAngry);
+    if (ShowRemaining(TxtAngryTime, dm()->GD.TimeAngry)) CheckButtons();
 }
 
 void UIController::OnTimeDoubleRichChange() {
-    ShowRemaining(TxtDoubleRichTime, dm()->GD.TimeDoubleRich);
+    if (ShowRemaining(TxtDoubleRichTime, dm()->GD.TimeDoubleRich)) CheckButtons();
 }
 
 void UIController::OnTimeAutoMergeChange() {
-    ShowRemaining(TxtAutoMergeTime, dm()->GD.TimeAutoMerge);
+    if (ShowRemaining(TxtAutoMergeTime, dm()->GD.TimeAutoMerge)) CheckButtons();
 }
 
 // Hiding the slow-down time ends the slow walk of the zombies on the lane.
 void UIController::OnTimeSlowDownChange() {
     const int remaining = dm()->GD.TimeSlowDown;
-    ShowRemaining(TxtSlowDownTime, remaining);
+    if (ShowRemaining(TxtSlowDownTime, remaining)) CheckButtons();
     if (remaining <= 0) gpc()->UnslowDownEnemies();
 }
 

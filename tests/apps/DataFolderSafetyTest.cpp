@@ -305,7 +305,8 @@ TEST_F(DataFolderSafetyTest, SecondGameOnTheSameFolderSaysItIsRunningAndTouchesN
     fs::create_directories(work_ / "first");
     GameProcess first({"--headless", "--data-dir", data_.string()}, fifo, work_ / "first");
     close(holdOpen);
-    const std::string start = "wait 3\ndump\n";
+    // A pause waits for the save writer, so the first game is idle once it has dumped.
+    const std::string start = "wait 3\npause\ndump\n";
     ASSERT_EQ(write(feed, start.data(), start.size()), static_cast<ssize_t>(start.size()));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (first.OutputSoFar().find("\"scene\"") == std::string::npos &&
@@ -323,6 +324,35 @@ TEST_F(DataFolderSafetyTest, SecondGameOnTheSameFolderSaysItIsRunningAndTouchesN
     const GameRun firstRun = first.Wait(std::chrono::seconds(30));
     EXPECT_EQ(firstRun.status, 0) << firstRun.err;
     EXPECT_EQ(Check().status, 0);  // the folder is free again
+}
+
+// Saves are written on a thread of their own; a kill at any moment of that work must leave a
+// record that loads: the last save that completed, or the one before it as the backup.
+TEST_F(DataFolderSafetyTest, KilledDuringSavesTheLastCompletedSaveAlwaysLoads) {
+    PlayOnce();
+    // Loaded within the first 0.3 s; then every pause saves and syncs, about 0.1 s a cycle
+    // on this kind of disk, so the kills below land in the middle of that work.
+    std::string script = "wait 8\n";
+    for (int i = 0; i < 200; ++i) script += "pause\nresume\nframes 1\n";
+    const fs::path scriptFile = work_ / "saves.txt";
+    Write(scriptFile, script);
+    constexpr int kKills = 16;
+    int killedRunning = 0;
+    for (int i = 0; i < kKills; ++i) {
+        SCOPED_TRACE("kill " + std::to_string(i));
+        fs::create_directories(work_ / "killed");
+        GameProcess game({"--headless", "--data-dir", data_.string()}, scriptFile,
+                         work_ / "killed");
+        std::this_thread::sleep_for(std::chrono::milliseconds(260 + 41 * i));
+        if (game.Kill()) ++killedRunning;
+
+        const GameRun check = Check();
+        ASSERT_EQ(check.status, 0) << check.err;
+        EXPECT_TRUE(KeptDamaged(data_).empty());
+        EXPECT_EQ(Dumped(check.out, "notice"), "null");
+        EXPECT_EQ(check.err.find("Save file data.dat"), std::string::npos) << check.err;
+    }
+    EXPECT_GT(killedRunning, kKills / 2) << "most kills must land while the game saves";
 }
 
 }  // namespace

@@ -92,6 +92,19 @@ class GameProcess {
 
     std::string OutputSoFar() const { return ReadWhole(outFile_); }
 
+    // Ends the program at once, as a crash or a power cut would; false if it had ended.
+    bool Kill() {
+        if (pid_ <= 0) return false;
+        int status = 0;
+        const bool running = waitpid(pid_, &status, WNOHANG) == 0;
+        if (running) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, &status, 0);
+        }
+        pid_ = -1;
+        return running;
+    }
+
   private:
     static std::vector<std::string> Environment(const std::map<std::string, std::string>& changes) {
         std::vector<std::string> env;

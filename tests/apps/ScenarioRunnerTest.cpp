@@ -19,6 +19,9 @@ public:
     void Pointer(int phase, eng::Vec2 world) override {
         calls.push_back("pointer " + std::to_string(phase) + " " + std::to_string(world.x));
     }
+    void KeyDown(eng::Key key) override {
+        calls.push_back("key " + std::string(eng::KeyName(key)));
+    }
     void Pause(bool paused) override { calls.push_back(paused ? "pause" : "resume"); }
     void Quit() override { calls.push_back("quit"); }
     void MoveClock(double seconds) override { clockMoved += seconds; }
@@ -72,6 +75,16 @@ TEST(ScenarioRunnerTest, TapAndDragPressMoveAndRelease) {
     EXPECT_EQ(calls[2], "pointer 0 1.000000");
     EXPECT_EQ(calls.back(), "pointer 2 3.000000");
     EXPECT_EQ(calls.size(), 2u + 1u + 6u + 1u);  // tap, press, six moves over 0.1 s, release
+}
+
+TEST(ScenarioRunnerTest, KeyPressesAreDeliveredWithAFrameAndUnknownKeysReported) {
+    ScenarioRun run("key escape\nkey m\nkey f13\nkey\n");
+    EXPECT_FALSE(run.ok);
+    EXPECT_EQ(run.host.calls, (std::vector<std::string>{"key escape", "key m"}));
+    EXPECT_EQ(run.host.frames, 2);
+    EXPECT_NE(run.err.str().find("script line 3: unknown key: f13"), std::string::npos)
+        << run.err.str();
+    EXPECT_NE(run.err.str().find("script line 4: not understood"), std::string::npos);
 }
 
 TEST(ScenarioRunnerTest, LifecycleClockNetworkAndDump) {

@@ -93,55 +93,52 @@ TEST_P(BoosterEndTest, SavedBoosterResumesAtStartAndEndsWhenItsTimeRunsOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boosters, BoosterEndTest,
-    ::testing::Values(BoosterCase{"Angry",
-                                  [](GameData& r) {
-                                      r.Angrying = true;
-                                      r.TimeAngry = 3;
-                                  },
-                                  [] {
-                                      return AllPlantsAngry(true) &&
-                                             Shown(UIController::Instance()->TxtAngryTime);
-                                  },
-                                  [] {
-                                      return AllPlantsAngry(false) &&
-                                             !DataManager::Instance()->GD.Angrying &&
-                                             !Shown(UIController::Instance()->TxtAngryTime);
-                                  }},
-                      BoosterCase{"SlowDown",
-                                  [](GameData& r) {
-                                      r.SlowDowning = true;
-                                      r.TimeSlowDown = 3;
-                                  },
-                                  [] {
-                                      return ZombiesWalkAt(0.5f) &&
-                                             Shown(UIController::Instance()->TxtSlowDownTime);
-                                  },
-                                  [] {
-                                      return ZombiesWalkAt(1.0f) &&
-                                             !DataManager::Instance()->GD.SlowDowning &&
-                                             !Shown(UIController::Instance()->TxtSlowDownTime);
-                                  }},
-                      BoosterCase{"FastGen", [](GameData& r) { r.TimeFastGen = 3; },
-                                  [] {
-                                      return GameplayController::Instance()->FastGen &&
-                                             DataManager::Instance()->GD.TimeFastGen == 3 &&
-                                             Shown(UIController::Instance()->TxtFastGenTimeLeft);
-                                  },
-                                  [] {
-                                      return !GameplayController::Instance()->FastGen &&
-                                             DataManager::Instance()->GD.TimeFastGen == 0 &&
-                                             !Shown(UIController::Instance()->TxtFastGenTimeLeft);
-                                  }},
-                      BoosterCase{"DoubleRich",
-                                  [](GameData& r) {
-                                      r.DoubleRiching = true;
-                                      r.TimeDoubleRich = 3;
-                                  },
-                                  [] { return Shown(UIController::Instance()->TxtDoubleRichTime); },
-                                  [] {
-                                      return !DataManager::Instance()->GD.DoubleRiching &&
-                                             !Shown(UIController::Instance()->TxtDoubleRichTime);
-                                  }}),
+    ::testing::Values(
+        BoosterCase{
+            "Angry",
+            [](GameData& r) {
+                r.Angrying = true;
+                r.TimeAngry = 3;
+            },
+            [] { return AllPlantsAngry(true) && Shown(UIController::Instance()->TxtAngryTime); },
+            [] {
+                return AllPlantsAngry(false) && !DataManager::Instance()->GD.Angrying &&
+                       !Shown(UIController::Instance()->TxtAngryTime);
+            }},
+        BoosterCase{
+            "SlowDown",
+            [](GameData& r) {
+                r.SlowDowning = true;
+                r.TimeSlowDown = 3;
+            },
+            [] { return ZombiesWalkAt(0.5f) && Shown(UIController::Instance()->TxtSlowDownTime); },
+            [] {
+                // Below its unlock stage the button locks again.
+                const UIController& ui = *UIController::Instance();
+                return ZombiesWalkAt(1.0f) && !DataManager::Instance()->GD.SlowDowning &&
+                       !Shown(ui.TxtSlowDownTime) && !ui.BtnSlowDown.TxtUnlock->text.empty();
+            }},
+        BoosterCase{"FastGen", [](GameData& r) { r.TimeFastGen = 3; },
+                    [] {
+                        return GameplayController::Instance()->FastGen &&
+                               DataManager::Instance()->GD.TimeFastGen == 3 &&
+                               Shown(UIController::Instance()->TxtFastGenTimeLeft);
+                    },
+                    [] {
+                        return !GameplayController::Instance()->FastGen &&
+                               DataManager::Instance()->GD.TimeFastGen == 0 &&
+                               !Shown(UIController::Instance()->TxtFastGenTimeLeft);
+                    }},
+        BoosterCase{"DoubleRich",
+                    [](GameData& r) {
+                        r.DoubleRiching = true;
+                        r.TimeDoubleRich = 3;
+                    },
+                    [] { return Shown(UIController::Instance()->TxtDoubleRichTime); },
+                    [] {
+                        return !DataManager::Instance()->GD.DoubleRiching &&
+                               !Shown(UIController::Instance()->TxtDoubleRichTime);
+                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FastGenStack, AnActivationWhileRunningAddsItsSecondsToTheCountDown) {

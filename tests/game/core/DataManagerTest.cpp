@@ -33,6 +33,7 @@ class DataManagerTest : public testing::Test {
     fs::path DataFile() const { return folder_.Path() / SaveFile::kFileName; }
     // Removes the save files, so the next write shows up as a new file.
     void RemoveSaveFiles() {
+        DataManager::WaitForSaves();
         fs::remove(DataFile());
         fs::remove(folder_.Path() / SaveFile::kBackupFileName);
     }
@@ -116,6 +117,7 @@ TEST_F(DataManagerTest, PropertiesNotifyClampAndSaveAsEachRequires) {
     const uint64_t gemHandler = dm.OnGemChange.Add([&] { ++gemCalls; });
     dm.SetGem(12);
     EXPECT_EQ(gemCalls, 1);
+    DataManager::WaitForSaves();
     ASSERT_TRUE(fs::exists(DataFile()));
     SaveLoadResult saved = SaveFile(folder_.Path(), dm.KEY).Load();
     EXPECT_EQ(saved.record.Gem, 12);
@@ -140,6 +142,7 @@ TEST_F(DataManagerTest, CurrentStageIsClampedToTheLastStageAndSaved) {
         EXPECT_EQ(dm.CurrentStage(), expected);
         EXPECT_EQ(dm.GD.BrainShowPopup, 0);
         EXPECT_EQ(dm.GD.GoldenKeyShowPopup, 0);
+        DataManager::WaitForSaves();
         ASSERT_TRUE(fs::exists(DataFile()));
         EXPECT_EQ(SaveFile(folder_.Path(), dm.KEY).Load().record.CurrentStage, expected);
     }

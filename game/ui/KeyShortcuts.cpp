@@ -1,0 +1,49 @@
+#include "game/ui/KeyShortcuts.h"
+
+#include "engine/Node.h"
+#include "game/core/DataManager.h"
+#include "game/ui/ScaleButton.h"
+#include "game/ui/SettingPanel.h"
+#include "game/ui/SoundController.h"
+#include "game/ui/ToggleButton.h"
+#include "game/ui/UIController.h"
+
+void KeyShortcuts::OnKeyDown(eng::Key key) {
+    switch (key) {
+        case eng::Key::Escape:
+            OnEscape();
+            break;
+        case eng::Key::M:
+            OnToggleSound();
+            break;
+    }
+}
+
+void KeyShortcuts::OnEscape() {
+    UIController& ui = *uic();
+    // Panels opened later sit on top of earlier ones.
+    for (auto it = ui.Panels.rbegin(); it != ui.Panels.rend(); ++it) {
+        if (!(*it)->IsOpen) continue;
+        (*it)->OnClose();
+        return;
+    }
+    ScaleButton* button = ui.BtnSetting;
+    if (!ui.SettingPanel || !button || !button->node()->ActiveInHierarchy() ||
+        !button->interactable())
+        return;
+    ui.SettingPanel->OnOpen();
+}
+
+void KeyShortcuts::OnToggleSound() {
+    GameData& record = dm()->GD;
+    const bool on = !record.SFXOn && !record.BGMOn;
+    record.SFXOn = on;
+    record.BGMOn = on;
+    sc()->MuteSound(!on);
+    sc()->MuteBGM(!on);
+    // The switches of an open settings panel follow the key.
+    ::SettingPanel* panel = uic()->SettingPanel;
+    if (!panel || !panel->IsOpen) return;
+    if (panel->TBSFX) panel->TBSFX->OnToggleIdle(on);
+    if (panel->TBBGM) panel->TBBGM->OnToggleIdle(on);
+}
