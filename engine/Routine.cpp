@@ -56,15 +56,22 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     entry.stopped = false;
     entry.running = false;
     entry.ended = false;
+    entry.finished = false;
+    entry.previous = last_;
+    entry.next = kNone;
+    if (last_ != kNone)
+        slots_[last_].next = slot;
+    else
+        first_ = slot;
+    last_ = slot;
     if (owner) {
         entry.owner = owner;
         entry.nextOfOwner = owner->firstRoutine_;
         if (entry.nextOfOwner != kNone) slots_[entry.nextOfOwner].previousOfOwner = slot;
         owner->firstRoutine_ = slot;
     }
-    order_.push_back(slot);
     const RoutineHandle handle{entry.id};
-    Advance(entry);
+    Advance(slot);
     return handle;
 }
 
@@ -88,12 +95,31 @@ void RoutineScheduler::Unlink(uint32_t slot) {
     entry.previousOfOwner = entry.nextOfOwner = kNone;
 }
 
+void RoutineScheduler::UnlinkFromOrder(uint32_t slot) {
+    Entry& entry = slots_[slot];
+    if (entry.previous != kNone)
+        slots_[entry.previous].next = entry.next;
+    else
+        first_ = entry.next;
+    if (entry.next != kNone)
+        slots_[entry.next].previous = entry.previous;
+    else
+        last_ = entry.previous;
+    entry.previous = entry.next = kNone;
+}
+
+void RoutineScheduler::MarkFinished(Entry& entry) {
+    if (entry.finished) return;
+    entry.finished = true;
+    finishedSlots_.push_back(static_cast<uint32_t>(entry.id & kSlotMask));
+}
+
 void RoutineScheduler::Stop(RoutineHandle handle) {
     if (!Find(handle)) return;
     const auto slot = static_cast<uint32_t>(handle.id & kSlotMask);
     slots_[slot].stopped = true;
     Unlink(slot);
-    sweepDue_ = true;
+    MarkFinished(slots_[slot]);
 }
 
 void RoutineScheduler::StopAll(Behaviour* owner) {
@@ -104,8 +130,8 @@ void RoutineScheduler::StopAll(Behaviour* owner) {
         entry.stopped = true;
         entry.owner = nullptr;
         entry.previousOfOwner = entry.nextOfOwner = kNone;
+        MarkFinished(entry);
         slot = next;
-        sweepDue_ = true;
     }
     owner->firstRoutine_ = kNone;
 }
@@ -116,9 +142,10 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 size_t RoutineScheduler::RunningCount() const {
-    return std::count_if(order_.begin(), order_.end(), [this](uint32_t slot) {
-        return !slots_[slot].stopped && !slots_[slot].ended;
-    });
+    size_t running = 0;
+    for (uint32_t slot = first_; slot != kNone; slot = slots_[slot].next)
+        if (!slots_[slot].stopped && !slots_[slot].ended) ++running;
+    return running;
 }
 
 bool RoutineScheduler::IsDue(const RoutineWait& wait, uint64_t frame, double gameTime,
@@ -144,11 +171,14 @@ Routine::Handle RoutineScheduler::Innermost(Routine::Handle top) {
     return leaf;
 }
 
-void RoutineScheduler::Advance(Entry& entry) {
-    Routine::Handle top = entry.routine.Get();
+void RoutineScheduler::Advance(uint32_t slot) {
+    // The entry is looked up again after each resumption: a routine starting others may
+    // move the slots.
+    auto entry = [this, slot]() -> Entry& { return slots_[slot]; };
+    Routine::Handle top = entry().routine.Get();
     Routine::Handle leaf = Innermost(top);
-    entry.running = true;
-    while (!entry.stopped) {
+    entry().running = true;
+    while (!entry().stopped) {
         leaf.resume();
         auto& promise = leaf.promise();
         if (promise.error) {
@@ -159,15 +189,18 @@ void RoutineScheduler::Advance(Entry& entry) {
             } catch (...) {
                 LogError("Routine ended by an unknown error");
             }
-            entry.stopped = true;
-            sweepDue_ = true;
+            entry().stopped = true;
+            MarkFinished(entry());
             break;
         }
         if (promise.child && !promise.child.done()) {
             leaf = promise.child;  // a child routine starts at once
             continue;
         }
-        if (leaf == top && leaf.done()) entry.ended = sweepDue_ = true;
+        if (leaf == top && leaf.done()) {
+            entry().ended = true;
+            MarkFinished(entry());
+        }
         if (!leaf.done() || leaf == top) break;  // waiting, or the whole routine is over
         // A child ended: its parent goes on in the same frame.
         Routine::Handle parent = top;
@@ -175,44 +208,52 @@ void RoutineScheduler::Advance(Entry& entry) {
         parent.promise().child = {};
         leaf = parent;
     }
-    entry.running = false;
+    entry().running = false;
 }
 
 void RoutineScheduler::Tick(uint64_t frame, double gameTime, double realTime) {
     ++tickDepth_;
-    const size_t count = order_.size();  // routines started during the tick wait a frame
-    for (size_t i = 0; i < count; ++i) {
-        Entry& entry = slots_[order_[i]];
-        if (entry.stopped || entry.running || entry.ended) continue;
-        Routine::Handle leaf = Innermost(entry.routine.Get());
-        if (IsDue(leaf.promise().wait, frame, gameTime, realTime)) Advance(entry);
+    // Routines started during the tick join the chain after its last one and wait a frame;
+    // nothing leaves the chain before the sweep.
+    const uint32_t lastOfTick = last_;
+    for (uint32_t slot = first_; slot != kNone; slot = slots_[slot].next) {
+        Entry& entry = slots_[slot];
+        if (!entry.stopped && !entry.running && !entry.ended) {
+            Routine::Handle leaf = Innermost(entry.routine.Get());
+            if (IsDue(leaf.promise().wait, frame, gameTime, realTime)) Advance(slot);
+        }
+        if (slot == lastOfTick) break;
     }
     --tickDepth_;
     Sweep();
 }
 
 void RoutineScheduler::Sweep() {
-    if (tickDepth_ > 0 || !sweepDue_) return;
-    sweepDue_ = false;
-    // Frames are destroyed after the list is settled: a destructor in a routine's frame may
-    // itself start or stop routines.
+    if (tickDepth_ > 0 || sweeping_ || finishedSlots_.empty()) return;
+    sweeping_ = true;
+    // Frames are destroyed after the chain is settled, oldest first: a destructor in a
+    // routine's frame may itself start or stop routines, which waits for the next sweep.
+    std::sort(finishedSlots_.begin(), finishedSlots_.end(), [this](uint32_t a, uint32_t b) {
+        return slots_[a].id >> kSlotBits < slots_[b].id >> kSlotBits;
+    });
     size_t kept = 0;
-    for (uint32_t slot : order_) {
+    for (uint32_t slot : finishedSlots_) {
         Entry& entry = slots_[slot];
-        if (entry.running || !(entry.stopped || entry.ended)) {
-            order_[kept++] = slot;
+        if (entry.running) {
+            finishedSlots_[kept++] = slot;
             continue;
         }
         Unlink(slot);
+        UnlinkFromOrder(slot);
         finished_.push_back(std::move(entry.routine));
         entry.id = 0;
+        entry.finished = false;
         freeSlots_.push_back(slot);
     }
-    order_.resize(kept);
-    while (!finished_.empty()) {
-        Routine frame = std::move(finished_.back());
-        finished_.pop_back();
-    }
+    finishedSlots_.resize(kept);
+    for (size_t i = 0; i < finished_.size(); ++i) finished_[i] = Routine();
+    finished_.clear();
+    sweeping_ = false;
 }
 
 }  // namespace eng

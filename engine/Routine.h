@@ -2,7 +2,6 @@
 
 #include <coroutine>
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -140,24 +139,31 @@ private:
         uint32_t previousOfOwner = kNone;
         uint32_t nextOfOwner = kNone;
         Routine routine;
+        uint32_t previous = kNone;  // the chain of all routines in starting order
+        uint32_t next = kNone;
         bool stopped = false;
         bool running = false;
-        bool ended = false;  // ran to its end: known without looking into its frame
+        bool ended = false;    // ran to its end: known without looking into its frame
+        bool finished = false;  // stopped or ended, and listed for the sweep
     };
 
     const Entry* Find(RoutineHandle handle) const;
     void Unlink(uint32_t slot);
+    void UnlinkFromOrder(uint32_t slot);
+    void MarkFinished(Entry& entry);
     bool IsDue(const RoutineWait& wait, uint64_t frame, double gameTime, double realTime) const;
     // Resumes the innermost awaited routine and keeps going while children start or end.
-    void Advance(Entry& entry);
+    void Advance(uint32_t slot);
     static Routine::Handle Innermost(Routine::Handle top);
 
-    std::deque<Entry> slots_;  // a deque: entries stay in place while routines start others
+    std::vector<Entry> slots_;
     std::vector<uint32_t> freeSlots_;
-    std::vector<uint32_t> order_;    // occupied slots in starting order
-    std::vector<Routine> finished_;  // frames the sweep is destroying
+    uint32_t first_ = kNone;  // the oldest routine, where each tick begins
+    uint32_t last_ = kNone;
+    std::vector<uint32_t> finishedSlots_;  // what the next sweep frees
+    std::vector<Routine> finished_;        // frames the sweep is destroying
     uint64_t nextSerial_ = 1;
-    bool sweepDue_ = false;
+    bool sweeping_ = false;
     int tickDepth_ = 0;
 };
 
