@@ -13,14 +13,17 @@ class GameSession;
 // The one registry through which game code finds its services: the device context the game
 // runs on, the scene singletons (SingletonCore), the small interfaces a lower subsystem
 // owns and a higher one implements (the wallet's listener, the battlefield's view of the
-// HUD), and the state a piece keeps for the whole session (the language texts). The game session
-// owns it; while no session runs (a unit test of one piece), a stand-in registry answers.
+// HUD), and the state a piece keeps for the whole session (the language texts). The game
+// session owns it; while no session runs (a unit test of one piece), a stand-in answers.
 //
 // The lifetime rule, the same for every entry: an entry is reachable exactly as long as the
 // object that provided it lives; once that object's node is gone, Find answers nothing, so
-// a stale entry is never reached. A later Provide of the same type replaces the earlier one
-// (services of a reloaded scene replace the old ones). The message bus keeps its own rule,
-// the first bus wins; see MessageManager.
+// a stale entry is never reached (the scene singletons also pass over one whose node is
+// already marked for removal). A later Provide of the same type
+// replaces the earlier one (services of a reloaded scene replace the old ones). Two
+// services that outlive scene changes keep the first instead and remove a later copy of
+// themselves as it wakes, which hands the entry back to the first: the message bus (see
+// MessageManager) and the configuration owner (see GamePlayResource).
 class ServiceRegistry {
   public:
     ServiceRegistry() = default;
