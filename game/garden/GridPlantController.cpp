@@ -158,7 +158,7 @@ void GridPlantController::PayAndUnlock(int timeUnlockSlot) {
     GameData& gd = dm()->GD;
     if (timeUnlockSlot == -1) {
         const int cost = static_cast<int>(Price);
-        dm()->GetWallet().Debit(Currency::Gem, cost);
+        if (!dm()->GetWallet().Debit(Currency::Gem, cost)) return;  // nothing is unlocked unpaid
         trc()->LogSpendGem("unlock_slot", cost);
         const int slotWait = ValueAt(gpr()->Tables().UnlockSlotCost.Time, ID);
         if (slotWait > 0)
