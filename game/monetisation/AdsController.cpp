@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "game/tools/GameContext.h"
+#include "game/tools/ServiceRegistry.h"
 #include "game/monetisation/AdsDataFile.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
@@ -39,29 +40,26 @@ void CollectProviders(const eng::Node& node, std::vector<AdsProvider>& found) {
 }  // namespace
 
 AdsController* AdsController::Instance() {
-    return IsAlive() ? instance_ : nullptr;
-}
-
-bool AdsController::IsAlive() {
-    return instance_ && !life_.expired() && !instance_->node()->IsDestroyed();
+    AdsController* ads = ServiceRegistry::Current().Find<AdsController>();
+    return ads && !ads->node()->IsDestroyed() ? ads : nullptr;
 }
 
 void AdsController::Awake() {
-    if (IsAlive()) {
-        if (instance_ != this) node()->Destroy();
+    if (AdsController* live = Instance()) {
+        if (live != this) node()->Destroy();
         return;
     }
-    instance_ = this;
-    life_ = node()->Life();
+    ServiceRegistry::Current().Provide<AdsController>(this, node()->Life());
     LoadAdsData();
 }
 
 void AdsController::Start() {
-    if (instance_ == this) TakeProviders();
+    if (Instance() == this) TakeProviders();
 }
 
 void AdsController::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
+    if (ServiceRegistry::Current().Find<AdsController>() == this)
+        ServiceRegistry::Current().Provide<AdsController>(nullptr, {});
 }
 
 void AdsController::TakeProviders() {

@@ -81,7 +81,6 @@ class AdsController : public BehaviourCore {
     void OnDestroy() override;
 
   private:
-    static bool IsAlive();
     void TakeProviders();
     void LoadAdsData();
     void SaveAdsData();
@@ -92,9 +91,6 @@ class AdsController : public BehaviourCore {
     bool FindQuota(const std::string& adsName, AdsData*& data, const AdsSetting*& setting);
     double RemainingCooldownSeconds(const std::string& adsName);
     void RunBeforeShowAds();
-
-    static inline AdsController* instance_ = nullptr;
-    static inline std::weak_ptr<void> life_;
 };
 
 }  // namespace sproutwar

@@ -20,10 +20,11 @@ class GameSession;
 // object that provided it lives; once that object's node is gone, Find answers nothing, so
 // a stale entry is never reached (the scene singletons also pass over one whose node is
 // already marked for removal). A later Provide of the same type
-// replaces the earlier one (services of a reloaded scene replace the old ones). Two
+// replaces the earlier one (services of a reloaded scene replace the old ones). Three
 // services that outlive scene changes keep the first instead and remove a later copy of
 // themselves as it wakes, which hands the entry back to the first: the message bus (see
-// MessageManager) and the configuration owner (see GamePlayResource).
+// MessageManager), the ad manager (AdsController) and the configuration owner
+// (GamePlayResource).
 class ServiceRegistry {
   public:
     ServiceRegistry() = default;
