@@ -1,3 +1,17 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "engine/Animation.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -9,25 +23,11 @@
 #include "game/config/GamePlayResource.h"
 #include "game/config/LayoutData.h"
 #include "game/core/DataManager.h"
-#include "game/session/GameSession.h"
-#include "game/tools/GameContext.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
+#include "game/session/GameSession.h"
 #include "game/session/GameplayWiring.h"
-
-#include <benchmark/benchmark.h>
-
-#include <optional>
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <limits>
-#include <memory>
-#include <random>
-#include <string>
-#include <vector>
+#include "game/tools/GameContext.h"
 
 using namespace sproutwar;
 

@@ -1,16 +1,16 @@
 #include <benchmark/benchmark.h>
 
-#include <optional>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
 #include "game/core/DataManager.h"
-#include "game/session/GameSession.h"
-#include "game/tools/GameContext.h"
 #include "game/core/SaveFile.h"
 #include "game/core/SaveFileCodec.h"
+#include "game/session/GameSession.h"
+#include "game/tools/GameContext.h"
 #include "platform/LocalDateTime.h"
 #include "platform/ManualClock.h"
 #include "platform/Settings.h"

@@ -1,9 +1,9 @@
-#include "game/config/GameTables.h"
-
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <string>
+
+#include "game/config/GameTables.h"
 
 using namespace sproutwar;
 

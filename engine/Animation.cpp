@@ -1,14 +1,13 @@
 #include "engine/Animation.h"
 
-#include "engine/Engine.h"
-#include "engine/ui/OpacityGroup.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
-
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/ui/OpacityGroup.h"
 
 namespace eng {
 
@@ -17,7 +16,8 @@ namespace {
 bool ReadSeconds(const nlohmann::json& value, float& out) {
     if (!value.is_number()) return false;
     double seconds = value.get<double>();
-    if (!std::isfinite(seconds) || std::fabs(seconds) > std::numeric_limits<float>::max()) return false;
+    if (!std::isfinite(seconds) || std::fabs(seconds) > std::numeric_limits<float>::max())
+        return false;
     out = static_cast<float>(seconds);
     return true;
 }
@@ -28,13 +28,16 @@ AnimationClip ParseClip(const std::string& name, const nlohmann::json& data) {
     if (!data.is_object()) return clip;
     if (auto it = data.find("duration"); it != data.end() && ReadSeconds(*it, clip.duration))
         clip.duration = std::max(0.0f, clip.duration);
-    if (auto it = data.find("loop"); it != data.end() && it->is_boolean()) clip.loop = it->get<bool>();
-    if (auto it = data.find("next"); it != data.end() && it->is_string()) clip.next = it->get<std::string>();
+    if (auto it = data.find("loop"); it != data.end() && it->is_boolean())
+        clip.loop = it->get<bool>();
+    if (auto it = data.find("next"); it != data.end() && it->is_string())
+        clip.next = it->get<std::string>();
     if (auto it = data.find("motion"); it != data.end() && it->is_string())
         clip.motion = it->get<std::string>();
     if (auto it = data.find("events"); it != data.end() && it->is_array()) {
         for (const auto& event : *it) {
-            if (!event.is_object() || !event.contains("name") || !event["name"].is_string()) continue;
+            if (!event.is_object() || !event.contains("name") || !event["name"].is_string())
+                continue;
             float time = 0.0f;
             if (event.contains("time")) ReadSeconds(event["time"], time);
             clip.events.push_back({event["name"].get<std::string>(), time});
@@ -111,7 +114,9 @@ void SkeletonAnimation::ClearTracks() {
     time_ = 0.0f;
 }
 
-void SkeletonAnimation::Update() { Advance(static_cast<float>(Engine::Current().Time().deltaTime) * timeScale); }
+void SkeletonAnimation::Update() {
+    Advance(static_cast<float>(Engine::Current().Time().deltaTime) * timeScale);
+}
 
 bool SkeletonAnimation::StepIsQuiet(float before) const {
     // Most steps stay inside the clip and pass no event; they need none of the work below.
@@ -141,7 +146,8 @@ void SkeletonAnimation::Advance(float seconds) {
         if (!playing_ || clip_.name != clipName || time_ + 1e-6f < clip_.duration) return;
         float over = time_ - clip_.duration;
         if (onComplete) onComplete(clipName);
-        if (!playing_ || clip_.name != clipName || time_ < before) return;  // handler changed the clip
+        if (!playing_ || clip_.name != clipName || time_ < before)
+            return;  // handler changed the clip
         if (!queue_.empty()) {
             Queued next = queue_.front();
             queue_.erase(queue_.begin());

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/Drawable.h"
-#include "engine/Sprite.h"
-
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "engine/Drawable.h"
+#include "engine/Sprite.h"
 
 namespace eng {
 
@@ -27,13 +27,13 @@ struct AnimationClip {
 // Clip sets by owner name ("zombie", "plant", "panel", …), loaded from the asset folder's
 // animation data: {"owner": {"clip": {"duration": 1, "loop": true, "events": [...]}}}.
 class ClipLibrary {
-public:
+  public:
     // Returns false (keeping what was loaded before) when the text is not usable.
     bool LoadJson(const std::string& jsonText);
     const AnimationClip* Find(const std::string& owner, const std::string& clip) const;
     bool HasOwner(const std::string& owner) const { return sets_.count(owner) > 0; }
 
-private:
+  private:
     std::map<std::string, std::map<std::string, AnimationClip>> sets_;
 };
 
@@ -41,7 +41,7 @@ private:
 // events and completions at their clip times, honours a time scale, flip, tint and a named
 // look, and draws its recipe with the playing clip and time. Clip times run on game time.
 class SkeletonAnimation : public Drawable {
-public:
+  public:
     SkeletonAnimation(std::string skeleton, std::string recipe, Vec2 size);
 
     // Starts `clip` at once, replacing what was playing. Unknown clips are logged and play
@@ -69,7 +69,7 @@ public:
     // Advances by `seconds` of clip time; exposed for tests and for callers that step by hand.
     void Advance(float seconds);
 
-private:
+  private:
     struct Queued {
         std::string clip;
         bool loop = false;
@@ -94,7 +94,7 @@ private:
 // the clip's built-in motion (scale pop, pulse) to the node; pops also fade an opacity group
 // on the node. Runs on game time unless `unscaledTime` is set.
 class StateAnimator : public Behaviour {
-public:
+  public:
     explicit StateAnimator(std::string controller);
 
     void Play(const std::string& state);
@@ -107,7 +107,7 @@ public:
     void Update() override;
     void Advance(float seconds);
 
-private:
+  private:
     void ApplyMotion();
 
     std::string controller_;

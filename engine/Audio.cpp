@@ -1,9 +1,8 @@
 #include "engine/Audio.h"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
-
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/Log.h"

@@ -15,8 +15,10 @@ void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!node_ || !node_->ActiveInHierarchy()) return;
-    if (enabled) NotifyActivated();
-    else NotifyDeactivated();
+    if (enabled)
+        NotifyActivated();
+    else
+        NotifyDeactivated();
 }
 
 bool Behaviour::IsActiveAndEnabled() const {
@@ -28,9 +30,13 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     return Engine::Current().Routines().Start(this, std::move(routine));
 }
 
-void Behaviour::StopRoutine(RoutineHandle handle) { Engine::Current().Routines().Stop(handle); }
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    Engine::Current().Routines().Stop(handle);
+}
 
-void Behaviour::StopAllRoutines() { Engine::Current().Routines().StopAll(this); }
+void Behaviour::StopAllRoutines() {
+    Engine::Current().Routines().StopAll(this);
+}
 
 void Behaviour::NotifyActivated() {
     if (!awoken_) {

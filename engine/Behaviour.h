@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <type_traits>
+
 #include "engine/Keys.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
-
-#include <cstdint>
-#include <type_traits>
 
 namespace eng {
 
@@ -30,7 +30,7 @@ struct PointerEvent {
 // hooks.
 // Routines started on a behaviour end when it is disabled or destroyed.
 class Behaviour {
-public:
+  public:
     virtual ~Behaviour();
 
     Node* node() const { return node_; }
@@ -77,7 +77,7 @@ public:
     // Drawing hook for visual components (sprites, texts, images).
     virtual bool IsDrawable() const { return false; }
 
-private:
+  private:
     friend class Node;
     friend class Engine;
     friend class BehaviourRegistry;

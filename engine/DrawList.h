@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/Math.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/Math.h"
 
 namespace eng {
 
@@ -38,18 +38,19 @@ struct DrawCommand {
 };
 
 class DrawList {
-public:
+  public:
     Color clearColor{24, 36, 28, 255};
 
     // Adds triangles; consecutive triangles under the same clip share one command.
-    void AddTriangles(const std::vector<DrawVertex>& vertices, const std::vector<uint32_t>& indices);
+    void AddTriangles(const std::vector<DrawVertex>& vertices,
+                      const std::vector<uint32_t>& indices);
     void AddText(DrawCommand text);
     void SetClip(bool enabled, Rect canvasClip);
 
     const std::vector<DrawCommand>& Commands() const { return commands_; }
     void Clear();
 
-private:
+  private:
     DrawCommand& TriangleBatch();
 
     std::vector<DrawCommand> commands_;

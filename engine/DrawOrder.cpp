@@ -1,10 +1,10 @@
 #include "engine/DrawOrder.h"
 
+#include <algorithm>
+
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
-
-#include <algorithm>
 
 namespace eng {
 
@@ -22,7 +22,8 @@ void Collect(Node& node, DrawItem inherited, std::vector<DrawItem>& out) {
     }
     inherited.node = &node;
     out.push_back(inherited);
-    for (size_t i = 0; i < node.Children().size(); ++i) Collect(*node.Children()[i], inherited, out);
+    for (size_t i = 0; i < node.Children().size(); ++i)
+        Collect(*node.Children()[i], inherited, out);
 }
 }  // namespace
 

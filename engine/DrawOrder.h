@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Math.h"
-
 #include <vector>
+
+#include "engine/Math.h"
 
 namespace eng {
 
@@ -29,7 +29,7 @@ std::vector<DrawItem> CollectDrawOrder(Engine& engine);
 // Behaviours that change what their subtree inherits (opacity groups, clipping lists)
 // implement this.
 class SubtreeModifier {
-public:
+  public:
     virtual ~SubtreeModifier() = default;
     virtual void ModifySubtree(DrawItem& inherited) const = 0;
 };

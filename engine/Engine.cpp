@@ -1,9 +1,9 @@
 #include "engine/Engine.h"
 
+#include <cassert>
+
 #include "engine/Behaviour.h"
 #include "engine/Log.h"
-
-#include <cassert>
 
 namespace eng {
 
@@ -11,7 +11,9 @@ namespace {
 Engine* gCurrent = nullptr;
 }
 
-Engine::Engine() : previous_(gCurrent) { gCurrent = this; }
+Engine::Engine() : previous_(gCurrent) {
+    gCurrent = this;
+}
 
 Engine::~Engine() {
     scenes_.Clear();
@@ -24,9 +26,13 @@ Engine& Engine::Current() {
     return *gCurrent;
 }
 
-bool Engine::HasCurrent() { return gCurrent != nullptr; }
+bool Engine::HasCurrent() {
+    return gCurrent != nullptr;
+}
 
-void Engine::SetTimeScale(double scale) { time_.timeScale = scale < 0.0 ? 0.0 : scale; }
+void Engine::SetTimeScale(double scale) {
+    time_.timeScale = scale < 0.0 ? 0.0 : scale;
+}
 
 void Engine::ForEachActiveNode(const std::function<void(Node&)>& visitor) {
     std::function<void(Node&)> walk = [&](Node& node) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Animation.h"
 #include "engine/BehaviourRegistry.h"
 #include "engine/Input.h"
@@ -9,16 +11,14 @@
 #include "engine/Time.h"
 #include "engine/Tween.h"
 
-#include <functional>
-
 namespace eng {
 
 // The frame loop: owns the clocks, the routine scheduler, the tweens, the scenes, the pointer
 // input and the animation clip library, and steps them in a fixed order each frame:
-// pointer and key input, first-frame Start, Update, routines, tweens, LateUpdate, removal of destroyed nodes.
-// One engine is current at a time; behaviours reach it through Engine::Current().
+// pointer and key input, first-frame Start, Update, routines, tweens, LateUpdate, removal of
+// destroyed nodes. One engine is current at a time; behaviours reach it through Engine::Current().
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -67,7 +67,7 @@ public:
     Node* FindNodeByPath(std::string_view path);
     size_t CountNodesWithTag(std::string_view tag);
 
-private:
+  private:
     void ForEachBehaviour(const std::function<void(Behaviour&)>& visitor);
     // The enabled behaviours on active nodes, in tree order.
     std::vector<Behaviour*> ActiveBehaviours();

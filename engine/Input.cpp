@@ -1,11 +1,11 @@
 #include "engine/Input.h"
 
+#include <utility>
+
 #include "engine/Behaviour.h"
 #include "engine/DrawOrder.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
-
-#include <utility>
 
 namespace eng {
 
@@ -21,18 +21,30 @@ void PointerInput::Target::Set(Behaviour* target) {
     life = target ? target->node()->Life() : std::weak_ptr<void>{};
 }
 
-void PointerInput::PushDown(Vec2 canvas) { queue_.push_back({Kind::Down, CanvasToWorld(canvas)}); }
-void PointerInput::PushMove(Vec2 canvas) { queue_.push_back({Kind::Move, CanvasToWorld(canvas)}); }
-void PointerInput::PushUp(Vec2 canvas) { queue_.push_back({Kind::Up, CanvasToWorld(canvas)}); }
+void PointerInput::PushDown(Vec2 canvas) {
+    queue_.push_back({Kind::Down, CanvasToWorld(canvas)});
+}
+void PointerInput::PushMove(Vec2 canvas) {
+    queue_.push_back({Kind::Move, CanvasToWorld(canvas)});
+}
+void PointerInput::PushUp(Vec2 canvas) {
+    queue_.push_back({Kind::Up, CanvasToWorld(canvas)});
+}
 
 void PointerInput::Dispatch(Engine& engine) {
     std::vector<Event> events;
     events.swap(queue_);
     for (const Event& event : events) {
         switch (event.kind) {
-            case Kind::Down: HandleDown(engine, event.world); break;
-            case Kind::Move: HandleMove(engine, event.world); break;
-            case Kind::Up: HandleUp(engine, event.world); break;
+            case Kind::Down:
+                HandleDown(engine, event.world);
+                break;
+            case Kind::Move:
+                HandleMove(engine, event.world);
+                break;
+            case Kind::Up:
+                HandleUp(engine, event.world);
+                break;
         }
         last_ = event.world;
     }
@@ -47,7 +59,8 @@ Behaviour* PointerInput::HitTest(Engine& engine, Vec2 world) {
         if (!node->WorldRect().Contains(world)) continue;
         if (it->hasClip && !it->clip.Contains(world)) continue;
         for (const auto& component : node->Components())
-            if (component->IsActiveAndEnabled() && component->AcceptsPointer()) return component.get();
+            if (component->IsActiveAndEnabled() && component->AcceptsPointer())
+                return component.get();
     }
     return nullptr;
 }
@@ -96,8 +109,10 @@ void PointerInput::HandleUp(Engine& engine, Vec2 world) {
     target->OnPointerUp(event);
     bool wasDragging = std::exchange(dragging_, false);
     if (!released.Get()) return;
-    if (wasDragging) target->OnEndDrag(event);
-    else if (HitTest(engine, world) == target) target->OnPointerClick(event);
+    if (wasDragging)
+        target->OnEndDrag(event);
+    else if (HitTest(engine, world) == target)
+        target->OnPointerClick(event);
 }
 
 void PointerInput::UpdateHover(Engine& engine, Vec2 world) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Math.h"
-
 #include <memory>
 #include <vector>
+
+#include "engine/Math.h"
 
 namespace eng {
 
@@ -16,7 +16,7 @@ class Node;
 // events, as down / up / click, drag begin / move / end after a small movement, and enter /
 // exit as the pointer crosses targets.
 class PointerInput {
-public:
+  public:
     static constexpr float kDragThresholdPixels = 10.0f;
     static constexpr double kMultiTapSeconds = 0.4;
 
@@ -30,7 +30,7 @@ public:
     bool IsPressed() const { return pressing_; }
     Vec2 LastWorldPosition() const { return last_; }
 
-private:
+  private:
     enum class Kind { Down, Move, Up };
     struct Event {
         Kind kind;

@@ -28,8 +28,14 @@ void SetLogSink(LogSink sink) {
     std::lock_guard lock(SinkMutex());
     Sink() = std::move(sink);
 }
-void Log(std::string_view line) { Write(LogLevel::Info, line); }
-void LogWarning(std::string_view line) { Write(LogLevel::Warning, line); }
-void LogError(std::string_view line) { Write(LogLevel::Error, line); }
+void Log(std::string_view line) {
+    Write(LogLevel::Info, line);
+}
+void LogWarning(std::string_view line) {
+    Write(LogLevel::Warning, line);
+}
+void LogError(std::string_view line) {
+    Write(LogLevel::Error, line);
+}
 
 }  // namespace eng

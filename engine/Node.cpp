@@ -1,11 +1,11 @@
 #include "engine/Node.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
-
-#include <algorithm>
-#include <bit>
 
 namespace eng {
 
@@ -54,7 +54,9 @@ void Node::SetWorldPosition(Vec2 world) {
     localPosition = parent_ ? parent_->WorldMatrix().Inverse().Apply(world) : world;
 }
 
-Vec2 Node::WorldScale() const { return WorldMatrix().Scale(); }
+Vec2 Node::WorldScale() const {
+    return WorldMatrix().Scale();
+}
 
 Rect Node::WorldRect() const {
     Vec2 centre = WorldPosition();
@@ -87,8 +89,10 @@ void Node::PropagateActive(bool wasActive) {
     std::function<void(Node&)> notify = [&](Node& node) {
         for (size_t i = 0; i < node.components_.size(); ++i) {
             Behaviour* behaviour = node.components_[i].get();
-            if (isActive) behaviour->NotifyActivated();
-            else behaviour->NotifyDeactivated();
+            if (isActive)
+                behaviour->NotifyActivated();
+            else
+                behaviour->NotifyDeactivated();
         }
         // A snapshot: a behaviour that moves its own node elsewhere while waking (to the
         // persistent scene, say) must not make its next sibling miss the change. Children
@@ -108,7 +112,9 @@ Scene* Node::GetScene() const {
     return node->scene_;
 }
 
-Node* Node::CreateChild(std::string name) { return AddChild(std::make_unique<Node>(std::move(name))); }
+Node* Node::CreateChild(std::string name) {
+    return AddChild(std::make_unique<Node>(std::move(name)));
+}
 
 Node* Node::AddChild(std::unique_ptr<Node> child) {
     Node* raw = child.get();
@@ -122,8 +128,9 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
 std::unique_ptr<Node> Node::DetachFromParent() {
     if (!parent_) return nullptr;
     auto& siblings = parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [this](const std::unique_ptr<Node>& node) { return node.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(),
+                     [this](const std::unique_ptr<Node>& node) { return node.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
@@ -162,8 +169,12 @@ void Node::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + target, std::move(self));
 }
 
-void Node::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Node::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Node::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 Node* Node::FindInChildren(std::string_view name) const {
     for (const auto& child : children_)
@@ -220,8 +231,10 @@ void Node::MarkDestroyed() {
 void Node::SweepDestroyedChildren() {
     std::vector<std::unique_ptr<Node>> dead;
     for (auto& child : children_) {
-        if (child->destroyed_) dead.push_back(std::move(child));
-        else child->SweepDestroyedChildren();
+        if (child->destroyed_)
+            dead.push_back(std::move(child));
+        else
+            child->SweepDestroyedChildren();
     }
     std::erase(children_, nullptr);
     dead.clear();
@@ -231,8 +244,7 @@ void Node::NoteMoved() {
     if (Engine::HasCurrent()) Engine::Current().Registry().SubtreeMoved(*this);
 }
 
-bool Node::InTreeOrder(const Node& a, const Node& b,
-                       bool (*rootBefore)(const Node&, const Node&)) {
+bool Node::InTreeOrder(const Node& a, const Node& b, bool (*rootBefore)(const Node&, const Node&)) {
     auto depth = [](const Node* node) {
         int levels = 0;
         for (; node->parent_; node = node->parent_) ++levels;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
 
 namespace eng {
 
@@ -19,7 +19,7 @@ class Scene;
 // marks the node and the engine sweeps it after the frame's update, so lists being walked stay
 // valid while handlers run.
 class Node {
-public:
+  public:
     explicit Node(std::string name = "Node");
     ~Node();
     Node(const Node&) = delete;
@@ -114,7 +114,7 @@ public:
     // Whether a node was destroyed since the last sweep.
     static bool TakeSweepPending() { return std::exchange(sweepPending_, false); }
 
-private:
+  private:
     friend class Scene;
     friend class SceneManager;
     friend class Engine;

@@ -60,15 +60,17 @@ void Painter::Fan(Vec2 centre, const std::vector<Vec2>& rim, Color inner, Color 
 
 void Painter::Rect(Vec2 c, Vec2 size, Color color) {
     float hw = size.x * 0.5f, hh = size.y * 0.5f;
-    Polygon({{c.x - hw, c.y - hh}, {c.x + hw, c.y - hh}, {c.x + hw, c.y + hh}, {c.x - hw, c.y + hh}},
-            color);
+    Polygon(
+        {{c.x - hw, c.y - hh}, {c.x + hw, c.y - hh}, {c.x + hw, c.y + hh}, {c.x - hw, c.y + hh}},
+        color);
 }
 
 void Painter::GradientRect(Vec2 c, Vec2 size, Color top, Color bottom) {
     if (alpha_ <= 0.0f) return;
     float hw = size.x * 0.5f, hh = size.y * 0.5f;
-    std::vector<DrawVertex> vertices{Vertex({c.x - hw, c.y - hh}, bottom), Vertex({c.x + hw, c.y - hh}, bottom),
-                                     Vertex({c.x + hw, c.y + hh}, top), Vertex({c.x - hw, c.y + hh}, top)};
+    std::vector<DrawVertex> vertices{
+        Vertex({c.x - hw, c.y - hh}, bottom), Vertex({c.x + hw, c.y - hh}, bottom),
+        Vertex({c.x + hw, c.y + hh}, top), Vertex({c.x - hw, c.y + hh}, top)};
     list_.AddTriangles(vertices, {0, 1, 2, 0, 2, 3});
 }
 
@@ -80,8 +82,10 @@ void Painter::RoundRect(Vec2 c, Vec2 size, float radius, Color color) {
         return;
     }
     std::vector<Vec2> points;
-    const Vec2 corners[4] = {{c.x + hw - radius, c.y + hh - radius}, {c.x - hw + radius, c.y + hh - radius},
-                             {c.x - hw + radius, c.y - hh + radius}, {c.x + hw - radius, c.y - hh + radius}};
+    const Vec2 corners[4] = {{c.x + hw - radius, c.y + hh - radius},
+                             {c.x - hw + radius, c.y + hh - radius},
+                             {c.x - hw + radius, c.y - hh + radius},
+                             {c.x + hw - radius, c.y - hh + radius}};
     constexpr int kCornerSteps = 6;
     for (int corner = 0; corner < 4; ++corner) {
         for (int step = 0; step <= kCornerSteps; ++step) {
@@ -92,7 +96,9 @@ void Painter::RoundRect(Vec2 c, Vec2 size, float radius, Color color) {
     Polygon(points, color);
 }
 
-void Painter::Circle(Vec2 centre, float radius, Color color) { Ellipse(centre, {radius, radius}, color); }
+void Painter::Circle(Vec2 centre, float radius, Color color) {
+    Ellipse(centre, {radius, radius}, color);
+}
 
 void Painter::Ellipse(Vec2 centre, Vec2 radii, Color color, float rotationDegrees) {
     float pixels = std::max(radii.x, radii.y) * matrix_.Scale().x;
@@ -115,7 +121,8 @@ void Painter::Ring(Vec2 centre, float radius, float width, Color color) {
         Vec2 dir{std::cos(a), std::sin(a)};
         vertices.push_back(Vertex(centre + dir * inner, color));
         vertices.push_back(Vertex(centre + dir * outer, color));
-        auto i0 = static_cast<uint32_t>(i * 2), i1 = static_cast<uint32_t>(((i + 1) % segments) * 2);
+        auto i0 = static_cast<uint32_t>(i * 2),
+             i1 = static_cast<uint32_t>(((i + 1) % segments) * 2);
         indices.insert(indices.end(), {i0, i0 + 1, i1 + 1, i0, i1 + 1, i1});
     }
     list_.AddTriangles(vertices, indices);
@@ -123,7 +130,8 @@ void Painter::Ring(Vec2 centre, float radius, float width, Color color) {
 
 void Painter::Pie(Vec2 centre, float radius, float startDegrees, float sweepDegrees, Color color) {
     if (std::fabs(sweepDegrees) < 0.01f) return;
-    int segments = std::max(2, static_cast<int>(Segments(radius * matrix_.Scale().x) * std::fabs(sweepDegrees) / 360.0f));
+    int segments = std::max(2, static_cast<int>(Segments(radius * matrix_.Scale().x) *
+                                                std::fabs(sweepDegrees) / 360.0f));
     std::vector<Vec2> points{centre};
     for (int i = 0; i <= segments; ++i) {
         float a = (startDegrees + sweepDegrees * i / segments) * kDegToRad;
@@ -149,8 +157,8 @@ void Painter::Star(Vec2 centre, float outerRadius, float innerRadius, int points
     Fan(centre, rim, color, color);
 }
 
-void Painter::Text(const std::string& text, Vec2 position, float height, Color color, TextAlign align,
-                   float maxWidth, bool bold, Color outline) {
+void Painter::Text(const std::string& text, Vec2 position, float height, Color color,
+                   TextAlign align, float maxWidth, bool bold, Color outline) {
     if (text.empty() || alpha_ <= 0.0f) return;
     DrawCommand command;
     command.text = text;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/DrawList.h"
-#include "engine/Math.h"
-
 #include <string>
 #include <vector>
+
+#include "engine/DrawList.h"
+#include "engine/Math.h"
 
 namespace eng {
 
@@ -12,7 +12,7 @@ namespace eng {
 // through the node's world transform to canvas pixels, so rotation and scale apply to all
 // shapes. Colours are multiplied by the painter's opacity.
 class Painter {
-public:
+  public:
     Painter(DrawList& list, const Affine& worldMatrix, float alpha);
 
     void Polygon(const std::vector<Vec2>& points, Color color);
@@ -38,7 +38,7 @@ public:
     float Alpha() const { return alpha_; }
     const Affine& Matrix() const { return matrix_; }
 
-private:
+  private:
     DrawVertex Vertex(Vec2 local, Color color) const;
     static int Segments(float radiusPixels);
 

@@ -17,8 +17,8 @@ class Behaviour;
 struct RoutineWait {
     enum class Kind { None, Frame, GameSeconds, RealSeconds, Until };
     Kind kind = Kind::None;
-    double target = 0.0;         // absolute game or real time to resume at
-    uint64_t frame = 0;          // frame the wait began in; a wait never ends in that frame
+    double target = 0.0;  // absolute game or real time to resume at
+    uint64_t frame = 0;   // frame the wait began in; a wait never ends in that frame
     std::function<bool()> until;
 };
 
@@ -27,7 +27,7 @@ struct RoutineWait {
 // Routine to run it to its end first. Routines take their parameters by value: a reference
 // parameter dangles after the first suspension.
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
         // The routine this one is awaiting, run before this one resumes.
@@ -67,7 +67,7 @@ public:
     struct ChildAwaiter;
     ChildAwaiter operator co_await() &&;
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -81,7 +81,9 @@ struct Routine::ChildAwaiter {
     void await_suspend(Handle parent) noexcept { parent.promise().child = child.Get(); }
     void await_resume() noexcept {}
 };
-inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
+inline Routine::ChildAwaiter Routine::operator co_await() && {
+    return ChildAwaiter{std::move(*this)};
+}
 
 // Identifies a started routine; an empty handle refers to none.
 struct RoutineHandle {
@@ -109,7 +111,7 @@ WaitAwaiter WaitWhile(std::function<bool()> condition);
 // reused slots: a handle names its slot, and each owner chains its own routines, so stopping
 // one or all of an owner's never searches, and starting one allocates nothing but its frame.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -126,7 +128,7 @@ public:
     // Destroys the frames of stopped and finished routines.
     void Sweep();
 
-private:
+  private:
     static constexpr uint32_t kNone = UINT32_MAX;
     // A handle's id is a serial number above the slot's index, so a handle outliving its
     // routine never names the slot's next occupant.
@@ -143,7 +145,7 @@ private:
         uint32_t next = kNone;
         bool stopped = false;
         bool running = false;
-        bool ended = false;    // ran to its end: known without looking into its frame
+        bool ended = false;     // ran to its end: known without looking into its frame
         bool finished = false;  // stopped or ended, and listed for the sweep
     };
 

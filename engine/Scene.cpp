@@ -27,7 +27,9 @@ SceneManager::SceneManager() : persistent_(std::make_unique<Scene>("DontDestroyO
     persistent_->Activate();
 }
 
-SceneManager::~SceneManager() { Clear(); }
+SceneManager::~SceneManager() {
+    Clear();
+}
 
 void SceneManager::Clear() {
     pending_.reset();
@@ -40,7 +42,9 @@ void SceneManager::Register(const std::string& name, Builder builder) {
     builders_[name] = std::move(builder);
 }
 
-bool SceneManager::Has(const std::string& name) const { return builders_.count(name) > 0; }
+bool SceneManager::Has(const std::string& name) const {
+    return builders_.count(name) > 0;
+}
 
 Scene* SceneManager::Load(const std::string& name) {
     auto it = builders_.find(name);

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "engine/Node.h"
-
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Node.h"
+
 namespace eng {
 
 // A named node tree. A scene is active once it is loaded; its nodes wake up then.
 class Scene {
-public:
+  public:
     explicit Scene(std::string name);
     ~Scene();
 
@@ -21,7 +21,7 @@ public:
     const Node& Root() const { return *root_; }
     bool IsActive() const { return active_; }
 
-private:
+  private:
     friend class SceneManager;
     void Activate();
 
@@ -40,7 +40,7 @@ struct SceneLoad {
 // Builds scenes from registered builders, replaces the active scene, loads asynchronously
 // over a few frames, and keeps the nodes that survive scene changes in a scene of their own.
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
 
     SceneManager();
@@ -73,7 +73,7 @@ public:
     // Destroys every scene, for the engine's shutdown.
     void Clear();
 
-private:
+  private:
     void Replace(std::unique_ptr<Scene> next);
     void Build(const std::string& name, Scene& scene);
 

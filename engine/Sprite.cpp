@@ -1,14 +1,13 @@
 #include "engine/Sprite.h"
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
 
 namespace eng {
 
@@ -17,9 +16,13 @@ RecipeBook& RecipeBook::Instance() {
     return book;
 }
 
-void RecipeBook::Register(const std::string& name, Recipe recipe) { recipes_[name] = std::move(recipe); }
+void RecipeBook::Register(const std::string& name, Recipe recipe) {
+    recipes_[name] = std::move(recipe);
+}
 
-bool RecipeBook::Has(const std::string& name) const { return recipes_.count(name) > 0; }
+bool RecipeBook::Has(const std::string& name) const {
+    return recipes_.count(name) > 0;
+}
 
 void RecipeBook::Draw(const std::string& name, Painter& painter, const SpriteParams& params) const {
     auto it = recipes_.find(name);
@@ -78,16 +81,22 @@ void DrawShape(Painter& painter, const nlohmann::json& shape, const SpriteParams
     size = {size.x * s.x, size.y * s.y};
     Color color = ReadColor(shape, "color", Color::White()) * params.tint;
     std::string kind = ReadKind(shape);
-    if (kind == "rect") painter.Rect(at, size, color);
-    else if (kind == "roundrect") painter.RoundRect(at, size, ReadFloat(shape, "radius", 0.1f) * s.y, color);
-    else if (kind == "circle") painter.Ellipse(at, size * 0.5f, color);
+    if (kind == "rect")
+        painter.Rect(at, size, color);
+    else if (kind == "roundrect")
+        painter.RoundRect(at, size, ReadFloat(shape, "radius", 0.1f) * s.y, color);
+    else if (kind == "circle")
+        painter.Ellipse(at, size * 0.5f, color);
     else if (kind == "gradient")
-        painter.GradientRect(at, size, color, ReadColor(shape, "color2", Color::Black()) * params.tint);
-    else if (kind == "ring") painter.Ring(at, size.x * 0.5f, ReadFloat(shape, "width", 0.05f) * s.x, color);
+        painter.GradientRect(at, size, color,
+                             ReadColor(shape, "color2", Color::Black()) * params.tint);
+    else if (kind == "ring")
+        painter.Ring(at, size.x * 0.5f, ReadFloat(shape, "width", 0.05f) * s.x, color);
     else if (kind == "star")
-        painter.Star(at, size.x * 0.5f, size.x * 0.5f * ReadFloat(shape, "inner", 0.5f),
-                     static_cast<int>(std::clamp(ReadFloat(shape, "points", 5), 2.0f, kMaxStarPoints)),
-                     color);
+        painter.Star(
+            at, size.x * 0.5f, size.x * 0.5f * ReadFloat(shape, "inner", 0.5f),
+            static_cast<int>(std::clamp(ReadFloat(shape, "points", 5), 2.0f, kMaxStarPoints)),
+            color);
 }
 
 }  // namespace

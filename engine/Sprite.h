@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/Drawable.h"
-
 #include <functional>
 #include <map>
 #include <string>
+
+#include "engine/Drawable.h"
 
 namespace eng {
 
@@ -27,7 +27,7 @@ struct SpriteParams {
 // Procedural pictures by name. Recipes are registered in code (plants by level, zombies by
 // stage) or loaded from shape lists in the asset folder.
 class RecipeBook {
-public:
+  public:
     using Recipe = std::function<void(Painter&, const SpriteParams&)>;
 
     static RecipeBook& Instance();
@@ -39,13 +39,13 @@ public:
     // Returns the number of recipes loaded; bad entries are logged and skipped.
     int LoadShapeRecipes(const std::string& jsonText);
 
-private:
+  private:
     std::map<std::string, Recipe> recipes_;
 };
 
 // A node's picture: a recipe drawn at `params.size`, tinted and flipped.
 class Sprite : public Drawable {
-public:
+  public:
     Sprite() = default;
     explicit Sprite(std::string recipe, Vec2 size = {1.0f, 1.0f}) : recipe(std::move(recipe)) {
         params.size = size;

@@ -1,19 +1,25 @@
 #include "engine/Tween.h"
 
-#include "engine/Node.h"
-
 #include <algorithm>
+
+#include "engine/Node.h"
 
 namespace eng {
 
 float ApplyEase(Ease ease, float t) {
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1.0f - (1.0f - t) * (1.0f - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1.0f - 2 * (1.0f - t) * (1.0f - t);
-        case Ease::OutCubic: return 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t);
-        case Ease::InCubic: return t * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1.0f - (1.0f - t) * (1.0f - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1.0f - 2 * (1.0f - t) * (1.0f - t);
+        case Ease::OutCubic:
+            return 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t);
+        case Ease::InCubic:
+            return t * t * t;
         case Ease::OutBack: {
             constexpr float c1 = 1.70158f, c3 = c1 + 1.0f;
             float u = t - 1.0f;
@@ -77,7 +83,9 @@ TweenHandle TweenManager::MoveWorld(Node* node, Vec2 to, double duration, Ease e
     auto tween = Create(duration, node);
     Vec2 from = node->WorldPosition();
     tween->ease = ease;
-    tween->onUpdate = [node, from, to](float t) { node->SetWorldPosition(Vec2::Lerp(from, to, t)); };
+    tween->onUpdate = [node, from, to](float t) {
+        node->SetWorldPosition(Vec2::Lerp(from, to, t));
+    };
     return TweenHandle(tween);
 }
 
@@ -154,7 +162,9 @@ TweenHandle TweenManager::Value(float from, float to, double duration,
                                 std::function<void(float)> apply, Ease ease) {
     auto tween = Create(duration, nullptr);
     tween->ease = ease;
-    tween->onUpdate = [from, to, apply = std::move(apply)](float t) { apply(from + (to - from) * t); };
+    tween->onUpdate = [from, to, apply = std::move(apply)](float t) {
+        apply(from + (to - from) * t);
+    };
     return TweenHandle(tween);
 }
 
@@ -186,7 +196,9 @@ void TweenManager::Tick(double deltaTime, double unscaledDeltaTime) {
         double active = tween->elapsed - tween->delay;
         if (active < 0.0) continue;
         bool finished = tween->duration <= 0.0 || active + 1e-9 >= tween->duration;
-        float t = tween->duration <= 0.0 ? 1.0f : static_cast<float>(std::min(1.0, active / tween->duration));
+        float t = tween->duration <= 0.0
+                      ? 1.0f
+                      : static_cast<float>(std::min(1.0, active / tween->duration));
         if (tween->onUpdate) tween->onUpdate(ApplyEase(tween->ease, t));
         if (!finished || tween->killed) continue;
         if (tween->loops < 0 || --tween->loops > 0) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/Math.h"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "engine/Math.h"
 
 namespace eng {
 
@@ -37,7 +37,7 @@ struct Tween {
 
 // A cancellable reference to a tween; stays safe to use after the tween ended.
 class TweenHandle {
-public:
+  public:
     TweenHandle() = default;
     TweenHandle(std::weak_ptr<Tween> tween) : tween_(std::move(tween)) {}
     bool Active() const;
@@ -48,14 +48,14 @@ public:
     float TimeScale() const;
     double Elapsed() const;
 
-private:
+  private:
     std::weak_ptr<Tween> tween_;
 };
 
 // Runs every tween once a frame: moves, paths through waypoints, scale and value changes and
 // delayed calls, in game or real time.
 class TweenManager {
-public:
+  public:
     // Moves the node's local position to `to` over `duration`.
     TweenHandle Move(Node* node, Vec2 to, double duration, Ease ease = Ease::Linear);
     // Moves the node's world position.
@@ -79,7 +79,7 @@ public:
     void Tick(double deltaTime, double unscaledDeltaTime);
     size_t ActiveCount() const;
 
-private:
+  private:
     std::vector<std::shared_ptr<Tween>> tweens_;
     uint64_t nextId_ = 1;
 };

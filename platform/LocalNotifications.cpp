@@ -1,17 +1,17 @@
 #include "platform/LocalNotifications.h"
 
-#include "engine/Log.h"
-#include "platform/AtomicFile.h"
-#include "platform/DataFile.h"
-
-#include <nlohmann/json.hpp>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <type_traits>
-#include <spawn.h>
-#include <sys/wait.h>
+
+#include "engine/Log.h"
+#include "platform/AtomicFile.h"
+#include "platform/DataFile.h"
 
 extern char** environ;
 
@@ -22,8 +22,12 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json ToJson(const LocalNotification& n) {
-    return {{"id", n.id},           {"channel", n.channel},     {"title", n.title},
-            {"text", n.text},       {"smallIcon", n.smallIcon}, {"largeIcon", n.largeIcon},
+    return {{"id", n.id},
+            {"channel", n.channel},
+            {"title", n.title},
+            {"text", n.text},
+            {"smallIcon", n.smallIcon},
+            {"largeIcon", n.largeIcon},
             {"fireAt", FormatIsoLocal(n.fireAt)}};
 }
 
@@ -55,8 +59,10 @@ std::vector<LocalNotification> ReadList(const Json& document, const char* key) {
     if (it == document.end() || !it->is_array()) return list;
     for (const Json& entry : *it) {
         LocalNotification n;
-        if (FromJson(entry, n)) list.push_back(std::move(n));
-        else eng::LogWarning("Notifications: a damaged entry was dropped");
+        if (FromJson(entry, n))
+            list.push_back(std::move(n));
+        else
+            eng::LogWarning("Notifications: a damaged entry was dropped");
     }
     return list;
 }
@@ -91,8 +97,10 @@ std::vector<NotificationChannel> ReadChannels(const Json& document) {
     auto it = document.find("channels");
     if (it == document.end() || !it->is_array()) return channels;
     for (const Json& entry : *it) {
-        if (auto channel = ReadChannel(entry)) channels.push_back(std::move(*channel));
-        else eng::LogWarning("Notifications: a channel without an id was dropped");
+        if (auto channel = ReadChannel(entry))
+            channels.push_back(std::move(*channel));
+        else
+            eng::LogWarning("Notifications: a channel without an id was dropped");
     }
     return channels;
 }
@@ -114,7 +122,8 @@ void LocalNotifications::Load() {
     try {
         document = Json::parse(read.bytes);
     } catch (const nlohmann::json::exception& e) {
-        eng::LogWarning(std::string("Notifications: the store is damaged and starts empty: ") + e.what());
+        eng::LogWarning(std::string("Notifications: the store is damaged and starts empty: ") +
+                        e.what());
         return;
     }
     if (!document.is_object()) {
@@ -132,14 +141,17 @@ void LocalNotifications::Store() const {
     Json document = Json::object();
     document["channels"] = Json::array();
     for (const auto& c : channels_)
-        document["channels"].push_back(
-            {{"id", c.id}, {"name", c.name}, {"description", c.description}, {"importance", c.importance}});
+        document["channels"].push_back({{"id", c.id},
+                                        {"name", c.name},
+                                        {"description", c.description},
+                                        {"importance", c.importance}});
     document["scheduled"] = Json::array();
     for (const auto& n : scheduled_) document["scheduled"].push_back(ToJson(n));
     document["displayed"] = Json::array();
     for (const auto& n : displayed_) document["displayed"].push_back(ToJson(n));
     std::string error;
-    if (!WriteFileAtomic(file_, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace), &error))
+    if (!WriteFileAtomic(
+            file_, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace), &error))
         eng::LogWarning("Notifications: could not store the schedule: " + error);
 }
 
@@ -151,8 +163,9 @@ void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
 }
 
 bool LocalNotifications::Schedule(LocalNotification notification) {
-    bool known = std::any_of(channels_.begin(), channels_.end(),
-                             [&](const NotificationChannel& c) { return c.id == notification.channel; });
+    bool known = std::any_of(channels_.begin(), channels_.end(), [&](const NotificationChannel& c) {
+        return c.id == notification.channel;
+    });
     if (!known) {
         eng::LogWarning("Notifications: unknown channel " + notification.channel);
         return false;

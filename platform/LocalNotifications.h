@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/LocalDateTime.h"
-
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "platform/LocalDateTime.h"
 
 namespace plat {
 
@@ -31,7 +31,7 @@ struct NotificationChannel {
 // Notifications whose time has come move to the displayed list (and to the desktop's
 // notification service when one is installed) the next time the store is polled.
 class LocalNotifications {
-public:
+  public:
     static constexpr const char* kFileName = "notifications.json";
 
     explicit LocalNotifications(std::filesystem::path folder);
@@ -48,7 +48,7 @@ public:
     const std::vector<LocalNotification>& Displayed() const { return displayed_; }
     const std::vector<NotificationChannel>& Channels() const { return channels_; }
 
-private:
+  private:
     void Load();
     void Store() const;
     void ShowOnDesktop(const LocalNotification& notification) const;

@@ -1,20 +1,5 @@
 #include "apps/sproutwar/Application.h"
 
-#include "apps/sproutwar/AppIcon.h"
-#include "backends/headless/NullAudio.h"
-#include "engine/Log.h"
-#include "engine/Renderer.h"
-#include "engine/Sprite.h"
-#include "game/tools/GameContext.h"
-#include "game/session/GameScenes.h"
-#include "game/session/ScenarioProbe.h"
-#include "platform/AtomicFile.h"
-#include "platform/DataFolder.h"
-#include "platform/DataFolderLock.h"
-#include "platform/LocalDateTime.h"
-#include "platform/ProgramFolder.h"
-#include "platform/SystemClock.h"
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +7,21 @@
 #include <fstream>
 #include <iostream>
 #include <thread>
+
+#include "apps/sproutwar/AppIcon.h"
+#include "backends/headless/NullAudio.h"
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/Sprite.h"
+#include "game/session/GameScenes.h"
+#include "game/session/ScenarioProbe.h"
+#include "game/tools/GameContext.h"
+#include "platform/AtomicFile.h"
+#include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
+#include "platform/LocalDateTime.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SystemClock.h"
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -40,7 +40,9 @@ std::filesystem::path DefaultAssetsFolder() {
 
 Application::Application(const CommandLine& commandLine) : commandLine_(commandLine) {}
 
-Application::~Application() { Shutdown(); }
+Application::~Application() {
+    Shutdown();
+}
 
 int Application::Run() {
     std::string error;
@@ -222,8 +224,10 @@ int Application::RunWindowed() {
         // honoured (no GPU, some compositors) this holds the loop at 60 frames a second.
         nextPresent += framePeriod;
         now = std::chrono::steady_clock::now();
-        if (nextPresent > now) std::this_thread::sleep_until(nextPresent);
-        else if (now - nextPresent > framePeriod) nextPresent = now;
+        if (nextPresent > now)
+            std::this_thread::sleep_until(nextPresent);
+        else if (now - nextPresent > framePeriod)
+            nextPresent = now;
     }
     Quit();
     return 0;
@@ -248,14 +252,21 @@ void Application::ReportStartupResume() {
 
 void Application::Pointer(int phase, eng::Vec2 world) {
     eng::Vec2 canvas = eng::WorldToCanvas(world);
-    if (phase == 0) engine_->Input().PushDown(canvas);
-    else if (phase == 1) engine_->Input().PushMove(canvas);
-    else engine_->Input().PushUp(canvas);
+    if (phase == 0)
+        engine_->Input().PushDown(canvas);
+    else if (phase == 1)
+        engine_->Input().PushMove(canvas);
+    else
+        engine_->Input().PushUp(canvas);
 }
 
-void Application::KeyDown(eng::Key key) { engine_->Keys().PushDown(key); }
+void Application::KeyDown(eng::Key key) {
+    engine_->Keys().PushDown(key);
+}
 
-void Application::Pause(bool paused) { engine_->NotifyPause(paused); }
+void Application::Pause(bool paused) {
+    engine_->NotifyPause(paused);
+}
 
 void Application::Quit() {
     if (quitNotified_ || !engine_) return;
@@ -277,13 +288,21 @@ bool Application::SetClock(const std::string& iso) {
     return true;
 }
 
-void Application::SetNetwork(bool available) { reachability_.SetNetworkAvailable(available); }
+void Application::SetNetwork(bool available) {
+    reachability_.SetNetworkAvailable(available);
+}
 
-int Application::RequestsInFlight() { return http_->InFlight(); }
+int Application::RequestsInFlight() {
+    return http_->InFlight();
+}
 
-void Application::PumpRequests() { http_->Pump(); }
+void Application::PumpRequests() {
+    http_->Pump();
+}
 
-nlohmann::ordered_json Application::Dump() { return sproutwar::ProbeDump(*engine_); }
+nlohmann::ordered_json Application::Dump() {
+    return sproutwar::ProbeDump(*engine_);
+}
 
 bool Application::Screenshot(const std::filesystem::path& file, std::string* error) {
     desk::IBackend* desktop = desk::LoadBackend(error);

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <istream>
+#include <memory>
+#include <random>
+
 #include "apps/sproutwar/CommandLine.h"
 #include "apps/sproutwar/ScenarioRunner.h"
 #include "backends/desktop/DesktopBackend.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "game/session/GameSession.h"
 #include "platform/DataFolderLock.h"
 #include "platform/DebugLog.h"
 #include "platform/DeviceInfo.h"
@@ -15,17 +20,11 @@
 #include "platform/RemoteConfigService.h"
 #include "platform/Settings.h"
 
-#include "game/session/GameSession.h"
-
-#include <istream>
-#include <memory>
-#include <random>
-
 // Wires the program together: the data folder, the device services, the game session over
 // them, the engine with the game's scenes, and either a window with sound or the headless
 // scenario runner.
 class Application : public ScenarioHost {
-public:
+  public:
     explicit Application(const CommandLine& commandLine);
     ~Application() override;
 
@@ -47,7 +46,7 @@ public:
     bool Screenshot(const std::filesystem::path& file, std::string* error) override;
     std::optional<eng::Vec2> Target(const std::string& target) override;
 
-private:
+  private:
     static constexpr const char* kAlreadyRunningMessage =
         "Sproutwar is already running on this data folder. Close the other game first.";
 

@@ -42,9 +42,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (arg == "--data-dir" || arg == "--assets-dir" || arg == "--now" ||
                    arg == "--seed" || arg == "--script") {
             if (!TakeValue(args, i, value, error)) return std::nullopt;
-            if (arg == "--data-dir") line.dataDir = value;
-            else if (arg == "--assets-dir") line.assetsDir = value;
-            else if (arg == "--now") line.now = value;
+            if (arg == "--data-dir")
+                line.dataDir = value;
+            else if (arg == "--assets-dir")
+                line.assetsDir = value;
+            else if (arg == "--now")
+                line.now = value;
             else if (arg == "--script") {
                 line.script = value;
                 scriptGiven = true;
@@ -78,7 +81,8 @@ std::string UsageText() {
            "  --help                 show this text and exit\n"
            "  --version              show the version and exit\n"
            "  --data-dir DIR         keep the save file, settings and logs in DIR\n"
-           "                         (default: $XDG_DATA_HOME/sproutwar or ~/.local/share/sproutwar)\n"
+           "                         (default: $XDG_DATA_HOME/sproutwar or "
+           "~/.local/share/sproutwar)\n"
            "  --assets-dir DIR       read the game's data files from DIR\n"
            "  --headless             run without a window or sound, on simulated time\n"
            "  --script FILE|-        headless: the scenario to run (default: standard input)\n"

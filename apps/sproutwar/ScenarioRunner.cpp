@@ -122,8 +122,8 @@ bool ScenarioRunner::RunLine(const std::string& line, std::string* error) {
         host_.Quit();
         quit_ = true;
     } else if (command == "clock" && argCount(1, 2)) {
-        if (w.size() == 2 && w[1].size() > 1 && w[1][0] == '+' && ParseNumber(w[1].substr(1), number) &&
-            std::fabs(number) <= kMaxClockMove)
+        if (w.size() == 2 && w[1].size() > 1 && w[1][0] == '+' &&
+            ParseNumber(w[1].substr(1), number) && std::fabs(number) <= kMaxClockMove)
             host_.MoveClock(number);
         else if (w.size() == 3 && w[1] == "set") {
             if (!host_.SetClock(w[2])) return Fail(error, "not a date-time: " + w[2]);
@@ -149,7 +149,9 @@ void ScenarioRunner::Frames(long count) {
     for (long i = 0; i < count; ++i) host_.RunFrame();
 }
 
-void ScenarioRunner::WaitSeconds(double seconds) { Frames(std::lround(seconds / kFrameSeconds)); }
+void ScenarioRunner::WaitSeconds(double seconds) {
+    Frames(std::lround(seconds / kFrameSeconds));
+}
 
 std::optional<eng::Vec2> ScenarioRunner::Resolve(const std::string& target, std::string* error) {
     std::optional<eng::Vec2> position = host_.Target(target);

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "engine/Keys.h"
-#include "engine/Math.h"
-
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <iosfwd>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
+#include "engine/Keys.h"
+#include "engine/Math.h"
+
 // What a scenario drives: the running game, frame by frame on simulated time.
 class ScenarioHost {
-public:
+  public:
     virtual ~ScenarioHost() = default;
     // Runs one 1/60 s frame: the wall clock moves with it.
     virtual void RunFrame() = 0;
@@ -37,7 +36,7 @@ public:
 // with a failure status. A line longer than kMaxLineBytes or a read error ends the run at
 // once with a failure.
 class ScenarioRunner {
-public:
+  public:
     ScenarioRunner(ScenarioHost& host, std::ostream& out, std::ostream& err);
 
     // Runs every line; returns false when any line failed.
@@ -54,7 +53,7 @@ public:
     // A script line is a command of a few words; anything this long is not a script.
     static constexpr size_t kMaxLineBytes = 64 * 1024;
 
-private:
+  private:
     enum class LineRead { Line, End, TooLong, Failed };
     static LineRead ReadLine(std::istream& script, std::string& line);
 

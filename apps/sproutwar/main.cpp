@@ -1,7 +1,7 @@
+#include <iostream>
+
 #include "apps/sproutwar/Application.h"
 #include "apps/sproutwar/CommandLine.h"
-
-#include <iostream>
 
 int main(int argc, char** argv) {
     std::string error;

@@ -14,8 +14,10 @@ Letterbox Letterbox::Region(const eng::Rect& canvasArea, float outputWidth, floa
     box.outputHeight_ = std::max(0.0f, outputHeight);
     if (canvasArea.w <= 0.0f || canvasArea.h <= 0.0f) return box;
     box.scale_ = std::min(box.outputWidth_ / canvasArea.w, box.outputHeight_ / canvasArea.h);
-    box.offsetX_ = (box.outputWidth_ - canvasArea.w * box.scale_) * 0.5f - canvasArea.x * box.scale_;
-    box.offsetY_ = (box.outputHeight_ - canvasArea.h * box.scale_) * 0.5f - canvasArea.y * box.scale_;
+    box.offsetX_ =
+        (box.outputWidth_ - canvasArea.w * box.scale_) * 0.5f - canvasArea.x * box.scale_;
+    box.offsetY_ =
+        (box.outputHeight_ - canvasArea.h * box.scale_) * 0.5f - canvasArea.y * box.scale_;
     return box;
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "backends/sdl2/StaticSplit.h"
 #include "backends/sdl2/Letterbox.h"
+#include "backends/sdl2/StaticSplit.h"
 #include "backends/sdl2/TextCache.h"
 #include "engine/DrawList.h"
 

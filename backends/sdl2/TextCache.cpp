@@ -82,9 +82,10 @@ void TextCache::EndFrame() {
 // A failed text is cached as an empty entry, so it is reported once rather than every frame.
 TextCache::Entry TextCache::Render(const Key& key) {
     Entry entry;
-    entry.outline = key.hasOutline
-                        ? std::max(1, static_cast<int>(std::lround(key.pixelSize * eng::kTextOutlineShare)))
-                        : 0;
+    entry.outline =
+        key.hasOutline
+            ? std::max(1, static_cast<int>(std::lround(key.pixelSize * eng::kTextOutlineShare)))
+            : 0;
     SDL_Surface* surface = Rasterise(key, entry.outline);
     if (surface) {
         entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);

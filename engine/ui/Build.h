@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Math.h"
-
 #include <string>
+
+#include "engine/Math.h"
 
 namespace eng {
 

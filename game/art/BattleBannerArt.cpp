@@ -16,13 +16,13 @@ using art::Fade;
 using art::Pen;
 using art::Pose;
 using art::Shade;
-using eng::Color;
-using eng::Vec2;
 using art::palette::kAlarmRed;
 using art::palette::kCream;
 using art::palette::kGold;
 using art::palette::kHazardYellow;
 using art::palette::kLeaf;
+using eng::Color;
+using eng::Vec2;
 
 constexpr float kRibbonY = -0.1f;
 constexpr float kRibbonHeight = 0.72f;
@@ -190,7 +190,8 @@ void DrawDefeat(eng::Painter& painter, const eng::SpriteParams& params) {
     DrawBadgeDisc(pen, badge, 0.3f, {150, 150, 160, 255}, {214, 206, 196, 255});
     pen.Line(badge + Vec2{0.12f, 0.25f}, badge + Vec2{0.05f, 0.12f}, 0.025f, {110, 100, 100, 255});
     DrawWiltedSprout(pen, badge + Vec2{-0.03f, -0.15f});
-    pen.Text(Texts().defeat, {0.0f, kRibbonY - 0.02f}, 0.5f, {255, 236, 230, 255}, {90, 20, 30, 255});
+    pen.Text(Texts().defeat, {0.0f, kRibbonY - 0.02f}, 0.5f, {255, 236, 230, 255},
+             {90, 20, 30, 255});
     pen.ResetPose();
     for (int i = 0; i < 4; ++i) {
         float fall = std::fmod(time * 0.3f + i * 0.25f, 1.0f);

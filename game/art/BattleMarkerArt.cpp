@@ -14,11 +14,10 @@ namespace {
 using art::Fade;
 using art::Pen;
 using art::Shade;
-using eng::Color;
-using eng::Vec2;
 using art::palette::kAlarmRed;
 using art::palette::kStarGold;
-
+using eng::Color;
+using eng::Vec2;
 
 Vec2 Direction(float degrees) {
     float a = degrees * art::kPi / 180.0f;

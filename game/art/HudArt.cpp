@@ -16,15 +16,14 @@ namespace {
 
 using art::Pen;
 using art::Shade;
-using eng::Color;
-using eng::Vec2;
 using art::palette::kBlue;
 using art::palette::kGold;
 using art::palette::kGreen;
 using art::palette::kInk;
 using art::palette::kRed;
 using art::palette::kWhite;
-
+using eng::Color;
+using eng::Vec2;
 
 // Button backs by variant: green, orange, blue, purple, red.
 constexpr std::array<Color, 5> kButtonColors{Color{104, 190, 76, 255}, Color{246, 160, 52, 255},

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "game/art/ArtKit.h"
 #include "game/art/PlantSpeciesArt.h"
 #include "game/art/PotArt.h"
-#include "game/art/ArtKit.h"
 
 namespace sproutwar {
 

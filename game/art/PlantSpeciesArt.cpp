@@ -13,10 +13,9 @@ namespace {
 
 using art::Pen;
 using art::Shade;
+using art::palette::kHighlight;
 using eng::Color;
 using eng::Vec2;
-using art::palette::kHighlight;
-
 
 void Stem(Pen& pen, const PlantLook& look, float top) {
     pen.Capsule({0.0f, -0.19f}, {0.0f, top}, 0.06f, Shade(look.leaf, -0.15f));

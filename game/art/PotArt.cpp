@@ -16,9 +16,9 @@ using art::Fade;
 using art::Pen;
 using art::Pose;
 using art::Shade;
+using art::palette::kGold;
 using eng::Color;
 using eng::Vec2;
-using art::palette::kGold;
 
 enum PotLook { kAutoPot = 0, kShopPot = 1, kDroneCrate = 2, kGoldenPot = 3 };
 

@@ -15,13 +15,13 @@ using art::Fade;
 using art::Pen;
 using art::Pose;
 using art::Shade;
-using eng::Color;
-using eng::Vec2;
 using art::palette::kGold;
 using art::palette::kRay;
 using art::palette::kReadyCard;
 using art::palette::kSteel;
 using art::palette::kStoneCard;
+using eng::Color;
+using eng::Vec2;
 
 // The wait text and the "Open now!" label sit on the slot's upper band; the card leaves it
 // a plate of its own there.

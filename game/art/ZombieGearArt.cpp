@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "game/art/ZombieArt.h"
 #include "game/art/ArtKit.h"
+#include "game/art/ZombieArt.h"
 
 namespace sproutwar {
 

@@ -1,5 +1,8 @@
 #include "game/battle/BattlefieldBuilder.h"
 
+#include <memory>
+#include <string>
+
 #include "engine/Animation.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
@@ -8,15 +11,12 @@
 #include "engine/ui/Text.h"
 #include "game/battle/DamageNumber.h"
 #include "game/battle/EnemyController.h"
-#include "game/battle/KeepBelowLine.h"
 #include "game/battle/GameplayController.h"
+#include "game/battle/KeepBelowLine.h"
 #include "game/battle/SpawnableItem.h"
 #include "game/battle/TreeWarning.h"
 #include "game/config/LayoutData.h"
 #include "game/tools/SmartPool.h"
-
-#include <memory>
-#include <string>
 
 namespace sproutwar {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
-
-#include <string>
 
 namespace eng {
 class SkeletonAnimation;

@@ -1,5 +1,8 @@
 #include "game/battle/Bullet.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
@@ -8,13 +11,10 @@
 #include "game/battle/GameplayController.h"
 #include "game/config/Constants.h"
 #include "game/config/GamePlayResource.h"
-#include "game/tools/GameContext.h"
-#include "game/tools/AutoDeActiveAfterDelay.h"
-#include "game/tools/SmartPool.h"
 #include "game/core/SoundController.h"
-
-#include <cmath>
-#include <string>
+#include "game/tools/AutoDeActiveAfterDelay.h"
+#include "game/tools/GameContext.h"
+#include "game/tools/SmartPool.h"
 
 namespace sproutwar {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <random>
+
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "game/battle/PlantSkillType.h"
 #include "game/tools/BehaviourCore.h"
-
-#include <cstdint>
-#include <memory>
-#include <random>
 
 namespace eng {
 class Node;

@@ -1,9 +1,9 @@
 #include "game/battle/BulletTrail.h"
 
+#include <algorithm>
+
 #include "engine/Node.h"
 #include "engine/Sprite.h"
-
-#include <algorithm>
 
 namespace sproutwar {
 

@@ -1,5 +1,8 @@
 #include "game/battle/EnemyController.h"
 
+#include <algorithm>
+#include <random>
+
 #include "engine/Animation.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -13,13 +16,10 @@
 #include "game/config/GamePlayResource.h"
 #include "game/config/LayoutData.h"
 #include "game/core/DataManager.h"
-#include "game/core/ToolHelper.h"
-#include "game/tools/SmartPool.h"
 #include "game/core/SoundController.h"
+#include "game/core/ToolHelper.h"
 #include "game/core/Vibration.h"
-
-#include <algorithm>
-#include <random>
+#include "game/tools/SmartPool.h"
 
 namespace sproutwar {
 
@@ -245,8 +245,11 @@ void EnemyController::Die() {
 void EnemyController::PayReward() {
     if (EnemyType != sproutwar::EnemyType::Boss) {
         double reward = dm()->GD.DoubleRiching ? Data.Reward * 2.0 : Data.Reward;
-        dm()->GetWallet().Credit({Currency::Gold, reward, MoneyReason::ZombieKilled,
-                                  {AimPoint(), EnemyType == sproutwar::EnemyType::MiniBoss, true, AimPoint()}});
+        dm()->GetWallet().Credit(
+            {Currency::Gold,
+             reward,
+             MoneyReason::ZombieKilled,
+             {AimPoint(), EnemyType == sproutwar::EnemyType::MiniBoss, true, AimPoint()}});
         return;
     }
     if (!gpc()->didShowGameOver) battle_cues::OpenWinPanel(Data.Reward);

@@ -1,14 +1,14 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "engine/Math.h"
 #include "engine/Tween.h"
 #include "game/battle/DamageNumber.h"
 #include "game/config/EnemyTables.h"
 #include "game/tools/BehaviourCore.h"
-
-#include <array>
-#include <string>
-#include <vector>
 
 namespace eng {
 class Image;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/Math.h"
-#include "game/tools/SingletonCore.h"
-
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "engine/Math.h"
+#include "game/tools/SingletonCore.h"
 
 namespace eng {
 class Node;
@@ -28,7 +28,7 @@ enum class EnemyType : int;
 // The battlefield and garden owner: runs the stage and wave flow, the zombie spawner and
 // drawing order on the lane, and the grid of plant slots with the automatic drop and merge.
 class GameplayController : public SingletonCore<GameplayController> {
-public:
+  public:
     static constexpr int kGridSlotCount = 12;
 
     // Prepares the garden for the loaded record, then runs `onComplete` at once.
@@ -81,7 +81,7 @@ public:
     void UpdateGridPlantAfter(float seconds);
     void CheckGetDroneAfter(float seconds);
 
-private:
+  private:
     eng::Routine IMergeAuto();
     eng::Routine IFastGen();
     eng::Routine IIncreaseBuyCount(int level);
@@ -94,7 +94,7 @@ private:
     // The plant under the drag layer, which logically still stands on its slot.
     PlantController* DraggedPlant() const;
 
-public:
+  public:
     // ---- end garden ----
 
     // ---- battle: stages, waves, zombies ----
@@ -171,7 +171,7 @@ public:
     void Update() override;
     // ---- end battle ----
 
-private:
+  private:
     bool started_ = false;
 
     // ---- battle private ----
@@ -205,6 +205,8 @@ private:
     // ---- end battle private ----
 };
 
-inline GameplayController* BehaviourCore::gpc() { return GameplayController::Instance(); }
+inline GameplayController* BehaviourCore::gpc() {
+    return GameplayController::Instance();
+}
 
 }  // namespace sproutwar

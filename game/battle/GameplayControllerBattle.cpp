@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <exception>
+#include <random>
+#include <string>
+
 #include "engine/Animation.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -11,14 +16,9 @@
 #include "game/battle/TreeWarning.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
+#include "game/core/SoundController.h"
 #include "game/online/TrackingController.h"
 #include "game/tools/SmartPool.h"
-#include "game/core/SoundController.h"
-
-#include <algorithm>
-#include <exception>
-#include <random>
-#include <string>
 
 namespace sproutwar {
 

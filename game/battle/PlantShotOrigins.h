@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Math.h"
-
 #include <string_view>
+
+#include "engine/Math.h"
 
 namespace sproutwar {
 

@@ -1,12 +1,12 @@
 #include "game/battle/SpawnableItem.h"
 
+#include <algorithm>
+#include <random>
+
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "game/battle/BattleRandom.h"
 #include "game/tools/SmartPool.h"
-
-#include <algorithm>
-#include <random>
 
 namespace sproutwar {
 

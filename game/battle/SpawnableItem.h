@@ -1,11 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "game/tools/BehaviourCore.h"
-
-#include <functional>
-#include <string>
 
 namespace eng {
 class Sprite;

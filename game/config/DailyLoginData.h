@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/tools/JsonRead.h"
-
 #include <cstddef>
 #include <vector>
+
+#include "game/tools/JsonRead.h"
 
 namespace sproutwar {
 

@@ -1,9 +1,9 @@
 #include "game/config/EnemyTables.h"
 
+#include <cstddef>
+
 #include "game/config/Constants.h"
 #include "game/config/TableRead.h"
-
-#include <cstddef>
 
 namespace sproutwar {
 
@@ -51,11 +51,12 @@ bool IsComplete(const EnemyDatabase& database) {
 
 std::string UnplayableValue(const EnemyDatabase& database) {
     constexpr auto kStages = static_cast<std::size_t>(Constants::EnemyCount);
-    for (std::string found : {table_read::FirstChainNotAboveZero("EnemyHP", database.EnemyHP, kStages),
-                              table_read::FirstChainNotAboveZero("MiniBossHP", database.MiniBossHP, kStages),
-                              table_read::FirstChainNotAboveZero("BossHP", database.BossHP, kStages),
-                              table_read::FirstNotAboveZero("Speed", database.Speed, kStages),
-                              table_read::FirstNotAboveZero("TimeSpawn", database.TimeSpawn, kStages)})
+    for (std::string found :
+         {table_read::FirstChainNotAboveZero("EnemyHP", database.EnemyHP, kStages),
+          table_read::FirstChainNotAboveZero("MiniBossHP", database.MiniBossHP, kStages),
+          table_read::FirstChainNotAboveZero("BossHP", database.BossHP, kStages),
+          table_read::FirstNotAboveZero("Speed", database.Speed, kStages),
+          table_read::FirstNotAboveZero("TimeSpawn", database.TimeSpawn, kStages)})
         if (!found.empty()) return found;
     return "";
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/config/StageTables.h"
-#include "game/tools/JsonRead.h"
-
 #include <string>
 #include <vector>
+
+#include "game/config/StageTables.h"
+#include "game/tools/JsonRead.h"
 
 namespace sproutwar {
 

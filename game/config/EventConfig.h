@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/tools/JsonRead.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "game/tools/JsonRead.h"
 
 namespace sproutwar {
 

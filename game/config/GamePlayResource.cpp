@@ -2,8 +2,8 @@
 
 #include "engine/Log.h"
 #include "game/config/Constants.h"
-#include "game/tools/GameContext.h"
 #include "game/config/Language.h"
+#include "game/tools/GameContext.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
 
@@ -14,7 +14,9 @@ namespace {
 // The remote defaults, in the order they are handed to the service.
 std::map<std::string, std::string> RemoteDefaults() {
     std::map<std::string, std::string> defaults;
-    auto add = [&](const char* key, std::string_view value) { defaults.emplace(key, std::string(value)); };
+    auto add = [&](const char* key, std::string_view value) {
+        defaults.emplace(key, std::string(value));
+    };
     add("BoosterConfig", Constants::STR_BOOSTER_CONFIG);
     add("AdsConfig", Constants::STR_ADS_CONFIG);
     add("SkillChance", Constants::STR_SKILL_CHANCE);
@@ -102,8 +104,10 @@ void GamePlayResource::CheckDependencies() {
     };
     // Our services need nothing installed on the device, so the check always passes; it
     // still completes asynchronously, as the chain expects.
-    if (http) http->Defer(complete);
-    else complete();
+    if (http)
+        http->Defer(complete);
+    else
+        complete();
 }
 
 void GamePlayResource::FetchDataAsync() {

@@ -1,14 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/Math.h"
 #include "game/config/GameTables.h"
 #include "game/tools/SingletonCore.h"
 #include "platform/LocalDateTime.h"
 #include "platform/RemoteConfigService.h"
-
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace sproutwar {
 
@@ -17,7 +17,7 @@ namespace sproutwar {
 // tables built from them (or from the built-in texts when they do not come in time). A new
 // build replaces the whole set at once, also while the game is running.
 class GamePlayResource : public SingletonCore<GamePlayResource> {
-public:
+  public:
     static constexpr const char* kTag = "GPR";
 
     bool CheckDependenciesDone = false;
@@ -49,11 +49,11 @@ public:
     eng::Node* SpawnSomething(const std::string& templateName, eng::Vec2 position, float rotation,
                               float time, eng::Node* parent, bool resetpos, bool isGoldPlant);
 
-protected:
+  protected:
     void AwakeService() override;
     void Start() override;
 
-private:
+  private:
     eng::Routine IWaitDependencies();
     void DespawnAfterRealTime(eng::Node& instance, float seconds);
     eng::Routine IApplySavedLanguage();
@@ -63,6 +63,8 @@ private:
     int buildCount_ = 0;
 };
 
-inline GamePlayResource* BehaviourCore::gpr() { return GamePlayResource::Instance(); }
+inline GamePlayResource* BehaviourCore::gpr() {
+    return GamePlayResource::Instance();
+}
 
 }  // namespace sproutwar

@@ -1,13 +1,13 @@
 #include "game/config/GameTables.h"
 
-#include "engine/Log.h"
-#include "game/config/Constants.h"
-#include "game/config/TableRead.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <optional>
+
+#include "engine/Log.h"
+#include "game/config/Constants.h"
+#include "game/config/TableRead.h"
 
 namespace sproutwar {
 
@@ -216,7 +216,8 @@ void GameTables::InitDataLevelReward() {
 }
 
 void GameTables::InitDataEnemies() {
-    sproutwar::InitDataEnemies(EnemyDatabase, LevelRewardDatas, EnemyDatas, EnemyMBDatas, EnemyBDatas);
+    sproutwar::InitDataEnemies(EnemyDatabase, LevelRewardDatas, EnemyDatas, EnemyMBDatas,
+                               EnemyBDatas);
 }
 
 int GameTables::GemMinUnlock() const {

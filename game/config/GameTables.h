@@ -1,5 +1,10 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "game/config/AchievementDatabase.h"
 #include "game/config/AdsConfig.h"
 #include "game/config/BoosterTables.h"
@@ -11,11 +16,6 @@
 #include "game/config/PlantTables.h"
 #include "game/config/SlotTables.h"
 #include "game/config/StageTables.h"
-
-#include <map>
-#include <string>
-#include <string_view>
-#include <vector>
 
 namespace sproutwar {
 

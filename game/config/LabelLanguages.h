@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/config/Language.h"
-#include "game/tools/BehaviourCore.h"
-
 #include <string>
 #include <vector>
+
+#include "game/config/Language.h"
+#include "game/tools/BehaviourCore.h"
 
 namespace eng {
 class Text;

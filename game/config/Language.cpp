@@ -1,12 +1,12 @@
 #include "game/config/Language.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
-#include "game/tools/ServiceRegistry.h"
 #include "game/tools/GameContext.h"
+#include "game/tools/ServiceRegistry.h"
 #include "platform/AtomicFile.h"
 #include "platform/Settings.h"
-
-#include <algorithm>
 
 namespace sproutwar {
 
@@ -42,7 +42,9 @@ void DropTrailingLineFeed(std::string& text) {
 
 }  // namespace
 
-Language::Texts& Language::State() { return ServiceRegistry::Current().Owned<Texts>(); }
+Language::Texts& Language::State() {
+    return ServiceRegistry::Current().Owned<Texts>();
+}
 
 std::string Language::Name(Languages language) {
     return language == Languages::vn ? "vn" : "en";

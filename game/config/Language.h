@@ -1,10 +1,9 @@
 #pragma once
 
-#include <pugixml.hpp>
-
 #include <functional>
 #include <map>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 

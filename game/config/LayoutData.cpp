@@ -19,10 +19,10 @@ constexpr const char* kLayoutFile = "layout.json";
 // comes back leftwards from waypoint 13 to the tree. The dip gives the lane the length of a
 // walk that used to start above the screen, so the zombies keep their pace.
 const std::vector<eng::Vec2> kDefaultLane = {
-    {-3.8f, 8.45f}, {-3.95f, 7.7f}, {-3.8f, 6.95f}, {-3.3f, 6.175f}, {-2.5f, 6.3f}, {-1.8f, 7.1f},
-    {-0.7f, 7.0f},  {0.5f, 6.95f},  {1.7f, 6.85f},  {2.8f, 6.6f},   {3.6f, 6.1f},   {4.0f, 5.4f},
-    {4.0f, 4.6f},   {3.6f, 3.95f},  {2.8f, 3.6f},   {1.8f, 3.4f},   {0.7f, 3.3f},   {-0.4f, 3.25f},
-    {-1.5f, 3.1f},  {-2.5f, 2.85f}, {-3.2f, 2.45f}, {-3.6f, 1.95f}, {-3.7f, 1.45f}, {-3.8f, 1.0f},
+    {-3.8f, 8.45f}, {-3.95f, 7.7f}, {-3.8f, 6.95f}, {-3.3f, 6.175f}, {-2.5f, 6.3f},  {-1.8f, 7.1f},
+    {-0.7f, 7.0f},  {0.5f, 6.95f},  {1.7f, 6.85f},  {2.8f, 6.6f},    {3.6f, 6.1f},   {4.0f, 5.4f},
+    {4.0f, 4.6f},   {3.6f, 3.95f},  {2.8f, 3.6f},   {1.8f, 3.4f},    {0.7f, 3.3f},   {-0.4f, 3.25f},
+    {-1.5f, 3.1f},  {-2.5f, 2.85f}, {-3.2f, 2.45f}, {-3.6f, 1.95f},  {-3.7f, 1.45f}, {-3.8f, 1.0f},
 };
 
 std::vector<eng::Vec2> DefaultSlots() {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/config/DailyLoginData.h"
-#include "game/tools/JsonRead.h"
-
 #include <string>
 #include <vector>
+
+#include "game/config/DailyLoginData.h"
+#include "game/tools/JsonRead.h"
 
 namespace sproutwar {
 

@@ -1,11 +1,11 @@
 #include "game/config/PlantTables.h"
 
-#include "game/config/Constants.h"
-#include "game/config/TableRead.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+
+#include "game/config/Constants.h"
+#include "game/config/TableRead.h"
 
 namespace sproutwar {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/tools/JsonRead.h"
-
 #include <string>
 #include <vector>
+
+#include "game/tools/JsonRead.h"
 
 namespace sproutwar {
 

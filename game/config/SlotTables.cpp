@@ -1,9 +1,9 @@
 #include "game/config/SlotTables.h"
 
+#include <cstddef>
+
 #include "game/config/Constants.h"
 #include "game/config/TableRead.h"
-
-#include <cstddef>
 
 namespace sproutwar {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/tools/JsonRead.h"
-
 #include <vector>
+
+#include "game/tools/JsonRead.h"
 
 namespace sproutwar {
 

@@ -1,11 +1,11 @@
 #include "game/config/StageTables.h"
 
-#include "game/config/Constants.h"
-#include "game/config/TableRead.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <string>
+
+#include "game/config/Constants.h"
+#include "game/config/TableRead.h"
 
 namespace sproutwar {
 
@@ -23,7 +23,8 @@ bool IsComplete(const std::vector<StageData>& stages) {
 }
 
 std::string UnplayableValue(const std::vector<StageData>& stages) {
-    const std::size_t count = std::min(stages.size(), static_cast<std::size_t>(Constants::StageCount));
+    const std::size_t count =
+        std::min(stages.size(), static_cast<std::size_t>(Constants::StageCount));
     for (std::size_t stage = 0; stage < count; ++stage) {
         const std::vector<int>& waves = stages[stage].WaveData;
         for (std::size_t wave = 0; wave < waves.size(); ++wave)

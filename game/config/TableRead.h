@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/tools/JsonRead.h"
-
 #include <cmath>
 #include <cstddef>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "game/tools/JsonRead.h"
 
 namespace sproutwar {
 

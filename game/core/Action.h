@@ -11,14 +11,16 @@ namespace sproutwar {
 // Handlers may attach or detach others (or themselves) while it is being invoked: the
 // invocation walks a snapshot and skips handlers detached in the meantime.
 class Action {
-public:
+  public:
     using Handler = std::function<void()>;
 
     uint64_t Add(Handler handler) {
         handlers_.push_back({nextId_, std::move(handler)});
         return nextId_++;
     }
-    void Remove(uint64_t id) { std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; }); }
+    void Remove(uint64_t id) {
+        std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; });
+    }
     bool Empty() const { return handlers_.empty(); }
     void Invoke() const {
         std::vector<Entry> snapshot = handlers_;
@@ -26,7 +28,7 @@ public:
             if (Contains(entry.id)) entry.handler();
     }
 
-private:
+  private:
     struct Entry {
         uint64_t id;
         Handler handler;

@@ -1,21 +1,21 @@
 #include "game/core/DataManager.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "game/config/GamePlayResource.h"
-#include "game/tools/GameContext.h"
-#include "game/tools/ServiceRegistry.h"
+#include "game/config/Language.h"
 #include "game/core/GameDataJson.h"
 #include "game/core/NotificationController.h"
 #include "game/core/RecordHost.h"
 #include "game/core/SaveFileCodec.h"
 #include "game/core/SaveRules.h"
-#include "game/config/Language.h"
 #include "game/core/UserProperties.h"
+#include "game/tools/GameContext.h"
+#include "game/tools/ServiceRegistry.h"
 #include "platform/BackgroundWriter.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
-
-#include <algorithm>
 
 namespace sproutwar {
 
@@ -24,16 +24,20 @@ plat::LocalDateTime DataManager::LocalNow() {
     return clock ? clock->Now() : plat::LocalDateTime{};
 }
 
-int DataManager::TodayDayOfYear() { return LocalNow().dayOfYear; }
+int DataManager::TodayDayOfYear() {
+    return LocalNow().dayOfYear;
+}
 
-double DataManager::NowTimestamp() { return LocalNow().SecondsSince2000(); }
+double DataManager::NowTimestamp() {
+    return LocalNow().SecondsSince2000();
+}
 
 void DataManager::AwakeService() {
     dataPath = GameContext::Get().dataFolder / SaveFile::kFileName;
     plat::Settings* settings = GameContext::Get().settings;
-    KEY = UsableSaveKey(settings ? settings->GetString(std::string(kSaveKeySetting),
-                                                       std::string(kDefaultSaveKey))
-                                 : std::string(kDefaultSaveKey));
+    KEY = UsableSaveKey(
+        settings ? settings->GetString(std::string(kSaveKeySetting), std::string(kDefaultSaveKey))
+                 : std::string(kDefaultSaveKey));
 }
 
 std::string DataManager::UnreadableRecordNotice() {
@@ -47,9 +51,13 @@ plat::BackgroundWriter& DataManager::SaveWriter() {
     return writer;
 }
 
-void DataManager::WaitForSaves() { SaveWriter().Wait(); }
+void DataManager::WaitForSaves() {
+    SaveWriter().Wait();
+}
 
-DataManager::~DataManager() { WaitForSaves(); }
+DataManager::~DataManager() {
+    WaitForSaves();
+}
 
 SaveFile& DataManager::File() {
     if (!file_) file_ = std::make_unique<SaveFile>(dataPath.parent_path(), KEY);
@@ -58,7 +66,8 @@ SaveFile& DataManager::File() {
 
 void DataManager::Start() {
     NotificationController::Instance()->CancelAllNotification();
-    if (RecordHost* host = ServiceRegistry::Current().Find<RecordHost>()) host->ShowLoadingOverlay(true);
+    if (RecordHost* host = ServiceRegistry::Current().Find<RecordHost>())
+        host->ShowLoadingOverlay(true);
     StartRoutine(ILoading());
 }
 
@@ -71,7 +80,8 @@ eng::Routine DataManager::ILoading() {
     RecordHost* host = ServiceRegistry::Current().Find<RecordHost>();
     if (host) host->ShowLoadingOverlay(false);
     if (UnreadableRecordKept && host)
-        host->ShowNotice(UnreadableRecordNotice(), kUnreadableNoticeSeconds, kUnreadableNoticeLines);
+        host->ShowNotice(UnreadableRecordNotice(), kUnreadableNoticeSeconds,
+                         kUnreadableNoticeLines);
     if (GD.DoneHardTut) {
         if (host) host->ResumePlay(!GD.PermRemoveAds);
     } else {
@@ -152,7 +162,8 @@ void DataManager::Save(bool tut) {
     GD.TimeOffGame = NowTimestamp();
     if (tut && !GD.DoneHardTut) GD.DoneHardTut = true;
     GamePlayResource* resource = gpr();
-    ApplySeasonalSaveRule(GD, DateTime::FromLocal(LocalNow()), DateTime::FromLocal(resource->XmasDateStart),
+    ApplySeasonalSaveRule(GD, DateTime::FromLocal(LocalNow()),
+                          DateTime::FromLocal(resource->XmasDateStart),
                           DateTime::FromLocal(resource->XmasDateEnd));
     std::string bytes = EncodeSaveFile(GD, File().Key());
     SaveWriter().Submit([file = file_.get(), bytes = std::move(bytes)]() mutable {

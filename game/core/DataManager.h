@@ -23,7 +23,7 @@ namespace sproutwar {
 // at the fixed moments the game saves, and offers the properties that add a change
 // notification, a clamp or an immediate save to a record field.
 class DataManager : public SingletonCore<DataManager> {
-public:
+  public:
     std::string KEY;
     std::filesystem::path dataPath;
     GameData GD;
@@ -141,11 +141,11 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
-protected:
+  protected:
     void AwakeService() override;
     void Start() override;
 
-private:
+  private:
     eng::Routine ILoading();
     eng::Routine IUpdateTimer();
     eng::Routine IUpdateTimerRealTime();
@@ -169,6 +169,8 @@ private:
     Wallet wallet_{*this};
 };
 
-inline DataManager* BehaviourCore::dm() { return DataManager::Instance(); }
+inline DataManager* BehaviourCore::dm() {
+    return DataManager::Instance();
+}
 
 }  // namespace sproutwar

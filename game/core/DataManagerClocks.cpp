@@ -1,20 +1,19 @@
 // DataManager's clocks, offline settlement, reminders and application lifecycle.
-#include "game/core/DataManager.h"
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "engine/Log.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/CounterMath.h"
-#include "game/tools/GameContext.h"
-#include "game/tools/ServiceRegistry.h"
+#include "game/core/DataManager.h"
 #include "game/core/MessageManager.h"
 #include "game/core/NotificationController.h"
 #include "game/core/RecordHost.h"
 #include "game/core/ToolHelper.h"
+#include "game/tools/GameContext.h"
+#include "game/tools/ServiceRegistry.h"
 #include "platform/Clock.h"
-
-#include <algorithm>
-#include <array>
-#include <cmath>
 
 namespace sproutwar {
 
@@ -38,17 +37,25 @@ const char* Pick(const std::array<const char*, N>& choices) {
 void DataManager::SetTimeStarterBoost(int value) {
     GD.TimeStarterBoost = value;
     MessageManager::Instance()->SendMessage(
-        Message(RookMessageType::OnChangeText,
-                {std::any(TypeTextChange::onTextStarterBoost), std::any(ToolHelper::CountdownText(value))}));
+        Message(RookMessageType::OnChangeText, {std::any(TypeTextChange::onTextStarterBoost),
+                                                std::any(ToolHelper::CountdownText(value))}));
 }
 
-void DataManager::SetCountWatchFreeGem(int value) { GD.CountWatchFreeGem = value; }
+void DataManager::SetCountWatchFreeGem(int value) {
+    GD.CountWatchFreeGem = value;
+}
 
-void DataManager::SetCountWatchFreeGemMoneyTree(int value) { GD.CountWatchFreeGemMoneyTree = value; }
+void DataManager::SetCountWatchFreeGemMoneyTree(int value) {
+    GD.CountWatchFreeGemMoneyTree = value;
+}
 
-void DataManager::StartUpdateTimer() { RestartRoutine(updateTimer, IUpdateTimer()); }
+void DataManager::StartUpdateTimer() {
+    RestartRoutine(updateTimer, IUpdateTimer());
+}
 
-void DataManager::StartUpdateTimerRealTime() { RestartRoutine(updateTimerRealTime, IUpdateTimerRealTime()); }
+void DataManager::StartUpdateTimerRealTime() {
+    RestartRoutine(updateTimerRealTime, IUpdateTimerRealTime());
+}
 
 eng::Routine DataManager::IUpdateTimer() {
     for (;;) {
@@ -71,12 +78,18 @@ void DataManager::GameClockStep() {
         GD.Angrying = false;
         if (RecordHost* host = ServiceRegistry::Current().Find<RecordHost>()) host->StopAngry();
     }
-    if (GD.TimeDoubleRich > 0) SetTimeDoubleRich(GD.TimeDoubleRich - 1);
-    else if (GD.DoubleRiching) GD.DoubleRiching = false;
-    if (GD.TimeAutoMerge > 0) SetTimeAutoMerge(GD.TimeAutoMerge - 1);
-    else if (GD.AutoMergeing) GD.AutoMergeing = false;
-    if (GD.TimeSlowDown > 0) SetTimeSlowDown(GD.TimeSlowDown - 1);
-    else if (GD.SlowDowning) GD.SlowDowning = false;
+    if (GD.TimeDoubleRich > 0)
+        SetTimeDoubleRich(GD.TimeDoubleRich - 1);
+    else if (GD.DoubleRiching)
+        GD.DoubleRiching = false;
+    if (GD.TimeAutoMerge > 0)
+        SetTimeAutoMerge(GD.TimeAutoMerge - 1);
+    else if (GD.AutoMergeing)
+        GD.AutoMergeing = false;
+    if (GD.TimeSlowDown > 0)
+        SetTimeSlowDown(GD.TimeSlowDown - 1);
+    else if (GD.SlowDowning)
+        GD.SlowDowning = false;
 }
 
 void DataManager::RealClockStep() {
@@ -86,7 +99,8 @@ void DataManager::RealClockStep() {
             GD.TimeStarterBoost = kStarterBoostCycleSeconds;
             if (!GD.SaleStarterBoost) {
                 GD.SaleStarterBoost = true;
-                MessageManager::Instance()->SendMessage(Message(RookMessageType::OnCheckStarterBoost));
+                MessageManager::Instance()->SendMessage(
+                    Message(RookMessageType::OnCheckStarterBoost));
             }
         }
     }
@@ -184,28 +198,33 @@ void DataManager::CheckShowNotification() {
 void DataManager::ScheduleEventReminder(const plat::LocalDateTime& now, double todayStart) {
     const std::vector<EventMultiplier>& events = gpr()->Tables().EventConfig.multipliers;
     int entry = static_cast<int>(GD.EventActivatedType) - 1;
-    if (GD.EventActivatedType == EventActivatedType::None || entry < 0 || entry >= static_cast<int>(events.size())) return;
+    if (GD.EventActivatedType == EventActivatedType::None || entry < 0 ||
+        entry >= static_cast<int>(events.size()))
+        return;
     if (GD.EventActivaedTimestamp - now.SecondsSince2000() <= 24.0) return;
     const std::string opening = "🔥🔥 " + events[entry].name + " event is Now Opening!";
-    const std::array<const char*, 2> titles = {opening.c_str(), "👋👋 Knock Knock!!! Are you free Now?"};
+    const std::array<const char*, 2> titles = {opening.c_str(),
+                                               "👋👋 Knock Knock!!! Are you free Now?"};
     const std::array<const char*, 2> texts = {"👉 JOIN event, VICTORY and CLAIM gift! 🎁",
                                               "💝 Cool EVENT are waiting for you! 💝"};
     const char* title = Pick(titles);
     const char* text = Pick(texts);
     double fireAt = todayStart + (now.hour < 8 ? 8.0 : 32.0) * kSecondsPerHour;
-    NotificationController::Instance()->SendNotification(title, text, plat::FromSecondsSince2000(fireAt));
+    NotificationController::Instance()->SendNotification(title, text,
+                                                         plat::FromSecondsSince2000(fireAt));
 }
 
 void DataManager::ScheduleComeBackReminder(double now) {
-    static const std::array<const char*, 3> kTitles = {"🤗 We miss you!", "🎁 Available cool gift!",
-                                                       "🤜  Do not give up! 🤛"};
+    static const std::array<const char*, 3> kTitles = {
+        "🤗 We miss you!", "🎁 Available cool gift!", "🤜  Do not give up! 🤛"};
     NotificationController::Instance()->SendNotification(
         Pick(kTitles), "🎁 A small gift is available for you. 🔥 PLAY and GET it now!",
         plat::FromSecondsSince2000(now + 30.0 * 60.0));
 }
 
 void DataManager::ScheduleDailyRewardReminders(double todayStart) {
-    static const std::array<const char*, 2> kTitles = {"🎁 Daily Reward is available", "🎁 Daily Bonus"};
+    static const std::array<const char*, 2> kTitles = {"🎁 Daily Reward is available",
+                                                       "🎁 Daily Bonus"};
     static const std::array<const char*, 2> kTexts = {
         "🎁 Go get your Daily Reward now 🔥 PLAY and GET it now!",
         "🔥 There is still enough time for you get Daily Reward🎁"};
@@ -214,7 +233,8 @@ void DataManager::ScheduleDailyRewardReminders(double todayStart) {
         double fireAt = todayStart + (days - 1) * kSecondsPerDay + 35.5 * kSecondsPerHour;
         const char* title = Pick(kTitles);
         const char* text = Pick(kTexts);
-        NotificationController::Instance()->SendNotification(title, text, plat::FromSecondsSince2000(fireAt));
+        NotificationController::Instance()->SendNotification(title, text,
+                                                             plat::FromSecondsSince2000(fireAt));
     }
 }
 

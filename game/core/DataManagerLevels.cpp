@@ -1,11 +1,10 @@
 // The one plant price function and the offered-level lookups of DataManager: every place
 // that sells, drops or rewards a plant asks these, so prices and levels agree everywhere.
-#include "game/core/DataManager.h"
-
-#include "game/config/GamePlayResource.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "game/config/GamePlayResource.h"
+#include "game/core/DataManager.h"
 
 namespace sproutwar {
 
@@ -15,7 +14,9 @@ constexpr int kTopLevel = 169;
 // Above this record level the offered levels come from the raw table lengths.
 constexpr int kScanLimit = 168;
 
-const GameTables& Tables() { return GamePlayResource::Instance()->Tables(); }
+const GameTables& Tables() {
+    return GamePlayResource::Instance()->Tables();
+}
 
 // The last level before the first one whose threshold (plus one) the record level has not
 // reached; 0 when every level is reached.
@@ -27,7 +28,9 @@ int ScanUnlocked(int highest, Threshold threshold) {
     return 0;
 }
 
-int RawLength(const std::vector<int>& raw) { return static_cast<int>(raw.size()); }
+int RawLength(const std::vector<int>& raw) {
+    return static_cast<int>(raw.size());
+}
 
 }  // namespace
 
@@ -43,28 +46,38 @@ double DataManager::PlantCost(int level) const {
 }
 
 int DataManager::ShopLevelPlant() const {
-    if (GD.HighestPlantLevel > kScanLimit) return RawLength(Tables().PlantDatabase.ShopLevelUnlock) - 1;
-    return ScanUnlocked(GD.HighestPlantLevel, [](const PlantData& row) { return row.ShopLevelUnlock; });
+    if (GD.HighestPlantLevel > kScanLimit)
+        return RawLength(Tables().PlantDatabase.ShopLevelUnlock) - 1;
+    return ScanUnlocked(GD.HighestPlantLevel,
+                        [](const PlantData& row) { return row.ShopLevelUnlock; });
 }
 
 int DataManager::QuickBuyLevelPlant() const {
-    if (GD.HighestPlantLevel > kScanLimit) return RawLength(Tables().PlantDatabase.QuickBuyLevelUnlock) - 1;
-    return ScanUnlocked(GD.HighestPlantLevel, [](const PlantData& row) { return row.QuickBuyLevelUnlock; });
+    if (GD.HighestPlantLevel > kScanLimit)
+        return RawLength(Tables().PlantDatabase.QuickBuyLevelUnlock) - 1;
+    return ScanUnlocked(GD.HighestPlantLevel,
+                        [](const PlantData& row) { return row.QuickBuyLevelUnlock; });
 }
 
 int DataManager::AutoLevelPlant() const {
-    if (GD.HighestPlantLevel > kScanLimit) return RawLength(Tables().PlantDatabase.AutoLevelUnlock) - 1;
-    return ScanUnlocked(GD.HighestPlantLevel, [](const PlantData& row) { return row.AutoLevelUnlock; });
+    if (GD.HighestPlantLevel > kScanLimit)
+        return RawLength(Tables().PlantDatabase.AutoLevelUnlock) - 1;
+    return ScanUnlocked(GD.HighestPlantLevel,
+                        [](const PlantData& row) { return row.AutoLevelUnlock; });
 }
 
 int DataManager::VideoLevelPlant() const {
-    if (GD.HighestPlantLevel > kScanLimit) return RawLength(Tables().PlantDatabase.VideoLevelUnlock);
-    return ScanUnlocked(GD.HighestPlantLevel, [](const PlantData& row) { return row.VideoLevelUnlock; });
+    if (GD.HighestPlantLevel > kScanLimit)
+        return RawLength(Tables().PlantDatabase.VideoLevelUnlock);
+    return ScanUnlocked(GD.HighestPlantLevel,
+                        [](const PlantData& row) { return row.VideoLevelUnlock; });
 }
 
 int DataManager::DroneLevelPlant() const {
-    if (GD.HighestPlantLevel > kScanLimit) return RawLength(Tables().PlantDatabase.DroneLevelUnlock) - 1;
-    return ScanUnlocked(GD.HighestPlantLevel, [](const PlantData& row) { return row.DroneLevelUnlock; });
+    if (GD.HighestPlantLevel > kScanLimit)
+        return RawLength(Tables().PlantDatabase.DroneLevelUnlock) - 1;
+    return ScanUnlocked(GD.HighestPlantLevel,
+                        [](const PlantData& row) { return row.DroneLevelUnlock; });
 }
 
 int DataManager::HighestCanBuyLevelPlant() const {

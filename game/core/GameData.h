@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "game/core/GameDataDateTime.h"
 #include "game/core/GameDataTypes.h"
-
-#include <vector>
 
 namespace sproutwar {
 
@@ -117,7 +117,8 @@ struct GameData {
     sproutwar::BrainCycleRewardType BrainCycleRewardType = sproutwar::BrainCycleRewardType::plant;
     std::vector<int> BrainCycleRewardQty = std::vector<int>(kCycleRewardKindCount, 0);
     int BrainShowPopup = 0;
-    sproutwar::BrainCycleRewardType BonusBrainCycleRewardType = sproutwar::BrainCycleRewardType::plant;
+    sproutwar::BrainCycleRewardType BonusBrainCycleRewardType =
+        sproutwar::BrainCycleRewardType::plant;
     double BonusBrainTimestamp = 0.0;
     int BonusBrainCycleRewardQty = 0;
     int BrainSpinUse = 0;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/LocalDateTime.h"
-
 #include <compare>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "platform/LocalDateTime.h"
 
 namespace sproutwar {
 

@@ -1,13 +1,13 @@
 #include "game/core/GameDataJson.h"
 
-#include "engine/Log.h"
-
 #include <charconv>
 #include <cmath>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+
+#include "engine/Log.h"
 
 namespace sproutwar {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/core/GameData.h"
-#include "game/tools/JsonRead.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "game/core/GameData.h"
+#include "game/tools/JsonRead.h"
 
 namespace sproutwar {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/Routine.h"
-#include "game/tools/BehaviourCore.h"
 #include "game/core/Message.h"
+#include "game/tools/BehaviourCore.h"
 
 namespace sproutwar {
 

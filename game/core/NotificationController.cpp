@@ -6,7 +6,9 @@
 namespace sproutwar {
 
 namespace {
-plat::LocalNotifications* Service() { return GameContext::Get().notifications; }
+plat::LocalNotifications* Service() {
+    return GameContext::Get().notifications;
+}
 }  // namespace
 
 void NotificationController::AwakeService() {

@@ -1,16 +1,16 @@
 #pragma once
 
+#include <string>
+
 #include "game/tools/SingletonCore.h"
 #include "platform/LocalDateTime.h"
-
-#include <string>
 
 namespace sproutwar {
 
 // The game's side of local notifications: registers the one channel when it starts and
 // schedules or cancels reminders through the device's notification service.
 class NotificationController : public SingletonCore<NotificationController> {
-public:
+  public:
     static constexpr const char* kChannelId = "channel_id";
 
     void SendNotification(const std::string& title, const std::string& text,
@@ -18,7 +18,7 @@ public:
     void CancelDisplayed();
     void CancelAllNotification();
 
-protected:
+  protected:
     void AwakeService() override;
 };
 

@@ -1,13 +1,12 @@
 #include "game/core/SaveFile.h"
 
+#include <cstdio>
+#include <optional>
+#include <system_error>
+
 #include "engine/Log.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataFile.h"
-
-#include <cstdio>
-
-#include <optional>
-#include <system_error>
 
 namespace sproutwar {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/core/GameData.h"
-#include "game/core/SaveFileCodec.h"
-#include "platform/LocalDateTime.h"
-
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "game/core/GameData.h"
+#include "game/core/SaveFileCodec.h"
+#include "platform/LocalDateTime.h"
 
 namespace sproutwar {
 

@@ -1,12 +1,12 @@
 #include "game/core/SaveFileCodec.h"
 
-#include "engine/Log.h"
-#include "game/core/GameDataJson.h"
-#include "game/tools/JsonRead.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+
+#include "engine/Log.h"
+#include "game/core/GameDataJson.h"
+#include "game/tools/JsonRead.h"
 
 namespace sproutwar {
 

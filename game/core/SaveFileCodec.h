@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/core/GameData.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "game/core/GameData.h"
 
 namespace sproutwar {
 

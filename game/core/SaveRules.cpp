@@ -1,10 +1,10 @@
 #include "game/core/SaveRules.h"
 
-#include "engine/Log.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <string>
+
+#include "engine/Log.h"
 
 namespace sproutwar {
 

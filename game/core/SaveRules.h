@@ -1,9 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "game/core/GameData.h"
 #include "game/core/GameDataDateTime.h"
-
-#include <span>
 
 namespace sproutwar {
 

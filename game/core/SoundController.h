@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Audio.h"
 #include "game/tools/SingletonCore.h"
-
-#include <string>
 
 namespace sproutwar {
 
@@ -55,6 +55,8 @@ class SoundController : public SingletonCore<SoundController> {
     static bool IsBusy(const EffectPlayer& player, double now);
 };
 
-inline SoundController* BehaviourCore::sc() { return SoundController::Instance(); }
+inline SoundController* BehaviourCore::sc() {
+    return SoundController::Instance();
+}
 
 }  // namespace sproutwar

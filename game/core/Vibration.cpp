@@ -1,7 +1,7 @@
 #include "game/core/Vibration.h"
 
-#include "game/tools/BehaviourCore.h"
 #include "game/core/DataManager.h"
+#include "game/tools/BehaviourCore.h"
 
 namespace sproutwar {
 

@@ -11,13 +11,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/GameplayController.h"
+#include "game/config/LabelLanguages.h"
 #include "game/config/LayoutData.h"
 #include "game/garden/GoldenPotClock.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/garden/TrashCan.h"
 #include "game/tools/SmartPool.h"
-#include "game/config/LabelLanguages.h"
 
 namespace sproutwar {
 
@@ -93,8 +93,7 @@ GridPlantController* BuildSlot(eng::Node& garden, int id, eng::Vec2 position) {
 
     slot->GOLock = AddNode(*root, "Lock", {});
     // Right of the currency icon, inside the price plate.
-    slot->TxtPrice =
-        AddLabel(*slot->GOLock, "TxtPrice", {0.2f, -0.45f}, 0.28f, {1.4f, 0.36f});
+    slot->TxtPrice = AddLabel(*slot->GOLock, "TxtPrice", {0.2f, -0.45f}, 0.28f, {1.4f, 0.36f});
     eng::Node* icon = AddNode(*slot->GOLock, "ImgIcon", {-0.72f, -0.45f});
     icon->size = {0.34f, 0.34f};
     slot->ImgIcon = icon->AddComponent<eng::Image>(slot->IconGold);
@@ -143,10 +142,8 @@ void RegisterGardenTemplates() {
     SmartPool::RegisterTemplate("PfPlant", MakePlant);
     SmartPool::RegisterTemplate("PfClockProcess", MakeClock);
     SmartPool::RegisterTemplate("GOGlowTileUI", MakeGlow);
-    SmartPool::RegisterTemplate("GOEffectMerge",
-                                MakeEffect("GOEffectMerge", "fx_merge"));
-    SmartPool::RegisterTemplate("GOEffectGrow",
-                                MakeEffect("GOEffectGrow", "fx_pot_open"));
+    SmartPool::RegisterTemplate("GOEffectMerge", MakeEffect("GOEffectMerge", "fx_merge"));
+    SmartPool::RegisterTemplate("GOEffectGrow", MakeEffect("GOEffectGrow", "fx_pot_open"));
 }
 
 void BuildGarden(eng::Node& parent) {

@@ -1,9 +1,9 @@
 #include "game/garden/GardenLinks.h"
 
 #include "engine/Log.h"
+#include "game/garden/GardenHud.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
-#include "game/garden/GardenHud.h"
 #include "game/tools/ServiceRegistry.h"
 
 namespace sproutwar {

@@ -7,13 +7,13 @@
 #include "engine/ui/Text.h"
 #include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
+#include "game/config/Language.h"
 #include "game/core/DataManager.h"
 #include "game/core/ToolHelper.h"
 #include "game/garden/GardenLinks.h"
 #include "game/garden/PlantController.h"
 #include "game/online/TrackingController.h"
 #include "game/tools/SmartPool.h"
-#include "game/config/Language.h"
 
 namespace sproutwar {
 
@@ -69,7 +69,8 @@ void GridPlantController::SetupData(int id) {
                                                                   : std::vector<int>{};
 
     StopAllRoutines();
-    UnlockType = Price > 0.0 && Price < kGemPriceLimit ? sproutwar::UnlockType::Gem : sproutwar::UnlockType::Gold;
+    UnlockType = Price > 0.0 && Price < kGemPriceLimit ? sproutwar::UnlockType::Gem
+                                                       : sproutwar::UnlockType::Gold;
     if (ImgIcon) ImgIcon->recipe = UnlockType == sproutwar::UnlockType::Gem ? IconGem : IconGold;
     ShowUnlockDisplay();
     StartRoutine(ISettleEffect());
@@ -127,9 +128,9 @@ void GridPlantController::OnBuy() {
     GameData& gd = dm()->GD;
     if (!CanBuy) {
         if (ID >= gd.SlotUnlockedCount)
-            garden_links::ShowNotice(Language::GetFormat("NOTI_UNLOCK_SLOT_FIRST",
-                                                         "You must unlock slot {0} first!",
-                                                         {std::to_string(gd.SlotUnlockedCount + 1)}));
+            garden_links::ShowNotice(
+                Language::GetFormat("NOTI_UNLOCK_SLOT_FIRST", "You must unlock slot {0} first!",
+                                    {std::to_string(gd.SlotUnlockedCount + 1)}));
         return;
     }
     const int wait = gd.TimeUnlockSlot;

@@ -1,6 +1,7 @@
 // The plant's fight: target choice, the shooting loop, attack animations and launches,
 // and the angry state. Placement, pots and dragging live in the garden half of the class.
-#include "game/garden/PlantController.h"
+#include <algorithm>
+#include <array>
 
 #include "engine/Animation.h"
 #include "engine/Node.h"
@@ -12,10 +13,8 @@
 #include "game/config/Constants.h"
 #include "game/config/GamePlayResource.h"
 #include "game/garden/GridPlantController.h"
+#include "game/garden/PlantController.h"
 #include "game/tools/SmartPool.h"
-
-#include <algorithm>
-#include <array>
 
 namespace sproutwar {
 
@@ -173,9 +172,10 @@ void PlantController::LaunchBullet(eng::Node& origin) {
     if (!shot) return;
     if (eng::Node* canvas = gpc()->HudCanvas) shot->SetParent(canvas, true);
     shot->localScale = {1.0f, 1.0f};
-    if (auto* bullet = shot->GetComponent<Bullet>()) bullet->SetupData(CurrentTargetEnemy, this,
-                         {PlantData.Damage, static_cast<PlantSkillType>(SkillType), SkillChance,
-                          SpeedBullet, Level});
+    if (auto* bullet = shot->GetComponent<Bullet>())
+        bullet->SetupData(CurrentTargetEnemy, this,
+                          {PlantData.Damage, static_cast<PlantSkillType>(SkillType), SkillChance,
+                           SpeedBullet, Level});
 }
 
 void PlantController::OnAnimationComplete(const std::string& clip) {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/Math.h"
-#include "engine/Routine.h"
-#include "game/config/PlantTables.h"
-#include "game/tools/BehaviourCore.h"
-#include "game/garden/PlantShowUpType.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/Math.h"
+#include "engine/Routine.h"
+#include "game/config/PlantTables.h"
+#include "game/garden/PlantShowUpType.h"
+#include "game/tools/BehaviourCore.h"
 
 namespace eng {
 class Node;
@@ -26,7 +26,7 @@ class EnemyController;
 // One plant on the grid: its level and pot, placement and show-up looks, dragging and
 // merging, and its fight against the zombies in its slot's range.
 class PlantController : public BehaviourCore {
-public:
+  public:
     // ---- garden: level, pot, placement, drag and merge ----
     static constexpr float kAutoOpenSeconds = 5.0f;
     static constexpr float kAutoOpenSecondsAutoMerge = 0.5f;
@@ -88,7 +88,7 @@ public:
     void OnEndDrag(const eng::PointerEvent& event) override;
     void OnApplicationPause(bool paused) override;
 
-private:
+  private:
     static constexpr const char* kLevelKey = "TXT_PLANT_LEVEL";
 
     eng::Routine IAutoOpenPot(float seconds);
@@ -106,7 +106,7 @@ private:
 
     eng::RoutineHandle clearTapping_;
 
-public:
+  public:
     // ---- end garden ----
 
     // ---- combat: target choice, shooting, angry state ----
@@ -157,7 +157,7 @@ public:
     eng::Node* NextBulletOrigin() const;
     // ---- end combat ----
 
-private:
+  private:
     // ---- combat private ----
     void BuildBulletOrigins(eng::Node& holder);
     void ListenForEnemyDeaths();

@@ -8,13 +8,13 @@
 #include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
+#include "game/core/SoundController.h"
 #include "game/garden/GardenLinks.h"
 #include "game/garden/GardenMove.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/garden/TrashCan.h"
 #include "game/tools/SmartPool.h"
-#include "game/core/SoundController.h"
 
 namespace sproutwar {
 

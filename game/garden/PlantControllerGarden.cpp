@@ -6,14 +6,14 @@
 #include "engine/ui/Text.h"
 #include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
+#include "game/config/Language.h"
 #include "game/core/DataManager.h"
-#include "game/garden/GoldenPotClock.h"
+#include "game/core/SoundController.h"
 #include "game/garden/GardenLinks.h"
+#include "game/garden/GoldenPotClock.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/tools/SmartPool.h"
-#include "game/core/SoundController.h"
-#include "game/config/Language.h"
 
 namespace sproutwar {
 
@@ -61,7 +61,8 @@ void PlantController::SetupData(int level, GridPlantController* grpc, PlantShowU
     Level = level;
     GridPlantParent = grpc;
     const std::vector<sproutwar::PlantData>& rows = gpr()->PlantDatas();
-    PlantData = level >= 0 && level < static_cast<int>(rows.size()) ? rows[level] : sproutwar::PlantData{};
+    PlantData =
+        level >= 0 && level < static_cast<int>(rows.size()) ? rows[level] : sproutwar::PlantData{};
     if (showtype != PlantShowUpType::Straight) sc()->PlaySound("flower_pot_land");
 
     IsPot = showtype != PlantShowUpType::Straight;
@@ -181,7 +182,8 @@ void PlantController::ShowLevelLabel(bool shown) {
     if (binder)
         binder->SetFormat(shown ? kLevelKey : "", level);
     else
-        TxtLevel->text = shown ? Language::Format(Language::GetKey(kLevelKey, "Level {0}"), level) : "";
+        TxtLevel->text =
+            shown ? Language::Format(Language::GetKey(kLevelKey, "Level {0}"), level) : "";
 }
 
 }  // namespace sproutwar

@@ -3,8 +3,8 @@
 #include "engine/Animation.h"
 #include "engine/Node.h"
 #include "game/battle/GameplayController.h"
-#include "game/garden/GardenLinks.h"
 #include "game/config/Language.h"
+#include "game/garden/GardenLinks.h"
 
 namespace sproutwar {
 

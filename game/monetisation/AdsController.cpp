@@ -1,16 +1,16 @@
 #include "game/monetisation/AdsController.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "game/monetisation/AdsDataFile.h"
 #include "game/tools/GameContext.h"
 #include "game/tools/ServiceRegistry.h"
-#include "game/monetisation/AdsDataFile.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
-
-#include <algorithm>
-#include <limits>
 
 namespace sproutwar {
 

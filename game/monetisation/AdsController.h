@@ -1,15 +1,15 @@
 #pragma once
 
-#include "engine/ui/NodeLink.h"
-#include "game/tools/BehaviourCore.h"
-#include "game/monetisation/AdsData.h"
-#include "game/monetisation/IAdsInterface.h"
-
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/ui/NodeLink.h"
+#include "game/monetisation/AdsData.h"
+#include "game/monetisation/IAdsInterface.h"
+#include "game/tools/BehaviourCore.h"
 
 namespace sproutwar {
 

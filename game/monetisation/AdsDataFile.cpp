@@ -1,12 +1,12 @@
 #include "game/monetisation/AdsDataFile.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "game/core/SaveFileCodec.h"
 #include "game/tools/JsonRead.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataFile.h"
-
-#include <algorithm>
 
 namespace sproutwar {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/monetisation/AdsData.h"
-
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "game/monetisation/AdsData.h"
 
 namespace sproutwar {
 

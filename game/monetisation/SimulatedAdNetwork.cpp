@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/LayoutData.h"
-#include "game/tools/GameContext.h"
 #include "game/monetisation/SimulatedAdView.h"
+#include "game/tools/GameContext.h"
 #include "platform/Settings.h"
 
 namespace sproutwar {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/ui/NodeLink.h"
-#include "game/tools/BehaviourCore.h"
-#include "game/monetisation/IAdsInterface.h"
-
 #include <functional>
+
+#include "engine/ui/NodeLink.h"
+#include "game/monetisation/IAdsInterface.h"
+#include "game/tools/BehaviourCore.h"
 
 namespace sproutwar {
 

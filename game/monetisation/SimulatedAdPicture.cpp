@@ -1,9 +1,9 @@
 #include "game/monetisation/SimulatedAdPicture.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/Node.h"
-
-#include <cmath>
 
 namespace sproutwar {
 

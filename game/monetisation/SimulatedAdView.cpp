@@ -1,13 +1,13 @@
 #include "game/monetisation/SimulatedAdView.h"
 
+#include <algorithm>
+
 #include "engine/Node.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/monetisation/SimulatedAdPicture.h"
-
-#include <algorithm>
 
 namespace sproutwar {
 
@@ -74,7 +74,8 @@ void SimulatedAdView::BuildCountDown(eng::Node& root) {
     countDownCircle =
         AddPlate(root, "CountDown", kCornerPosition, kCornerSize, {255, 255, 255, 200});
     countDownCircle->fillMethod = eng::FillMethod::Radial360;
-    countDownText = AddText(*countDownCircle->node(), "Seconds", {0, -0.18f}, 0.5f, {0.8f, 0.6f}, "");
+    countDownText =
+        AddText(*countDownCircle->node(), "Seconds", {0, -0.18f}, 0.5f, {0.8f, 0.6f}, "");
     countDownText->color = {20, 30, 50, 255};
     countDownText->outline = eng::Color::Clear();
 }

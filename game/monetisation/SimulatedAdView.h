@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/Routine.h"
-#include "game/tools/BehaviourCore.h"
-
 #include <functional>
 #include <string>
+
+#include "engine/Routine.h"
+#include "game/tools/BehaviourCore.h"
 
 namespace eng {
 class Image;

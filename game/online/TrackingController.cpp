@@ -1,8 +1,8 @@
 #include "game/online/TrackingController.h"
 
 #include "engine/Log.h"
-#include "game/tools/GameContext.h"
 #include "game/online/WebApi.h"
+#include "game/tools/GameContext.h"
 #include "platform/HttpTypes.h"
 #include "platform/IHttpClient.h"
 #include "platform/Settings.h"

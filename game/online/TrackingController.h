@@ -1,18 +1,17 @@
 #pragma once
 
-#include "game/core/UserProperties.h"
-#include "game/tools/SingletonCore.h"
-#include "platform/DeviceInfo.h"
-#include "platform/EventSink.h"
-
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "game/core/UserProperties.h"
+#include "game/tools/SingletonCore.h"
+#include "platform/DeviceInfo.h"
+#include "platform/EventSink.h"
 
 namespace sproutwar {
 
@@ -27,7 +26,7 @@ struct TrackingParameter {
 // logs, the push token). Reporting is fire-and-forget: a failure is logged and dropped, and
 // a slow or absent web API never holds up a frame.
 class TrackingController : public SingletonCore<TrackingController>, public UserProperties {
-public:
+  public:
     TrackingController();
 
     // Telemetry web API; nothing is sent while no address is configured.
@@ -49,7 +48,7 @@ public:
     void TrackAttribution(const std::string& event_name,
                           const std::vector<std::pair<std::string, std::string>>& values);
 
-private:
+  private:
     using BodyMaker = std::function<nlohmann::ordered_json(const plat::DeviceInfo&)>;
     // The body is made only when there is somewhere to send it.
     void PostToWebApi(const char* path, const BodyMaker& makeBody);
@@ -58,6 +57,8 @@ private:
     plat::EventSink attribution_;
 };
 
-inline TrackingController* BehaviourCore::trc() { return TrackingController::Instance(); }
+inline TrackingController* BehaviourCore::trc() {
+    return TrackingController::Instance();
+}
 
 }  // namespace sproutwar

@@ -11,11 +11,11 @@
 #include "game/core/DataManager.h"
 #include "game/garden/GardenBuilder.h"
 #include "game/monetisation/AdsChain.h"
-#include "game/session/GameplayWiring.h"
 #include "game/session/ArtSetup.h"
+#include "game/session/GameplayWiring.h"
 #include "game/ui/HudBuilder.h"
-#include "game/ui/UIController.h"
 #include "game/ui/LoadingController.h"
+#include "game/ui/UIController.h"
 
 namespace sproutwar {
 

@@ -7,12 +7,12 @@
 #include "game/battle/EnemyController.h"
 #include "game/battle/GameplayController.h"
 #include "game/core/DataManager.h"
+#include "game/core/GameDataJson.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/garden/TrashCan.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/UIController.h"
-#include "game/core/GameDataJson.h"
 
 namespace sproutwar {
 
@@ -28,9 +28,12 @@ eng::Node* FindButton(eng::Engine& engine, const std::string& name) {
 
 const char* EnemyTypeName(EnemyType type) {
     switch (type) {
-        case EnemyType::Enemy: return "enemy";
-        case EnemyType::MiniBoss: return "miniboss";
-        case EnemyType::Boss: return "boss";
+        case EnemyType::Enemy:
+            return "enemy";
+        case EnemyType::MiniBoss:
+            return "miniboss";
+        case EnemyType::Boss:
+            return "boss";
     }
     return "enemy";
 }
@@ -74,13 +77,17 @@ nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
     dump["time_scale"] = engine.Time().timeScale;
     const bool playing = recordReady && GameplayController::HasInstance();
     const GameplayController* gameplay = playing ? GameplayController::Instance() : nullptr;
-    dump["stage"] = recordReady ? nlohmann::ordered_json(DataManager::Instance()->CurrentStage()) : nullptr;
+    dump["stage"] =
+        recordReady ? nlohmann::ordered_json(DataManager::Instance()->CurrentStage()) : nullptr;
     dump["wave"] = gameplay ? nlohmann::ordered_json(gameplay->CurrentWave()) : nullptr;
-    dump["wave_text"] = gameplay && gameplay->TxtWave ? nlohmann::ordered_json(gameplay->TxtWave->text) : nullptr;
+    dump["wave_text"] =
+        gameplay && gameplay->TxtWave ? nlohmann::ordered_json(gameplay->TxtWave->text) : nullptr;
     dump["grid"] = gameplay ? GridDump(*gameplay) : nlohmann::ordered_json::array();
     dump["zombies"] = gameplay ? ZombieDump(*gameplay) : nlohmann::ordered_json::array();
-    const UIController* hud = playing && UIController::HasInstance() ? UIController::Instance() : nullptr;
-    dump["panels"] = hud ? nlohmann::ordered_json(hud->OpenPanelNames()) : nlohmann::ordered_json::array();
+    const UIController* hud =
+        playing && UIController::HasInstance() ? UIController::Instance() : nullptr;
+    dump["panels"] =
+        hud ? nlohmann::ordered_json(hud->OpenPanelNames()) : nlohmann::ordered_json::array();
     std::optional<std::string> notice =
         NoticeUI::HasInstance() ? NoticeUI::Instance()->ShownText() : std::nullopt;
     dump["notice"] = notice ? nlohmann::ordered_json(*notice) : nlohmann::ordered_json();
@@ -93,10 +100,14 @@ std::optional<eng::Vec2> ProbeTarget(eng::Engine& engine, const std::string& tar
     std::string kind = target.substr(0, colon);
     std::string argument = colon == std::string::npos ? "" : target.substr(colon + 1);
     eng::Node* node = nullptr;
-    if (kind == "button") node = FindButton(engine, argument);
-    else if (kind == "node") node = engine.FindNodeByPath(argument);
-    else if (kind == "slot") node = SlotNode(argument);
-    else if (kind == "drone" && argument.empty()) node = FindButton(engine, "Drone");
+    if (kind == "button")
+        node = FindButton(engine, argument);
+    else if (kind == "node")
+        node = engine.FindNodeByPath(argument);
+    else if (kind == "slot")
+        node = SlotNode(argument);
+    else if (kind == "drone" && argument.empty())
+        node = FindButton(engine, "Drone");
     else if (kind == "trash" && argument.empty() && TrashCan::HasInstance()) {
         // The can shows itself only while a plant is dragged; its place is the target.
         return TrashCan::Instance()->node()->WorldPosition();

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/Math.h"
-
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
+
+#include "engine/Math.h"
 
 namespace eng {
 class Engine;

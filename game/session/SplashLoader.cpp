@@ -1,20 +1,22 @@
 #include "game/session/SplashLoader.h"
 
+#include <array>
+
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/GamePlayResource.h"
-#include "game/tools/GameContext.h"
 #include "game/config/Language.h"
+#include "game/tools/GameContext.h"
 #include "platform/DeviceInfo.h"
-
-#include <array>
 
 namespace sproutwar {
 
 namespace {
 constexpr float kMatchHeightAspect = 0.6f;
-float FrameTime() { return static_cast<float>(eng::Engine::Current().Time().deltaTime); }
+float FrameTime() {
+    return static_cast<float>(eng::Engine::Current().Time().deltaTime);
+}
 }  // namespace
 
 void SplashLoader::Start() {
@@ -63,7 +65,8 @@ eng::Routine SplashLoader::ILoad() {
         waitedForPlants += FrameTime();
     }
 
-    std::shared_ptr<eng::SceneLoad> load = eng::Engine::Current().Scenes().LoadAsync(kGameplaySceneName);
+    std::shared_ptr<eng::SceneLoad> load =
+        eng::Engine::Current().Scenes().LoadAsync(kGameplaySceneName);
     float base = Prg ? Prg->FillAmount() : 0.0f;
     while (!load->isDone) {
         if (Prg) Prg->SetFillAmount(base + load->progress);

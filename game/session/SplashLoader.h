@@ -18,7 +18,7 @@ struct CanvasScaler {
 // waits for the balance tables (building them from the built-in texts after 3 s), runs the
 // two-second progress phase and loads the "Gameplay" scene with its progress on the bar.
 class SplashLoader : public BehaviourCore {
-public:
+  public:
     eng::Image* Prg = nullptr;
     eng::Text* Txt = nullptr;
     eng::Text* TxtVer = nullptr;
@@ -33,7 +33,7 @@ public:
 
     void Start() override;
 
-private:
+  private:
     eng::Routine ILoad();
     eng::Routine IAnimateText();
 };

@@ -19,7 +19,7 @@ class UserProperties;
 // a subsystem cannot reach a service above it: the compiler reports the accessor as never
 // defined.
 class BehaviourCore : public eng::Behaviour {
-public:
+  public:
     static inline GamePlayResource* gpr();
     static inline DataManager* dm();
     static inline GameplayController* gpc();

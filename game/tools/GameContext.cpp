@@ -4,6 +4,8 @@
 
 namespace sproutwar {
 
-GameContext& GameContext::Get() { return ServiceRegistry::Current().Context(); }
+GameContext& GameContext::Get() {
+    return ServiceRegistry::Current().Context();
+}
 
 }  // namespace sproutwar

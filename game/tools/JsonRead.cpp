@@ -16,14 +16,20 @@ int NestingDepth(std::string_view text) {
     bool inString = false, escaped = false;
     for (char c : text) {
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
             continue;
         }
-        if (c == '"') inString = true;
-        else if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
-        else if (c == ']' || c == '}') --depth;
+        if (c == '"')
+            inString = true;
+        else if (c == '[' || c == '{')
+            deepest = std::max(deepest, ++depth);
+        else if (c == ']' || c == '}')
+            --depth;
     }
     return deepest;
 }
@@ -79,8 +85,12 @@ const Json* Find(const Json& object, std::string_view key) {
     return it == object.end() ? nullptr : &*it;
 }
 
-bool ReadValue(const Json& value, int& out) { return ReadInteger(value, out); }
-bool ReadValue(const Json& value, long long& out) { return ReadInteger(value, out); }
+bool ReadValue(const Json& value, int& out) {
+    return ReadInteger(value, out);
+}
+bool ReadValue(const Json& value, long long& out) {
+    return ReadInteger(value, out);
+}
 
 bool ReadValue(const Json& value, double& out) {
     if (!value.is_number()) return false;
@@ -103,9 +113,12 @@ bool ReadValue(const Json& value, bool& out) {
     }
     if (value.is_string()) {
         const auto& text = value.get_ref<const std::string&>();
-        if (text == "true" || text == "True") out = true;
-        else if (text == "false" || text == "False") out = false;
-        else return false;
+        if (text == "true" || text == "True")
+            out = true;
+        else if (text == "false" || text == "False")
+            out = false;
+        else
+            return false;
         return true;
     }
     return false;

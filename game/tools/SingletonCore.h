@@ -1,12 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <typeinfo>
+
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "game/tools/BehaviourCore.h"
 #include "game/tools/ServiceRegistry.h"
-
-#include <memory>
-#include <typeinfo>
 
 namespace sproutwar {
 
@@ -16,7 +16,7 @@ namespace sproutwar {
 // created on an empty node of its own, so an accessor never yields nothing.
 template <typename T>
 class SingletonCore : public StopAndRestartRoutine {
-public:
+  public:
     static T* Instance() {
         if (T* live = Live()) return live;
         Store(eng::Engine::Current().FindObjectOfType<T>());
@@ -32,10 +32,10 @@ public:
         AwakeService();
     }
 
-protected:
+  protected:
     virtual void AwakeService() {}
 
-private:
+  private:
     // The registered instance unless its node is already on its way out.
     static T* Live() {
         T* stored = ServiceRegistry::Current().Find<T>();

@@ -1,9 +1,9 @@
 #include "game/ui/ClockProcess.h"
 
+#include <string>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-
-#include <string>
 
 namespace sproutwar {
 

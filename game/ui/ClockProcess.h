@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/tools/BehaviourCore.h"
-
 #include <functional>
+
+#include "game/tools/BehaviourCore.h"
 
 namespace eng {
 class Image;

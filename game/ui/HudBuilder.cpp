@@ -8,12 +8,12 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/config/LabelLanguages.h"
 #include "game/config/LayoutData.h"
 #include "game/tools/SmartPool.h"
 #include "game/ui/GreyLook.h"
 #include "game/ui/HudExtrasBuilder.h"
 #include "game/ui/HudWidgets.h"
-#include "game/config/LabelLanguages.h"
 #include "game/ui/KeyShortcuts.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/SettingPanel.h"
@@ -116,7 +116,7 @@ eng::Text* AddUnlockLabel(ScaleButton& button, float width) {
     label->wrapWidth = width - 2.0f * kUnlockPlatePad;
     label->backing = kUnlockPlate;
     label->minHeight = kUnlockMinHeight;  // a long translation shrinks into two lines
-    label->inheritTint = false;  // the greyed button's look would dim it
+    label->inheritTint = false;           // the greyed button's look would dim it
     return label;
 }
 
@@ -125,8 +125,8 @@ UIController::LockedButton AddLockedButton(eng::Node& hud, const std::string& na
                                            eng::Vec2 position, eng::Vec2 size, float captionWidth,
                                            bool twoLines, std::function<void()> onClick) {
     UIController::LockedButton locked;
-    locked.Btn = AddButton(hud, name, "hud_button", kOrange, icon, position, size,
-                           std::move(onClick));
+    locked.Btn =
+        AddButton(hud, name, "hud_button", kOrange, icon, position, size, std::move(onClick));
     locked.Caption = AddCaption(*locked.Btn, key, captionWidth, twoLines);
     locked.TxtUnlock = AddUnlockLabel(*locked.Btn, captionWidth);
     return locked;
@@ -138,13 +138,12 @@ void BuildTopBar(eng::Node& hud) {
     const float top = eng::kCanvasHeight * 0.5f / eng::kPixelsPerUnit;
     const float height = top - LayoutData::kTopBarBottom;
     const float width = eng::kCanvasWidth / eng::kPixelsPerUnit;
-    eng::Image* band =
-        AddImage(hud, "TopBar", "", {0.0f, top - height * 0.5f}, {width, height});
+    eng::Image* band = AddImage(hud, "TopBar", "", {0.0f, top - height * 0.5f}, {width, height});
     band->color = kTopBarColor;
     band->cornerRadius = 0.0f;
     band->raycastTarget = true;  // a press on the bar never reaches the lane below
-    eng::Image* edge = AddImage(*band->node(), "Edge", "", {0.0f, -height * 0.5f},
-                                {width, kTopBarEdge});
+    eng::Image* edge =
+        AddImage(*band->node(), "Edge", "", {0.0f, -height * 0.5f}, {width, kTopBarEdge});
     edge->color = kTopBarEdgeColor;
     edge->cornerRadius = 0.0f;
 }
@@ -179,8 +178,8 @@ void BuildTopButtons(eng::Node& hud, UIController& ui) {
 void BuildMissionStrip(eng::Node& hud, UIController& ui) {
     eng::Image* strip = AddImage(hud, "MissionStrip", "hud_pill", {0.55f, 8.15f}, {5.6f, 0.62f});
     ui.GOMissionUI = strip->node();
-    ui.TxtMissionName = AddLabel(*strip->node(), "TxtName", {-0.625f, 0.0f}, 0.28f,
-                                 {3.95f, 0.5f}, eng::TextAlign::Left);
+    ui.TxtMissionName = AddLabel(*strip->node(), "TxtName", {-0.625f, 0.0f}, 0.28f, {3.95f, 0.5f},
+                                 eng::TextAlign::Left);
     ui.TxtMissionName->node()->AddComponent<LabelLanguages>();
     ui.TxtMissionProcess = AddLabel(*strip->node(), "TxtProcess", {2.05f, 0.0f}, 0.28f,
                                     {1.1f, 0.5f}, eng::TextAlign::Right);
@@ -193,14 +192,14 @@ void BuildSideButtons(eng::Node& hud, UIController& ui) {
                   kRoundButton, [] { UIController::OpenPendingPanel("the live event's panel"); });
     AddCaption(*ui.BtnEvent, "TXT_EVENT", kSideCaptionWidth);
     // 1.5 apart: a two-line unlock label fits between a button and the next.
-    ui.BtnEndlessHarvest = AddLockedButton(
-        hud, "BtnEndlessHarvest", "icon_harvest", "TXT_ENDLESS_HARVEST", {-kSideColumnX, 5.85f},
-        kRoundButton, kSideCaptionWidth, true,
-        [] { UIController::OpenPendingPanel("the endless harvest panel"); });
-    ui.BtnEndlessSeed = AddLockedButton(
-        hud, "BtnEndlessSeed", "icon_seed", "TXT_ENDLESS_SEED", {-kSideColumnX, 4.35f},
-        kRoundButton, kSideCaptionWidth, true,
-        [] { UIController::OpenPendingPanel("the endless seed panel"); });
+    ui.BtnEndlessHarvest =
+        AddLockedButton(hud, "BtnEndlessHarvest", "icon_harvest", "TXT_ENDLESS_HARVEST",
+                        {-kSideColumnX, 5.85f}, kRoundButton, kSideCaptionWidth, true,
+                        [] { UIController::OpenPendingPanel("the endless harvest panel"); });
+    ui.BtnEndlessSeed =
+        AddLockedButton(hud, "BtnEndlessSeed", "icon_seed", "TXT_ENDLESS_SEED",
+                        {-kSideColumnX, 4.35f}, kRoundButton, kSideCaptionWidth, true,
+                        [] { UIController::OpenPendingPanel("the endless seed panel"); });
 
     ui.BtnStarterBoost =
         AddButton(hud, "BtnStarterBoost", "hud_button", kRed, "icon_starter", {kSideColumnX, 7.3f},
@@ -259,8 +258,8 @@ void BuildBoosters(eng::Node& hud, UIController& ui) {
                                   "the double-rich panel");
     ui.BtnAutoMerge = AddBooster(hud, "BtnAutoMerge", "icon_automerge", "TXT_AUTO_MERGE", 3,
                                  "the auto-merge panel");
-    ui.BtnSlowDown = AddBooster(hud, "BtnSlowDown", "icon_slowdown", "TXT_SLOW_DOWN", 4,
-                                "the slow-down panel");
+    ui.BtnSlowDown =
+        AddBooster(hud, "BtnSlowDown", "icon_slowdown", "TXT_SLOW_DOWN", 4, "the slow-down panel");
     ui.TxtAngryTime = AddBoosterTime(ui.BtnAngry);
     ui.TxtDoubleRichTime = AddBoosterTime(ui.BtnDoubleRich);
     ui.TxtAutoMergeTime = AddBoosterTime(ui.BtnAutoMerge);
@@ -301,25 +300,24 @@ void BuildBottomBar(eng::Node& hud, UIController& ui) {
 
     UIController* hudOwner = &ui;
     // Wide enough for the longest price ("999.99 az") beside the plant and the coin.
-    ui.BtnAddPlant = AddButton(*bar, "BtnAddPlant", "hud_wide_button", kGreen, "",
-                               {-0.35f, kBottomRowY}, {3.3f, 1.25f},
-                               [hudOwner] { hudOwner->OnAddPlant(); });
+    ui.BtnAddPlant =
+        AddButton(*bar, "BtnAddPlant", "hud_wide_button", kGreen, "", {-0.35f, kBottomRowY},
+                  {3.3f, 1.25f}, [hudOwner] { hudOwner->OnAddPlant(); });
     ui.BtnAddPlant->DisableAction = [hudOwner] { hudOwner->OnBuyPlantDisable(); };
     eng::Node& quickBuy = *ui.BtnAddPlant->node();
     ui.ImgQuickBuyPlant = AddImage(quickBuy, "ImgPlant", "plant", {-1.05f, 0.06f}, {1.0f, 1.0f});
     AddImage(quickBuy, "IconGold", "coin", {-0.3f, -0.02f}, {0.42f, 0.42f});
     ui.TxtQuickBuyPlantCost = AddLabel(quickBuy, "TxtQuickBuyPlantCost", {0.725f, -0.02f}, 0.38f,
                                        {1.55f, 0.6f}, eng::TextAlign::Left);
-    ui.TxtQuickBuyPlantLevel = AddLabel(quickBuy, "TxtQuickBuyPlantLevel", {-1.05f, -0.45f},
-                                        0.24f, {1.0f, 0.3f});
+    ui.TxtQuickBuyPlantLevel =
+        AddLabel(quickBuy, "TxtQuickBuyPlantLevel", {-1.05f, -0.45f}, 0.24f, {1.0f, 0.3f});
     ui.GOHandTapQuickBuy =
         AddImage(quickBuy, "GOHandTapQuickBuy", "hud_hand", {0.7f, -0.5f}, {0.8f, 0.8f})->node();
     ui.GOHandTapQuickBuy->SetActive(false);
 
-    ui.BtnMission =
-        AddLockedButton(*bar, "BtnMission", "icon_mission", "TXT_MISSION", {2.05f, kBottomRowY},
-                        kBottomButton, kMissionCaptionWidth, false,
-                        [] { UIController::OpenPendingPanel("the mission panel"); });
+    ui.BtnMission = AddLockedButton(
+        *bar, "BtnMission", "icon_mission", "TXT_MISSION", {2.05f, kBottomRowY}, kBottomButton,
+        kMissionCaptionWidth, false, [] { UIController::OpenPendingPanel("the mission panel"); });
     ui.BtnMission.Btn->DisableAction = [hudOwner] { hudOwner->OnBtnMissionDisable(); };
     AddNotice(*ui.BtnMission.Btn);
 }

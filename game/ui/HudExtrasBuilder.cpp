@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/GameplayController.h"
 #include "game/art/ArtKit.h"
+#include "game/battle/GameplayController.h"
 #include "game/ui/HudWidgets.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
@@ -28,9 +28,8 @@ constexpr eng::Vec2 kTestButton{2.2f, 0.62f};
 constexpr int kSnowFlakes = 14;
 
 void BuildDrone(eng::Node& hud, UIController& ui) {
-    eng::Node* drone = AddNode(hud, "Drone",
-                               {HudDrone::kParkX / eng::kPixelsPerUnit,
-                                HudDrone::kY / eng::kPixelsPerUnit});
+    eng::Node* drone = AddNode(
+        hud, "Drone", {HudDrone::kParkX / eng::kPixelsPerUnit, HudDrone::kY / eng::kPixelsPerUnit});
     drone->size = {1.3f, 1.3f};
     drone->AddComponent<eng::Sprite>("hud_drone", eng::Vec2{1.3f, 1.3f});
     UIController* owner = &ui;

@@ -2,9 +2,9 @@
 
 #include "engine/Node.h"
 #include "game/core/DataManager.h"
+#include "game/core/SoundController.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/SettingPanel.h"
-#include "game/core/SoundController.h"
 #include "game/ui/ToggleButton.h"
 #include "game/ui/UIController.h"
 

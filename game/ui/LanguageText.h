@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/tools/BehaviourCore.h"
-
 #include <string>
+
+#include "game/tools/BehaviourCore.h"
 
 namespace eng {
 class Text;

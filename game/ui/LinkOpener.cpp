@@ -1,7 +1,5 @@
 #include "game/ui/LinkOpener.h"
 
-#include "engine/Log.h"
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +7,8 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+
+#include "engine/Log.h"
 
 namespace sproutwar {
 

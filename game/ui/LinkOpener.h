@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/tools/GameContext.h"
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "game/tools/GameContext.h"
 
 namespace sproutwar {
 

@@ -15,9 +15,13 @@ void LoadingController::Hide() {
     if (Rect) Rect->SetActive(false);
 }
 
-bool LoadingController::IsShown() const { return Rect && Rect->ActiveInHierarchy(); }
+bool LoadingController::IsShown() const {
+    return Rect && Rect->ActiveInHierarchy();
+}
 
-std::string LoadingController::LoadingText() const { return Language::GetKey("TEXT_LOADING", "Loading"); }
+std::string LoadingController::LoadingText() const {
+    return Language::GetKey("TEXT_LOADING", "Loading");
+}
 
 void LoadingController::Update() {
     if (!IsShown()) return;
@@ -26,11 +30,16 @@ void LoadingController::Update() {
     if (TfImgLoad) TfImgLoad->localRotation -= RotateSpeed * dt;
     time += dt;
     if (!Txt) return;
-    if (time < 0.5f) Txt->text = LoadingText();
-    else if (time < 1.0f) Txt->text = LoadingText() + ".";
-    else if (time < 1.5f) Txt->text = LoadingText() + "..";
-    else if (time < 2.0f) Txt->text = LoadingText() + "...";
-    else time = 0.0f;
+    if (time < 0.5f)
+        Txt->text = LoadingText();
+    else if (time < 1.0f)
+        Txt->text = LoadingText() + ".";
+    else if (time < 1.5f)
+        Txt->text = LoadingText() + "..";
+    else if (time < 2.0f)
+        Txt->text = LoadingText() + "...";
+    else
+        time = 0.0f;
 }
 
 }  // namespace sproutwar

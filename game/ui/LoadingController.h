@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/tools/BehaviourCore.h"
-
 #include <string>
+
+#include "game/tools/BehaviourCore.h"
 
 namespace eng {
 class Text;
@@ -13,7 +13,7 @@ namespace sproutwar {
 // The loading overlay of the "Gameplay" scene: a spinning image and a "loading" text whose
 // dots grow every half second. Any service that waits for something shows it.
 class LoadingController : public BehaviourCore {
-public:
+  public:
     eng::Node* Rect = nullptr;
     eng::Text* Txt = nullptr;
     eng::Node* TfImgLoad = nullptr;
@@ -26,7 +26,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     std::string LoadingText() const;
 };
 

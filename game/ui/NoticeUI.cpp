@@ -1,9 +1,9 @@
 #include "game/ui/NoticeUI.h"
 
+#include <algorithm>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-
-#include <algorithm>
 
 namespace sproutwar {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/tools/SingletonCore.h"
-
 #include <optional>
 #include <string>
+
+#include "game/tools/SingletonCore.h"
 
 namespace eng {
 class Text;
@@ -33,6 +33,8 @@ class NoticeUI : public SingletonCore<NoticeUI> {
     eng::Routine IHide(double seconds);
 };
 
-inline NoticeUI* BehaviourCore::nu() { return NoticeUI::Instance(); }
+inline NoticeUI* BehaviourCore::nu() {
+    return NoticeUI::Instance();
+}
 
 }  // namespace sproutwar

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Math.h"
 #include "game/tools/BehaviourCore.h"
-
-#include <functional>
 
 namespace eng {
 class Button;

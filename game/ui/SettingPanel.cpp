@@ -1,5 +1,8 @@
 #include "game/ui/SettingPanel.h"
 
+#include <cctype>
+#include <utility>
+
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -10,9 +13,6 @@
 #include "game/ui/ToggleButton.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Settings.h"
-
-#include <cctype>
-#include <utility>
 
 namespace sproutwar {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/ui/PanelUIController.h"
-#include "game/config/Language.h"
-
 #include <string>
+
+#include "game/config/Language.h"
+#include "game/ui/PanelUIController.h"
 
 namespace eng {
 class Text;

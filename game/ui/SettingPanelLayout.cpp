@@ -1,4 +1,7 @@
 // The settings panel's layout: where its switches, choices and labels sit on the canvas.
+#include <functional>
+#include <string>
+
 #include "engine/Animation.h"
 #include "engine/Node.h"
 #include "engine/ui/Build.h"
@@ -10,9 +13,6 @@
 #include "game/ui/ScaleButton.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/ToggleButton.h"
-
-#include <functional>
-#include <string>
 
 namespace sproutwar {
 

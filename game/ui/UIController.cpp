@@ -17,15 +17,15 @@
 #include "game/config/Constants.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
-#include "game/tools/GameContext.h"
+#include "game/core/SoundController.h"
 #include "game/core/ToolHelper.h"
+#include "game/core/Vibration.h"
+#include "game/tools/GameContext.h"
 #include "game/tools/ServiceRegistry.h"
 #include "game/tools/SmartPool.h"
 #include "game/ui/PanelUIController.h"
 #include "game/ui/ScaleButton.h"
-#include "game/core/SoundController.h"
 #include "game/ui/TextGold.h"
-#include "game/core/Vibration.h"
 #include "platform/DeviceInfo.h"
 
 namespace sproutwar {
@@ -136,8 +136,8 @@ void UIController::AddGold(double gold, eng::Vec2 pos, bool show, bool spawn, en
 }
 
 void UIController::AddGem(int gem, eng::Vec2 pos, bool show) {
-    dm()->GetWallet().Credit({Currency::Gem, static_cast<double>(gem), MoneyReason::HudCredit,
-                              {pos, show, true, pos}});
+    dm()->GetWallet().Credit(
+        {Currency::Gem, static_cast<double>(gem), MoneyReason::HudCredit, {pos, show, true, pos}});
 }
 
 void UIController::OnCreditComing(const MoneyMove& credit) {
@@ -162,7 +162,6 @@ void UIController::SpawnFloatingGold(double gold, eng::Vec2 posText) {
     if (auto* text = label->GetComponent<TextGold>())
         text->SetText(dm()->GD.DoubleRiching ? gold / 2.0 : gold, true, false);
 }
-
 
 HudCounter::Spec UIController::GoldCounterSpec() {
     return {"coin", [] { return dm()->Gold(); },

@@ -12,9 +12,9 @@
 #include "game/core/Action.h"
 #include "game/core/GameDataTypes.h"
 #include "game/core/Wallet.h"
+#include "game/tools/SingletonCore.h"
 #include "game/ui/HudCounter.h"
 #include "game/ui/HudDrone.h"
-#include "game/tools/SingletonCore.h"
 
 namespace eng {
 class Image;
@@ -268,6 +268,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     HudDrone drone_{*this};
 };
 
-inline UIController* BehaviourCore::uic() { return UIController::Instance(); }
+inline UIController* BehaviourCore::uic() {
+    return UIController::Instance();
+}
 
 }  // namespace sproutwar

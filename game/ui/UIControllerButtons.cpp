@@ -12,13 +12,13 @@
 #include "game/battle/BattleRandom.h"
 #include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
+#include "game/config/LabelLanguages.h"
+#include "game/config/Language.h"
 #include "game/core/DataManager.h"
 #include "game/core/ToolHelper.h"
 #include "game/garden/GardenLinks.h"
 #include "game/garden/PlantShowUpType.h"
 #include "game/ui/GreyLook.h"
-#include "game/config/Language.h"
-#include "game/config/LabelLanguages.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
@@ -275,8 +275,8 @@ void UIController::OnDailyMissionItemUIInit() {
     const size_t id = static_cast<size_t>(MissionUIItem->ID);
     const int quantity = id < table.size() ? table[id].Quantity : 0;
     const std::string name = id < table.size() ? table[id].NameString : "";
-    if (auto* binder = TxtMissionName ? TxtMissionName->node()->GetComponent<LabelLanguages>()
-                                      : nullptr)
+    if (auto* binder =
+            TxtMissionName ? TxtMissionName->node()->GetComponent<LabelLanguages>() : nullptr)
         binder->SetFormat(name, {std::to_string(quantity)});
     else
         SetLabel(TxtMissionName, Language::GetFormat(name, name, {std::to_string(quantity)}));

@@ -79,9 +79,13 @@ void UIController::ShowBoosterBreath(BoosterButton& button, bool breathe) {
 
 // ---- drone fly-by ----
 
-void UIController::ShowDrone() { drone_.Show(); }
+void UIController::ShowDrone() {
+    drone_.Show();
+}
 
-void UIController::StopCoroutinBird() { drone_.Stop(); }
+void UIController::StopCoroutinBird() {
+    drone_.Stop();
+}
 
 // The drone panel takes the tap over when it comes; until then the drone leaves and its
 // timer starts again, so it keeps coming back.

@@ -1,13 +1,13 @@
-#include "apps/sproutwar/CommandLine.h"
-
 #include <gtest/gtest.h>
+
+#include "apps/sproutwar/CommandLine.h"
 
 namespace {
 
 TEST(CommandLineTest, HeadlessOptionsAreRead) {
     std::string error;
-    auto line = ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--now", "2026-01-02T03:04:05",
-                                  "--seed", "42", "--script", "run.txt"},
+    auto line = ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--now",
+                                  "2026-01-02T03:04:05", "--seed", "42", "--script", "run.txt"},
                                  &error);
     ASSERT_TRUE(line) << error;
     EXPECT_TRUE(line->headless);

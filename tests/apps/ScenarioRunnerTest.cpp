@@ -1,15 +1,15 @@
-#include "apps/sproutwar/ScenarioRunner.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <vector>
 
+#include "apps/sproutwar/ScenarioRunner.h"
+
 namespace {
 
 // Records what the runner asks of the game.
 class RecordingHost : public ScenarioHost {
-public:
+  public:
     int frames = 0;
     std::vector<std::string> calls;
     double clockMoved = 0.0;
@@ -88,7 +88,9 @@ TEST(ScenarioRunnerTest, KeyPressesAreDeliveredWithAFrameAndUnknownKeysReported)
 }
 
 TEST(ScenarioRunnerTest, LifecycleClockNetworkAndDump) {
-    ScenarioRun run("pause\nresume\nclock +7200\nclock set 2026-12-31T23:59:00\nnetwork off\nsettle\ndump\nquit\nwait 10\n");
+    ScenarioRun run(
+        "pause\nresume\nclock +7200\nclock set 2026-12-31T23:59:00\nnetwork "
+        "off\nsettle\ndump\nquit\nwait 10\n");
     ASSERT_TRUE(run.ok) << run.err.str();
     EXPECT_DOUBLE_EQ(run.host.clockMoved, 7200.0);
     EXPECT_EQ(run.host.calls, (std::vector<std::string>{"pause", "resume", "net off", "quit"}));

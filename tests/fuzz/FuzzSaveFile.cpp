@@ -1,11 +1,11 @@
 // Feeds arbitrary bytes through the save file's decode and parse path, the way a damaged
 // or hand-made "data.dat" reaches the game. Anything but a clean return is a finding.
-#include "game/core/GameDataJson.h"
-#include "game/core/SaveFileCodec.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "game/core/GameDataJson.h"
+#include "game/core/SaveFileCodec.h"
 
 using namespace sproutwar;
 

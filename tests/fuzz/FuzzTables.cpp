@@ -1,8 +1,8 @@
-#include "game/config/GameTables.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "game/config/GameTables.h"
 
 using namespace sproutwar;
 

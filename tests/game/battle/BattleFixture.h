@@ -1,5 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
@@ -10,21 +18,13 @@
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
 #include "game/session/GameSession.h"
-#include "game/tools/GameContext.h"
 #include "game/session/GameplayWiring.h"
+#include "game/tools/GameContext.h"
 #include "platform/LocalDateTime.h"
 #include "platform/ManualClock.h"
 #include "platform/Settings.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
-
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <functional>
-#include <random>
-#include <string>
-#include <vector>
 
 using namespace sproutwar;
 

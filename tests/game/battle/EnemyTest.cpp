@@ -1,11 +1,11 @@
+#include <algorithm>
+
 #include "engine/Node.h"
 #include "game/battle/DamageNumber.h"
 #include "game/battle/TreeWarning.h"
 #include "game/config/LayoutData.h"
 #include "game/tools/SmartPool.h"
 #include "tests/game/battle/BattleFixture.h"
-
-#include <algorithm>
 
 using namespace sproutwar;
 
@@ -208,7 +208,8 @@ TEST_F(EnemyTest, DeathSoundFollowsTheStageAndEveryOneIsAShippedClip) {
         {24, EnemyType::MiniBoss, {"dog"}}, {5, EnemyType::MiniBoss, zombie},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "stage " << c.stage << " kind " << static_cast<int>(c.type));
+        SCOPED_TRACE(testing::Message()
+                     << "stage " << c.stage << " kind " << static_cast<int>(c.type));
         for (int death = 0; death < 4; ++death) {
             EnemyController* enemy = SendOne(c.type, c.stage);
             audio.effects.clear();
@@ -217,7 +218,8 @@ TEST_F(EnemyTest, DeathSoundFollowsTheStageAndEveryOneIsAShippedClip) {
             // a clip plays nothing.
             ASSERT_FALSE(audio.effects.empty());
             const std::string& played = audio.effects.back();
-            EXPECT_NE(std::find(c.sounds.begin(), c.sounds.end(), played), c.sounds.end()) << played;
+            EXPECT_NE(std::find(c.sounds.begin(), c.sounds.end(), played), c.sounds.end())
+                << played;
             Seconds(1.0);
         }
     }
@@ -245,8 +247,8 @@ TEST_F(EnemyTest, DeathEffectsLeaveAfterTwoSecondsOfRealTimeAlsoWhilePlayStands)
 TEST_F(EnemyTest, EffectSpawnerKeepsAGoldenClockAndALaterUseOfTheSameInstance) {
     GamePlayResource& resource = *GamePlayResource::Instance();
     eng::Node* parent = gameplay->HudCanvas;
-    eng::Node* clock = resource.SpawnSomething("GOEffectDie", {1.0f, 1.0f}, 0.0f, 1.0f, parent,
-                                               true, true);
+    eng::Node* clock =
+        resource.SpawnSomething("GOEffectDie", {1.0f, 1.0f}, 0.0f, 1.0f, parent, true, true);
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(clock->Parent(), parent);
     EXPECT_EQ(clock->localPosition.x, 0.0f);

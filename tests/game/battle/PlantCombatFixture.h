@@ -1,5 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "engine/Animation.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
@@ -9,20 +16,13 @@
 #include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
-#include "game/session/GameSession.h"
-#include "game/tools/GameContext.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
-#include "game/tools/SmartPool.h"
+#include "game/session/GameSession.h"
 #include "game/session/GameplayWiring.h"
+#include "game/tools/GameContext.h"
+#include "game/tools/SmartPool.h"
 #include "tests/support/TempFolder.h"
-
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <random>
-#include <string>
-#include <vector>
 
 using namespace sproutwar;
 

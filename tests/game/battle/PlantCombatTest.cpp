@@ -1,3 +1,8 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
 #include "engine/Animation.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
@@ -6,11 +11,6 @@
 #include "game/battle/GameplayController.h"
 #include "game/garden/PlantController.h"
 #include "tests/game/battle/PlantCombatFixture.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 using namespace sproutwar;
 

@@ -1,12 +1,12 @@
-#include "game/battle/Bullet.h"
-#include "game/battle/PlantShotOrigins.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "game/battle/Bullet.h"
+#include "game/battle/PlantShotOrigins.h"
 
 using namespace sproutwar;
 

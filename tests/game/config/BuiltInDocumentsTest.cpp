@@ -1,12 +1,12 @@
-#include "game/config/Constants.h"
-#include "game/config/GameTables.h"
-
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "game/config/Constants.h"
+#include "game/config/GameTables.h"
 
 using namespace sproutwar;
 

@@ -1,8 +1,8 @@
-#include "game/config/GameTables.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "game/config/GameTables.h"
 
 using namespace sproutwar;
 

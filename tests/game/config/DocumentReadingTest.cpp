@@ -1,11 +1,11 @@
-#include "game/config/GameTables.h"
-#include "tests/support/LogCapture.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
+
+#include "game/config/GameTables.h"
+#include "tests/support/LogCapture.h"
 
 using namespace sproutwar;
 
@@ -64,13 +64,16 @@ TEST_F(DocumentReading, WholeNumbersWrittenAsDecimalsReadLikeIntegers) {
         int (*read)(const GameTables&);
     };
     const Case cases[] = {
-        {"StageData[1].WaveData[2]", [](const GameTables& t) { return t.StageDatas[1].WaveData[2]; }},
-        {"BoosterConfig.AngryMaxTime", [](const GameTables& t) { return t.BoosterConfig.AngryMaxTime; }},
+        {"StageData[1].WaveData[2]",
+         [](const GameTables& t) { return t.StageDatas[1].WaveData[2]; }},
+        {"BoosterConfig.AngryMaxTime",
+         [](const GameTables& t) { return t.BoosterConfig.AngryMaxTime; }},
         {"UnlockBoostConfig.FastGenUnlockStage",
          [](const GameTables& t) { return t.UnlockBoostConfig.FastGenUnlockStage; }},
         {"AdsConfig.MaxAdsShow", [](const GameTables& t) { return t.AdsConfig.MaxAdsShow; }},
         {"MapData[1].Key", [](const GameTables& t) { return t.MapData[1].Key; }},
-        {"DailyMissionData[10].Quantity", [](const GameTables& t) { return t.DailyMissionData[10].Quantity; }},
+        {"DailyMissionData[10].Quantity",
+         [](const GameTables& t) { return t.DailyMissionData[10].Quantity; }},
         {"DailyMissionData[10].Request",
          [](const GameTables& t) { return static_cast<int>(t.DailyMissionData[10].Request); }},
         {"StageShowStarterBoost", [](const GameTables& t) { return t.StageShowStarterBoost; }},
@@ -84,10 +87,16 @@ TEST_F(DocumentReading, IntegerFieldsTakeWholeDecimalsWithinRangeOnly) {
         const char* text;
         int maxAdsShow;
     };
-    const Case cases[] = {{"0.0", 0},          {"-0.0", 0},         {"25.0", 25},
-                          {"2.5e1", 25},       {"25.5", 20},        {"1e300", 20},
-                          {"2147483647.0", 2147483647},             {"2147483648.0", 20},
-                          {"-2147483648.0", -2147483647 - 1},       {"-2147483649.0", 20}};
+    const Case cases[] = {{"0.0", 0},
+                          {"-0.0", 0},
+                          {"25.0", 25},
+                          {"2.5e1", 25},
+                          {"25.5", 20},
+                          {"1e300", 20},
+                          {"2147483647.0", 2147483647},
+                          {"2147483648.0", 20},
+                          {"-2147483648.0", -2147483647 - 1},
+                          {"-2147483649.0", 20}};
     for (const Case& c : cases) {
         const GameTables tables =
             BuildTables({{"AdsConfig", std::string(R"({"MaxAdsShow": )") + c.text + "}"}});
@@ -200,7 +209,8 @@ std::string BuiltInWith(std::string_view key, const std::vector<Change>& changes
     for (const Change& change : changes) {
         json_read::Json* at = &document;
         for (const json_read::Json& step : change.path)
-            at = step.is_string() ? &(*at)[step.get<std::string>()] : &(*at)[step.get<std::size_t>()];
+            at = step.is_string() ? &(*at)[step.get<std::string>()]
+                                  : &(*at)[step.get<std::size_t>()];
         *at = change.value;
     }
     return document.dump();
@@ -218,7 +228,9 @@ TEST_F(DocumentReading, ValuesThePlayDividesByOrWaitsOnMustBeAboveZero) {
         {"EnemyDatabase", {{{"TimeSpawn", 159}, 0}}, "TimeSpawn[159] = 0"},
         {"EnemyDatabase", {{{"EnemyHP", 0}, 0}}, "EnemyHP[0] = 0"},
         {"EnemyDatabase", {{{"MiniBossHP", 5}, -2}}, "MiniBossHP[5] = -2"},
-        {"EnemyDatabase", {{{"BossHP", 1}, 1e300}, {{"BossHP", 2}, 1e300}}, "BossHP[2] = 1e+300 (gives inf"},
+        {"EnemyDatabase",
+         {{{"BossHP", 1}, 1e300}, {{"BossHP", 2}, 1e300}},
+         "BossHP[2] = 1e+300 (gives inf"},
         {"PlantDatabase", {{{"Firerates", 0}, 0}}, "Firerates[0] = 0"},
         {"PlantDatabase", {{{"Firerates", 169}, -0.5}}, "Firerates[169] = -0.5"},
         {"StageData", {{{7, "WaveData", 1}, 0}}, "stage 7 WaveData[1] = 0"},

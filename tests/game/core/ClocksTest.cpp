@@ -1,14 +1,14 @@
 // The two one-second clocks, offline settlement, the first-resume rule, reminders and the
 // day change, through the real start-up on simulated time.
+#include <gtest/gtest.h>
+
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
-#include "game/tools/GameContext.h"
 #include "game/core/MessageManager.h"
+#include "game/tools/GameContext.h"
 #include "platform/LocalNotifications.h"
 #include "tests/game/core/GameStartFixture.h"
 #include "tests/support/TempFolder.h"
-
-#include <gtest/gtest.h>
 
 using namespace sproutwar;
 
@@ -16,13 +16,14 @@ namespace game_test {
 namespace {
 
 class ClocksTest : public ::testing::Test {
-protected:
+  protected:
     void StartAt(const std::string& now) {
         run = std::make_unique<GameRun>(folder.Path(), now);
         notifications = std::make_unique<plat::LocalNotifications>(folder.Path());
         GameContext::Get().notifications = notifications.get();
         run->Start();
-        ASSERT_TRUE(run->FramesUntil([] { return DataManager::HasInstance() && DataManager::Instance()->UILoaded; }));
+        ASSERT_TRUE(run->FramesUntil(
+            [] { return DataManager::HasInstance() && DataManager::Instance()->UILoaded; }));
         data = DataManager::Instance();
     }
     void TearDown() override {
@@ -30,7 +31,10 @@ protected:
         notifications.reset();
     }
     double QuickBuyBasePrice() const {
-        return GamePlayResource::Instance()->Tables().PlantDatas[data->QuickBuyLevelPlant()].CostBase;
+        return GamePlayResource::Instance()
+            ->Tables()
+            .PlantDatas[data->QuickBuyLevelPlant()]
+            .CostBase;
     }
 
     test_support::TempFolder folder;
@@ -101,7 +105,7 @@ TEST_F(ClocksTest, GameClockStopsWithTheTimeScaleAndRealClockGoesOn) {
 
 // Counts starter-boost messages on the bus.
 class BoostWatcher : public IMessageHandle {
-public:
+  public:
     int checks = 0;
     void Handle(const Message& message) override {
         if (message.type == RookMessageType::OnCheckStarterBoost) ++checks;

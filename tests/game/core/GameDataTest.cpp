@@ -1,14 +1,13 @@
-#include "game/core/GameData.h"
-
-#include "game/core/GameDataJson.h"
-#include "game/tools/JsonRead.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "game/core/GameData.h"
+#include "game/core/GameDataJson.h"
+#include "game/tools/JsonRead.h"
 
 using namespace sproutwar;
 

@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "game/session/GameScenes.h"
 #include "game/session/GameSession.h"
 #include "game/tools/GameContext.h"
-#include "game/session/GameScenes.h"
 #include "platform/IHttpClient.h"
 #include "platform/LocalDateTime.h"
 #include "platform/ManualClock.h"

@@ -1,9 +1,3 @@
-#include "game/core/SaveFile.h"
-
-#include "game/core/GameDataJson.h"
-#include "game/core/SaveFileCodec.h"
-#include "tests/support/TempFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +5,11 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "game/core/GameDataJson.h"
+#include "game/core/SaveFile.h"
+#include "game/core/SaveFileCodec.h"
+#include "tests/support/TempFolder.h"
 
 using namespace sproutwar;
 

@@ -1,10 +1,10 @@
-#include "game/core/SaveRules.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <vector>
+
+#include "game/core/SaveRules.h"
 
 using namespace sproutwar;
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -11,14 +11,14 @@
 #include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
-#include "game/session/GameSession.h"
-#include "game/tools/GameContext.h"
 #include "game/garden/GardenBuilder.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/garden/TrashCan.h"
-#include "game/ui/UIController.h"
+#include "game/session/GameSession.h"
 #include "game/session/GameplayWiring.h"
+#include "game/tools/GameContext.h"
+#include "game/ui/UIController.h"
 #include "platform/ManualClock.h"
 #include "platform/Settings.h"
 #include "tests/game/core/GameStartFixture.h"

@@ -1,13 +1,13 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
 #include "game/monetisation/AdsChain.h"
 #include "game/monetisation/AdsController.h"
 #include "game/monetisation/SimulatedAdNetwork.h"
 #include "tests/game/monetisation/AdsFixture.h"
 #include "tests/support/LogCapture.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 using namespace sproutwar;
 

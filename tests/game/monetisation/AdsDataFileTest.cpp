@@ -1,14 +1,14 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
 #include "game/core/SaveFileCodec.h"
 #include "game/monetisation/AdsController.h"
 #include "game/monetisation/AdsDataFile.h"
 #include "platform/AtomicFile.h"
 #include "tests/game/monetisation/AdsFixture.h"
 #include "tests/support/LogCapture.h"
-
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <string>
 
 using namespace sproutwar;
 

@@ -1,20 +1,20 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "game/monetisation/IAdsInterface.h"
 #include "game/session/GameSession.h"
 #include "game/tools/GameContext.h"
-#include "game/monetisation/IAdsInterface.h"
 #include "platform/LocalDateTime.h"
 #include "platform/ManualClock.h"
 #include "platform/Settings.h"
 #include "tests/support/TempFolder.h"
-
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <filesystem>
-#include <functional>
 
 using namespace sproutwar;
 

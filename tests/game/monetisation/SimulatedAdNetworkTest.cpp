@@ -1,3 +1,8 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
 #include "engine/ui/Hit.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -5,11 +10,6 @@
 #include "game/monetisation/SimulatedAdView.h"
 #include "tests/game/monetisation/AdsFixture.h"
 #include "tests/support/LogCapture.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 using namespace sproutwar;
 

@@ -1,9 +1,21 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "engine/Engine.h"
-#include "game/tools/BehaviourCore.h"
-#include "game/session/GameSession.h"
-#include "game/tools/GameContext.h"
 #include "game/online/TrackingController.h"
 #include "game/online/WebApi.h"
+#include "game/session/GameSession.h"
+#include "game/tools/BehaviourCore.h"
+#include "game/tools/GameContext.h"
 #include "platform/AtomicFile.h"
 #include "platform/DeviceInfo.h"
 #include "platform/HttpClient.h"
@@ -11,18 +23,6 @@
 #include "tests/platform/TestSupport.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-#include <unistd.h>
-
-#include <optional>
-#include <map>
-#include <memory>
-#include <mutex>
-#include <sstream>
-#include <string>
-#include <vector>
 
 using namespace sproutwar;
 

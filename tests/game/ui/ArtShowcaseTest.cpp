@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,21 +15,41 @@
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "game/config/LayoutData.h"
+#include "game/session/ArtSetup.h"
 #include "game/session/GameSession.h"
 #include "game/tools/GameContext.h"
-#include "game/session/ArtSetup.h"
 #include "platform/AtomicFile.h"
 
 using namespace sproutwar;
 
 namespace {
 
-const char* const kContractRecipes[] = {
-    "plant",       "pot",         "golden_clock", "slot", "trash", "zombie", "zombie_miniboss",
-    "zombie_boss", "bullet",      "trail",        "lane", "tree",  "fx_hit", "fx_death",
-    "fx_merge",    "fx_pot_open", "hp_bar",       "coin", "gem",
-    "slot_fx",     "warn_bound",  "stun_marker",  "crit_marker", "wave_success", "defeat",
-    "boss_warning"};
+const char* const kContractRecipes[] = {"plant",
+                                        "pot",
+                                        "golden_clock",
+                                        "slot",
+                                        "trash",
+                                        "zombie",
+                                        "zombie_miniboss",
+                                        "zombie_boss",
+                                        "bullet",
+                                        "trail",
+                                        "lane",
+                                        "tree",
+                                        "fx_hit",
+                                        "fx_death",
+                                        "fx_merge",
+                                        "fx_pot_open",
+                                        "hp_bar",
+                                        "coin",
+                                        "gem",
+                                        "slot_fx",
+                                        "warn_bound",
+                                        "stun_marker",
+                                        "crit_marker",
+                                        "wave_success",
+                                        "defeat",
+                                        "boss_warning"};
 
 // A fingerprint of everything a picture drew: positions and colours of every vertex and
 // every text.
@@ -136,10 +156,10 @@ TEST_F(ArtShowcaseTest, ClipsAndLooksChangeThePicture) {
         {"zombie_boss", "hit", "", 19},     {"tree", "die", "", 0},
         {"trash", "open", "", 0},           {"fx_hit", "hit", "", 0},
         {"fx_death", "death", "", 0},       {"fx_merge", "merge", "", 0},
-        {"fx_pot_open", "pot_open", "", 0},
-        {"slot_fx", "buy", "", 0},          {"slot_fx", "cooldown", "", 0},
-        {"slot_fx", "done", "", 0},         {"slot_fx", "open", "", 0},
-        {"slot_fx", "unlock_now", "", 0},   {"boss_warning", "start", "", 0},
+        {"fx_pot_open", "pot_open", "", 0}, {"slot_fx", "buy", "", 0},
+        {"slot_fx", "cooldown", "", 0},     {"slot_fx", "done", "", 0},
+        {"slot_fx", "open", "", 0},         {"slot_fx", "unlock_now", "", 0},
+        {"boss_warning", "start", "", 0},
     };
     for (const Case& c : cases) {
         eng::SpriteParams early, late;
@@ -158,7 +178,8 @@ TEST_F(ArtShowcaseTest, ClipsAndLooksChangeThePicture) {
         late.time = 0.2;
         EXPECT_NE(DrawAlone(effect, early), DrawAlone(effect, late)) << effect;
     }
-    for (const char* sign : {"warn_bound", "stun_marker", "crit_marker", "wave_success", "defeat"}) {
+    for (const char* sign :
+         {"warn_bound", "stun_marker", "crit_marker", "wave_success", "defeat"}) {
         eng::SpriteParams early, late;
         early.size = late.size = {3.0f, 1.5f};
         early.time = 0.05;
@@ -202,8 +223,8 @@ TEST_F(ArtShowcaseTest, ClipDataCarriesTheEventsAndLoopsTheArtExpects) {
         EXPECT_TRUE(engine.Clips().HasOwner(owner)) << owner;
     // The clips the slots, the boss warning and the double-damage mark play.
     const std::pair<const char*, const char*> played[] = {
-        {"slot_fx", "buy"},       {"slot_fx", "cooldown"},   {"slot_fx", "open"},
-        {"slot_fx", "done"},      {"slot_fx", "done_idle"},  {"slot_fx", "unlock_now"},
+        {"slot_fx", "buy"},        {"slot_fx", "cooldown"},  {"slot_fx", "open"},
+        {"slot_fx", "done"},       {"slot_fx", "done_idle"}, {"slot_fx", "unlock_now"},
         {"boss_warning", "start"}, {"crit_marker", "Crit"}};
     for (const auto& [owner, clip] : played)
         EXPECT_NE(engine.Clips().Find(owner, clip), nullptr) << owner << "/" << clip;
@@ -322,8 +343,8 @@ TEST_F(ArtShowcaseTest, RendersTheOverlaysAndBanners) {
     const struct {
         const char* clip;
         float progress;
-    } unlocks[] = {{"buy", 0.5f}, {"cooldown", 0.3f}, {"done", 0.7f}, {"done_idle", 0.0f},
-                   {"open", 1.0f}, {"unlock_now", 0.35f}};
+    } unlocks[] = {{"buy", 0.5f},       {"cooldown", 0.3f}, {"done", 0.7f},
+                   {"done_idle", 0.0f}, {"open", 1.0f},     {"unlock_now", 0.35f}};
     for (int i = 0; i < 6; ++i) {
         eng::Vec2 at{-2.7f + 2.7f * (i % 3), 7.6f - 2.3f * (i / 3)};
         Place("slot", at, 2.0f, i == 5 ? 2 : 1).params.size = slotSize;
@@ -336,9 +357,10 @@ TEST_F(ArtShowcaseTest, RendersTheOverlaysAndBanners) {
     PlaceClip("boss_warning", {0.0f, -3.2f}, 1.0f, 0, "start", 0.16f).params.size = {6.0f, 2.0f};
     for (int i = 0; i < 2; ++i) {
         eng::Vec2 feet{-1.5f + 3.0f * i, -7.2f};
-        PlaceClip("zombie", feet + eng::Vec2{0.0f, 0.8f}, 1.0f, 3 + i, "walk", 0.3f)
-            .params.size = {1.4f, 1.6f};
-        if (i == 0) Place("stun_marker", feet + eng::Vec2{0.0f, 1.6f}, 1.0f).params.size = {0.8f, 0.5f};
+        PlaceClip("zombie", feet + eng::Vec2{0.0f, 0.8f}, 1.0f, 3 + i, "walk", 0.3f).params.size = {
+            1.4f, 1.6f};
+        if (i == 0)
+            Place("stun_marker", feet + eng::Vec2{0.0f, 1.6f}, 1.0f).params.size = {0.8f, 0.5f};
         if (i == 1) Place("crit_marker", feet + eng::Vec2{0.0f, 0.8f}, 1.2f);
     }
     eng::Sprite& bound = Place("warn_bound", {0.0f, 0.0f}, 1.0f);

@@ -8,8 +8,8 @@
 
 #include "engine/DrawOrder.h"
 #include "engine/Node.h"
-#include "game/art/BattleBannerArt.h"
 #include "engine/ui/Text.h"
+#include "game/art/BattleBannerArt.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/garden/PlantShowUpType.h"

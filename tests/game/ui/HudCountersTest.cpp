@@ -126,8 +126,14 @@ TEST_F(HudCountersTest, EveryFlyingIconEndsOnItsCounter) {
         eng::Node* counter;
     };
     const Flight flights[] = {
-        {[] { Ui().AddGold(5000.0, {2.0f, -3.0f}, true, false, {}); }, Ui().GoldCounter().Icon()},
-        {[] { Ui().AddGem(40, {-2.0f, -5.0f}, true); }, Ui().GemCounter().Icon()},
+        {[] {
+             Ui().AddGold(5000.0, {2.0f, -3.0f}, true, false, {});
+         },
+         Ui().GoldCounter().Icon()},
+        {[] {
+             Ui().AddGem(40, {-2.0f, -5.0f}, true);
+         },
+         Ui().GemCounter().Icon()},
     };
     for (const Flight& flight : flights) {
         flight.start();

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "backends/headless/NullAudio.h"
@@ -12,16 +12,16 @@
 #include "game/battle/BattlefieldBuilder.h"
 #include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
+#include "game/config/Language.h"
 #include "game/core/DataManager.h"
-#include "game/session/GameSession.h"
-#include "game/tools/GameContext.h"
 #include "game/garden/GardenBuilder.h"
 #include "game/session/ArtSetup.h"
+#include "game/session/GameSession.h"
+#include "game/session/GameplayWiring.h"
+#include "game/tools/GameContext.h"
 #include "game/ui/HudBuilder.h"
-#include "game/config/Language.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/UIController.h"
-#include "game/session/GameplayWiring.h"
 #include "platform/AtomicFile.h"
 #include "platform/ManualClock.h"
 #include "platform/Reachability.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "backends/headless/NullAudio.h"
+#include "game/config/Language.h"
 #include "game/core/DataManager.h"
 #include "game/tools/GameContext.h"
-#include "game/config/Language.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/UIController.h"
 #include "platform/Settings.h"
@@ -63,7 +63,8 @@ TEST_F(LanguageChoiceTest, ChosenLanguageIsSavedAndAppliedAfterTheFirstFrameOfTh
     EXPECT_EQ(Language::State().CurrentLanguage, Languages::vn);
     EXPECT_EQ(Language::GetKey("TXT_SHOP", ""), "Cửa hàng");
     ASSERT_TRUE(run->FramesUntil(Playing));
-    EXPECT_EQ(Language::State().CurrentLanguage, Languages::vn) << "the garden comes up in Vietnamese";
+    EXPECT_EQ(Language::State().CurrentLanguage, Languages::vn)
+        << "the garden comes up in Vietnamese";
 }
 
 TEST_F(LanguageChoiceTest, NoChoiceOrADamagedOneStartsInEnglish) {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/Animation.h"
-#include "engine/ui/OpacityGroup.h"
-#include "game/ui/SettingPanel.h"
 #include "engine/Node.h"
+#include "engine/ui/OpacityGroup.h"
 #include "game/battle/EnemyController.h"
 #include "game/ui/PanelUIController.h"
+#include "game/ui/SettingPanel.h"
 #include "tests/game/ui/HudFixture.h"
 
 using namespace sproutwar;

@@ -151,7 +151,8 @@ TEST_F(SoundControllerTest, EveryClipNameTheGameUsesPlays) {
         Sound().PlaySound(name);
         ASSERT_EQ(audio.EffectCount(), played + 1) << "no clip of that name";
         EXPECT_EQ(audio.LastEffect(0)->clip, name);
-        EXPECT_TRUE(std::find(kEffectNames.begin(), kEffectNames.end(), name) != kEffectNames.end() ||
+        EXPECT_TRUE(std::find(kEffectNames.begin(), kEffectNames.end(), name) !=
+                        kEffectNames.end() ||
                     std::find(kMusicNames.begin(), kMusicNames.end(), name) != kMusicNames.end())
             << "listed with the shipped sounds below";
     }

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "backends/headless/NullAudio.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "game/config/Language.h"
 #include "game/session/GameSession.h"
 #include "game/tools/GameContext.h"
-#include "game/config/Language.h"
 #include "platform/AtomicFile.h"
 
 using namespace sproutwar;

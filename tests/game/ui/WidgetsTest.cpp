@@ -6,12 +6,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
+#include "game/core/Vibration.h"
 #include "game/ui/Angle.h"
 #include "game/ui/ClockProcess.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/TextGold.h"
 #include "game/ui/TooltipController.h"
-#include "game/core/Vibration.h"
 #include "tests/game/ui/UiTestFixture.h"
 
 using namespace sproutwar;
