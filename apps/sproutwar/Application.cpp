@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
+#include "engine/ui/DeferredTextMetrics.h"
 #include "game/session/GameScenes.h"
 #include "game/session/ScenarioProbe.h"
 #include "game/tools/GameContext.h"
@@ -168,14 +169,11 @@ void Application::ShowAlreadyRunning() {
         desktop->ShowErrorMessageBox(kAlreadyRunningMessage);
 }
 
-// Labels fit their boxes by the fonts that draw them, in the window and headless alike.
+// Labels fit their boxes by the fonts that draw them, in the window and headless alike. The
+// fonts' module is opened when the first label is measured, which a headless run that takes
+// no screenshot never does.
 void Application::InstallTextMetrics() {
-    std::string error;
-    textMetrics_ = desk::LoadTextMetrics(&error);
-    if (!textMetrics_) {
-        eng::LogWarning("Labels fit by estimated text sizes: " + error);
-        return;
-    }
+    textMetrics_ = std::make_unique<eng::DeferredTextMetrics>(desk::LoadTextMetrics);
     eng::TextMetrics::Install(textMetrics_.get());
 }
 

@@ -66,8 +66,9 @@ using TextEntryFunction = eng::TextMetrics* (*)(std::string* error);
 IBackend* LoadBackend(std::string* error);
 
 // The exact measure of the fonts texts are drawn with. It comes from a module of its own
-// that maps only the font libraries (and SDL, which they need), because headless runs
-// measure every label too. nullptr with `error` set when it cannot be loaded.
+// that maps only the font libraries (and SDL, which they need), because a headless run that
+// takes a screenshot measures its labels without opening a window. nullptr with `error` set
+// when it cannot be loaded.
 std::unique_ptr<eng::TextMetrics> LoadTextMetrics(std::string* error);
 
 }  // namespace desk
