@@ -12,7 +12,6 @@
 #include "game/config/Constants.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/SoundController.h"
-#include "game/tools/AutoDeActiveAfterDelay.h"
 #include "game/tools/GameContext.h"
 #include "game/tools/SmartPool.h"
 
