@@ -87,6 +87,18 @@ float Hash01(int seed) {
     return static_cast<float>(x & 0xFFFFu) / 65535.0f;
 }
 
+eng::Vec2 Direction(float degrees) {
+    const float radians = degrees * kPi / 180.0f;
+    return {std::cos(radians), std::sin(radians)};
+}
+
+eng::SpriteParams WorldUnits(const eng::SpriteParams& params) {
+    eng::SpriteParams actual = params;
+    actual.size = {1.0f, 1.0f};
+    actual.flipX = false;
+    return actual;
+}
+
 bool ClipIs(const eng::SpriteParams& params, const char* prefix) {
     return params.clip.rfind(prefix, 0) == 0;
 }

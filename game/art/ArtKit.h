@@ -30,6 +30,13 @@ float Hash01(int seed);
 // True when the clip name starts with `prefix`.
 bool ClipIs(const eng::SpriteParams& params, const char* prefix);
 
+// The unit vector `degrees` counter-clockwise from the x axis.
+eng::Vec2 Direction(float degrees);
+
+// The picture's parameters for drawing in world units about its box centre, unflipped:
+// lettering, badges and rings stay round whatever box they fill.
+eng::SpriteParams WorldUnits(const eng::SpriteParams& params);
+
 // A rigid move of part of a picture: scale and rotate about `pivot`, then shift.
 struct Pose {
     eng::Vec2 offset{0.0f, 0.0f};

@@ -12,10 +12,12 @@ namespace battle_banner_art {
 
 namespace {
 
+using art::Direction;
 using art::Fade;
 using art::Pen;
 using art::Pose;
 using art::Shade;
+using art::WorldUnits;
 using art::palette::kAlarmRed;
 using art::palette::kCream;
 using art::palette::kGold;
@@ -27,20 +29,6 @@ using eng::Vec2;
 constexpr float kRibbonY = -0.1f;
 constexpr float kRibbonHeight = 0.72f;
 constexpr float kBossSeconds = 2.0f;
-
-Vec2 Direction(float degrees) {
-    float a = degrees * art::kPi / 180.0f;
-    return {std::cos(a), std::sin(a)};
-}
-
-// Banners keep their lettering and badges round whatever box they fill, so they draw in
-// world units about the box centre.
-eng::SpriteParams WorldUnits(const eng::SpriteParams& params) {
-    eng::SpriteParams actual = params;
-    actual.size = {1.0f, 1.0f};
-    actual.flipX = false;
-    return actual;
-}
 
 Pose ScaledAbout(Vec2 pivot, Vec2 scale, float rotation = 0.0f) {
     Pose pose;

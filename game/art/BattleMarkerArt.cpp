@@ -11,27 +11,15 @@ namespace battle_marker_art {
 
 namespace {
 
+using art::Direction;
 using art::Fade;
 using art::Pen;
 using art::Shade;
+using art::WorldUnits;
 using art::palette::kAlarmRed;
 using art::palette::kStarGold;
 using eng::Color;
 using eng::Vec2;
-
-Vec2 Direction(float degrees) {
-    float a = degrees * art::kPi / 180.0f;
-    return {std::cos(a), std::sin(a)};
-}
-
-// These pictures keep their shapes round whatever box they fill, so they draw in world
-// units about the box centre instead of in the stretched unit box.
-eng::SpriteParams WorldUnits(const eng::SpriteParams& params) {
-    eng::SpriteParams actual = params;
-    actual.size = {1.0f, 1.0f};
-    actual.flipX = false;
-    return actual;
-}
 
 // One frame-shaped band between `inset` and `inset + depth` from the box edge.
 void DrawFrameBand(Pen& pen, Vec2 half, float inset, float depth, Color color) {

@@ -11,17 +11,12 @@ namespace effect_art {
 
 namespace {
 
+using art::Direction;
 using art::Fade;
 using art::Pen;
 using art::Shade;
 using eng::Color;
 using eng::Vec2;
-
-constexpr float kDegToRad = art::kPi / 180.0f;
-
-Vec2 Direction(float degrees) {
-    return {std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)};
-}
 
 // The trail colour arrives as the tint; the shot's own shading is built from it.
 Color Opaque(Color color) {

@@ -11,6 +11,7 @@ namespace slot_fx_art {
 
 namespace {
 
+using art::Direction;
 using art::Fade;
 using art::Pen;
 using art::Pose;
@@ -28,11 +29,6 @@ using eng::Vec2;
 constexpr Vec2 kLabelPlate{0.0f, 0.237f};
 constexpr Vec2 kWatchCentre{0.0f, -0.06f};
 constexpr Vec2 kLockCentre{0.0f, -0.1f};
-
-Vec2 Direction(float degrees) {
-    float a = degrees * art::kPi / 180.0f;
-    return {std::cos(a), std::sin(a)};
-}
 
 Pose ScaledAbout(Vec2 pivot, float scale, float rotation = 0.0f) {
     Pose pose;
