@@ -300,20 +300,23 @@ void BuildBottomBar(eng::Node& hud, UIController& ui) {
 
     UIController* hudOwner = &ui;
     // Wide enough for the longest price ("999.99 az") beside the plant and the coin.
-    ui.BtnAddPlant =
+    HudQuickBuy::Widgets quickBuy;
+    quickBuy.button =
         AddButton(*bar, "BtnAddPlant", "hud_wide_button", kGreen, "", {-0.35f, kBottomRowY},
                   {3.3f, 1.25f}, [hudOwner] { hudOwner->OnAddPlant(); });
-    ui.BtnAddPlant->DisableAction = [hudOwner] { hudOwner->OnBuyPlantDisable(); };
-    eng::Node& quickBuy = *ui.BtnAddPlant->node();
-    ui.ImgQuickBuyPlant = AddImage(quickBuy, "ImgPlant", "plant", {-1.05f, 0.06f}, {1.0f, 1.0f});
-    AddImage(quickBuy, "IconGold", "coin", {-0.3f, -0.02f}, {0.42f, 0.42f});
-    ui.TxtQuickBuyPlantCost = AddLabel(quickBuy, "TxtQuickBuyPlantCost", {0.725f, -0.02f}, 0.38f,
-                                       {1.55f, 0.6f}, eng::TextAlign::Left);
-    ui.TxtQuickBuyPlantLevel =
-        AddLabel(quickBuy, "TxtQuickBuyPlantLevel", {-1.05f, -0.45f}, 0.24f, {1.0f, 0.3f});
-    ui.GOHandTapQuickBuy =
-        AddImage(quickBuy, "GOHandTapQuickBuy", "hud_hand", {0.7f, -0.5f}, {0.8f, 0.8f})->node();
-    ui.GOHandTapQuickBuy->SetActive(false);
+    quickBuy.button->DisableAction = [hudOwner] { hudOwner->OnBuyPlantDisable(); };
+    eng::Node& quickBuyNode = *quickBuy.button->node();
+    quickBuy.plant = AddImage(quickBuyNode, "ImgPlant", "plant", {-1.05f, 0.06f}, {1.0f, 1.0f});
+    AddImage(quickBuyNode, "IconGold", "coin", {-0.3f, -0.02f}, {0.42f, 0.42f});
+    quickBuy.cost = AddLabel(quickBuyNode, "TxtQuickBuyPlantCost", {0.725f, -0.02f}, 0.38f,
+                             {1.55f, 0.6f}, eng::TextAlign::Left);
+    quickBuy.level =
+        AddLabel(quickBuyNode, "TxtQuickBuyPlantLevel", {-1.05f, -0.45f}, 0.24f, {1.0f, 0.3f});
+    quickBuy.tapHand =
+        AddImage(quickBuyNode, "GOHandTapQuickBuy", "hud_hand", {0.7f, -0.5f}, {0.8f, 0.8f})
+            ->node();
+    quickBuy.tapHand->SetActive(false);
+    ui.QuickBuy().Attach(quickBuy);
 
     ui.BtnMission = AddLockedButton(
         *bar, "BtnMission", "icon_mission", "TXT_MISSION", {2.05f, kBottomRowY}, kBottomButton,

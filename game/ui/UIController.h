@@ -15,6 +15,7 @@
 #include "game/tools/SingletonCore.h"
 #include "game/ui/HudCounter.h"
 #include "game/ui/HudDrone.h"
+#include "game/ui/HudQuickBuy.h"
 
 namespace eng {
 class Image;
@@ -53,7 +54,6 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
         eng::Node* Effect = nullptr;
     };
 
-    static constexpr double kQuickBuyRefreshSeconds = 0.05;
     static constexpr float kFloatingGoldSeconds = 2.0f;
     // Notices: the language key and the English text.
     static constexpr const char* kNotEnoughSpaceKey = "NOTI_NOT_ENOUGH_SPACE";
@@ -82,13 +82,7 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     eng::Node* Canvas = nullptr;  // the HUD's root, which flying icons and labels join
 
     // ---- quick buy ----
-    int plantIndexBtnQuickBuy = 0;
-    double plantPriceQuickBuy = 0.0;
-    ScaleButton* BtnAddPlant = nullptr;
-    eng::Text* TxtQuickBuyPlantCost = nullptr;
-    eng::Text* TxtQuickBuyPlantLevel = nullptr;
-    eng::Image* ImgQuickBuyPlant = nullptr;
-    eng::Node* GOHandTapQuickBuy = nullptr;
+    HudQuickBuy& QuickBuy() { return quickBuy_; }
 
     // ---- buttons ----
     BoosterButton BtnAngry, BtnFastGen, BtnDoubleRich, BtnAutoMerge, BtnSlowDown;
@@ -169,8 +163,6 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     void OnUpdateBtnAddPlant();
     void OnAddPlant();
     void OnBuyPlantDisable();
-    double QuickBuyPlantCost() const;
-    double HighestPlantCost() const;
     void CheckStarterBoost();
     void CheckShowStarterBoost();
     void CheckBtnMission();
@@ -225,7 +217,6 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
                                  eng::Vec2 des, std::function<void()> callback,
                                  std::function<void()> itemCallback, bool show, bool particle,
                                  bool ignoreTimeScale, int orderInLayer);
-    eng::Routine IUpdateBtnAddPlant();
     eng::Routine IStarterBoostText();
     eng::Routine IShowBtn();
     void OnGoldChange();
@@ -238,7 +229,6 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     void ShowTestZone();
     void FillTestZone();
     void SpawnFloatingGold(double gold, eng::Vec2 posText);
-    void RefreshQuickBuy();
     void CheckLockedButton(LockedButton& button, int unlockStage, bool setInteractable);
     void CheckBoosterButton(BoosterButton& button, int unlockStage, bool owned, bool running);
     static void ShowUnlockAt(eng::Text* label, bool unlocked, int stage);
@@ -258,7 +248,6 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     bool isShowUI_ = false;
     std::vector<uint64_t> recordSubscriptions_;
     std::vector<uint64_t> boosterSubscriptions_;
-    eng::RoutineHandle updateBtnAddPlant_;
     eng::RoutineHandle starterBoostText_;
     eng::Node* currentBG_ = nullptr;
     std::optional<bool> shopBadgeShown_;
@@ -266,6 +255,7 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     HudCounter goldCounter_{*this, GoldCounterSpec()};
     HudCounter gemCounter_{*this, GemCounterSpec()};
     HudDrone drone_{*this};
+    HudQuickBuy quickBuy_{*this};
 };
 
 inline UIController* BehaviourCore::uic() {

@@ -1,4 +1,4 @@
-// The HUD's buttons: the quick-buy button, the lock states and labels, the booster stock
+// The HUD's buttons: the quick-buy fronts, the lock states and labels, the booster stock
 // badges, the notice badges, the mission strip and the starter-boost offer.
 #include <random>
 #include <string>
@@ -15,9 +15,6 @@
 #include "game/config/LabelLanguages.h"
 #include "game/config/Language.h"
 #include "game/core/DataManager.h"
-#include "game/core/ToolHelper.h"
-#include "game/garden/GardenLinks.h"
-#include "game/garden/PlantShowUpType.h"
 #include "game/ui/GreyLook.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/ScaleButton.h"
@@ -96,55 +93,16 @@ std::string UIController::StarterBoostText(int seconds) {
 
 // ---- quick buy ----
 
-double UIController::QuickBuyPlantCost() const {
-    return dm()->PlantCost(dm()->QuickBuyLevelPlant());
-}
-
-double UIController::HighestPlantCost() const {
-    return dm()->PlantCost(dm()->HighestCanBuyLevelPlant());
-}
-
 void UIController::OnUpdateBtnAddPlant() {
-    RestartRoutine(updateBtnAddPlant_, IUpdateBtnAddPlant());
-}
-
-eng::Routine UIController::IUpdateBtnAddPlant() {
-    co_await eng::WaitReal(kQuickBuyRefreshSeconds);
-    updateBtnAddPlant_ = {};
-    RefreshQuickBuy();
-}
-
-void UIController::RefreshQuickBuy() {
-    DataManager& data = *dm();
-    int level = data.HighestCanBuyLevelPlant();
-    double price = HighestPlantCost();
-    if (level == 0) {
-        level = data.QuickBuyLevelPlant();
-        price = QuickBuyPlantCost();
-    }
-    plantIndexBtnQuickBuy = level;
-    plantPriceQuickBuy = price;
-    if (BtnAddPlant) BtnAddPlant->interactable(data.GD.DoneHardTut && data.Gold() >= price);
-    SetLabel(TxtQuickBuyPlantCost, ToolHelper::FormatDouble(price));
-    SetLabel(TxtQuickBuyPlantLevel, "");
-    if (ImgQuickBuyPlant) ImgQuickBuyPlant->variant = level;
+    quickBuy_.ScheduleRefresh();
 }
 
 void UIController::OnAddPlant() {
-    DataManager& data = *dm();
-    if (data.Gold() < plantPriceQuickBuy) return;
-    if (!gpc()->AddPlant(PlantShowUpType::Straight, plantIndexBtnQuickBuy, true)) {
-        nu()->ShowNotice(Language::GetFormat(kNotEnoughSpaceKey, kNotEnoughSpace));
-        return;
-    }
-    data.GetWallet().Debit(Currency::Gold, plantPriceQuickBuy);
+    quickBuy_.Buy();
 }
 
 void UIController::OnBuyPlantDisable() {
-    if (garden_links::TutorialContentShowing()) return;
-    if (dm()->Gold() >= QuickBuyPlantCost() || !gpc()->GetFreeGridPlant()) return;
-    const bool drone = std::uniform_int_distribution<int>(0, 1)(BattleRandom()) == 0;
-    OpenPendingPanel(drone ? "the drone panel" : "the money-tree panel");
+    quickBuy_.OnDisabledTap();
 }
 
 // ---- lock states ----

@@ -189,7 +189,7 @@ void UIController::TestSetMonetize(int views, int purchases) {
 void UIController::Update() {
     const bool pressed = eng::Engine::Current().Input().IsPressed();
     if (pressed && !wasPressed_) {
-        if (GOHandTapQuickBuy) GOHandTapQuickBuy->SetActive(false);
+        quickBuy_.HideTapHand();
         garden_links::CancelTrashTutorialHint();
     }
     wasPressed_ = pressed;

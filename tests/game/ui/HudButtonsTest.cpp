@@ -138,25 +138,25 @@ TEST_F(HudButtonsTest, QuickBuyFallsBackToItsLevelWhenNothingIsAffordable) {
     Dm().GD.HighestPlantLevel = 12;
     Dm().SetGold(0.0);
     RefreshQuickBuy();
-    EXPECT_EQ(Ui().plantIndexBtnQuickBuy, Dm().QuickBuyLevelPlant());
-    EXPECT_DOUBLE_EQ(Ui().plantPriceQuickBuy, Dm().PlantCost(Dm().QuickBuyLevelPlant()));
-    EXPECT_FALSE(Ui().BtnAddPlant->interactable());
+    EXPECT_EQ(Ui().QuickBuy().OfferedLevel(), Dm().QuickBuyLevelPlant());
+    EXPECT_DOUBLE_EQ(Ui().QuickBuy().OfferedPrice(), Dm().PlantCost(Dm().QuickBuyLevelPlant()));
+    EXPECT_FALSE(Ui().QuickBuy().Button()->interactable());
 
     Dm().SetGold(1e30);
     RefreshQuickBuy();
-    EXPECT_EQ(Ui().plantIndexBtnQuickBuy, Dm().HighestCanBuyLevelPlant());
-    EXPECT_GT(Ui().plantIndexBtnQuickBuy, 0);
-    EXPECT_TRUE(Ui().BtnAddPlant->interactable());
+    EXPECT_EQ(Ui().QuickBuy().OfferedLevel(), Dm().HighestCanBuyLevelPlant());
+    EXPECT_GT(Ui().QuickBuy().OfferedLevel(), 0);
+    EXPECT_TRUE(Ui().QuickBuy().Button()->interactable());
 
     Dm().GD.DoneHardTut = false;
     RefreshQuickBuy();
-    EXPECT_FALSE(Ui().BtnAddPlant->interactable()) << "never before the first tutorial";
+    EXPECT_FALSE(Ui().QuickBuy().Button()->interactable()) << "never before the first tutorial";
 }
 
 TEST_F(HudButtonsTest, QuickBuyOnAFullGridCostsNothing) {
     Dm().SetGold(1000.0);
     RefreshQuickBuy();
-    const double price = Ui().plantPriceQuickBuy;
+    const double price = Ui().QuickBuy().OfferedPrice();
     Ui().OnAddPlant();
     EXPECT_DOUBLE_EQ(Dm().Gold(), 1000.0 - price);
     ASSERT_NE(Gpc().GridPlants[0]->CurrentPlant(), nullptr);
