@@ -120,11 +120,10 @@ eng::Text* AddUnlockLabel(ScaleButton& button, float width) {
     return label;
 }
 
-UIController::LockedButton AddLockedButton(eng::Node& hud, const std::string& name,
-                                           const std::string& icon, const std::string& key,
-                                           eng::Vec2 position, eng::Vec2 size, float captionWidth,
-                                           bool twoLines, std::function<void()> onClick) {
-    UIController::LockedButton locked;
+LockedButton AddLockedButton(eng::Node& hud, const std::string& name, const std::string& icon,
+                             const std::string& key, eng::Vec2 position, eng::Vec2 size,
+                             float captionWidth, bool twoLines, std::function<void()> onClick) {
+    LockedButton locked;
     locked.Btn =
         AddButton(hud, name, "hud_button", kOrange, icon, position, size, std::move(onClick));
     locked.Caption = AddCaption(*locked.Btn, key, captionWidth, twoLines);
@@ -220,10 +219,9 @@ void BuildSideButtons(eng::Node& hud, UIController& ui) {
             ->node();
 }
 
-UIController::BoosterButton AddBooster(eng::Node& hud, const std::string& name,
-                                       const std::string& icon, const std::string& key, int column,
-                                       const std::string& panel) {
-    UIController::BoosterButton booster;
+BoosterButton AddBooster(eng::Node& hud, const std::string& name, const std::string& icon,
+                         const std::string& key, int column, const std::string& panel) {
+    BoosterButton booster;
     const float x = kBoosterStartX + kBoosterSpacing * static_cast<float>(column);
     booster.Btn = AddButton(hud, name, "hud_button", kGreen, icon, {x, kBoosterRowY},
                             kBoosterButton, [panel] { UIController::OpenPendingPanel(panel); });
@@ -243,7 +241,7 @@ UIController::BoosterButton AddBooster(eng::Node& hud, const std::string& name,
     return booster;
 }
 
-eng::Text* AddBoosterTime(UIController::BoosterButton& booster) {
+eng::Text* AddBoosterTime(BoosterButton& booster) {
     eng::Text* label =
         AddLabel(*booster.Btn->node(), "TxtTime", {0.0f, -0.36f}, 0.22f, {1.0f, 0.28f});
     label->node()->SetActive(false);
@@ -251,31 +249,33 @@ eng::Text* AddBoosterTime(UIController::BoosterButton& booster) {
 }
 
 void BuildBoosters(eng::Node& hud, UIController& ui) {
-    ui.BtnAngry = AddBooster(hud, "BtnAngry", "icon_angry", "TXT_ANGRY", 0, "the angry panel");
-    ui.BtnFastGen = AddBooster(hud, "BtnFastGen", "icon_fastgen", "TXT_FAST_GEN", 1,
-                               "the fast-generation panel");
-    ui.BtnDoubleRich = AddBooster(hud, "BtnDoubleRich", "icon_doublerich", "TXT_DOUBLE_RICH", 2,
-                                  "the double-rich panel");
-    ui.BtnAutoMerge = AddBooster(hud, "BtnAutoMerge", "icon_automerge", "TXT_AUTO_MERGE", 3,
-                                 "the auto-merge panel");
-    ui.BtnSlowDown =
+    HudBoosters::Widgets boosters;
+    boosters.angry = AddBooster(hud, "BtnAngry", "icon_angry", "TXT_ANGRY", 0, "the angry panel");
+    boosters.fastGen = AddBooster(hud, "BtnFastGen", "icon_fastgen", "TXT_FAST_GEN", 1,
+                                  "the fast-generation panel");
+    boosters.doubleRich = AddBooster(hud, "BtnDoubleRich", "icon_doublerich", "TXT_DOUBLE_RICH", 2,
+                                     "the double-rich panel");
+    boosters.autoMerge = AddBooster(hud, "BtnAutoMerge", "icon_automerge", "TXT_AUTO_MERGE", 3,
+                                    "the auto-merge panel");
+    boosters.slowDown =
         AddBooster(hud, "BtnSlowDown", "icon_slowdown", "TXT_SLOW_DOWN", 4, "the slow-down panel");
-    ui.TxtAngryTime = AddBoosterTime(ui.BtnAngry);
-    ui.TxtDoubleRichTime = AddBoosterTime(ui.BtnDoubleRich);
-    ui.TxtAutoMergeTime = AddBoosterTime(ui.BtnAutoMerge);
-    ui.TxtSlowDownTime = AddBoosterTime(ui.BtnSlowDown);
+    boosters.angryTime = AddBoosterTime(boosters.angry);
+    boosters.doubleRichTime = AddBoosterTime(boosters.doubleRich);
+    boosters.autoMergeTime = AddBoosterTime(boosters.autoMerge);
+    boosters.slowDownTime = AddBoosterTime(boosters.slowDown);
 
-    eng::Node& fastGen = *ui.BtnFastGen.Btn->node();
-    ui.FastGenIcon = fastGen.FindInChildren("Icon");
+    eng::Node& fastGen = *boosters.fastGen.Btn->node();
+    boosters.fastGenIcon = fastGen.FindInChildren("Icon");
     // On the button's lower rim, clear of the caption below it.
-    ui.PrgFastGen = AddImage(fastGen, "PrgFastGen", "", {0.0f, -0.47f}, {0.9f, 0.1f});
-    ui.PrgFastGen->color = {255, 220, 80, 255};
-    ui.PrgFastGen->SetFillAmount(0.0f);
+    boosters.fastGenFill = AddImage(fastGen, "PrgFastGen", "", {0.0f, -0.47f}, {0.9f, 0.1f});
+    boosters.fastGenFill->color = {255, 220, 80, 255};
+    boosters.fastGenFill->SetFillAmount(0.0f);
     eng::Image* active = AddImage(fastGen, "PrgFastGenActive", "", {0.0f, -0.47f}, {0.9f, 0.1f});
     active->color = {120, 220, 250, 255};
-    ui.PrgFastGenActive = active->node();
-    ui.PrgFastGenActive->SetActive(false);
-    ui.TxtFastGenTimeLeft = AddBoosterTime(ui.BtnFastGen);
+    boosters.fastGenActiveBar = active->node();
+    boosters.fastGenActiveBar->SetActive(false);
+    boosters.fastGenTimeLeft = AddBoosterTime(boosters.fastGen);
+    ui.Boosters().Attach(boosters);
 }
 
 void BuildBottomBar(eng::Node& hud, UIController& ui) {

@@ -13,6 +13,7 @@
 #include "game/core/GameDataTypes.h"
 #include "game/core/Wallet.h"
 #include "game/tools/SingletonCore.h"
+#include "game/ui/HudBoosters.h"
 #include "game/ui/HudCounter.h"
 #include "game/ui/HudDrone.h"
 #include "game/ui/HudQuickBuy.h"
@@ -20,13 +21,11 @@
 namespace eng {
 class Image;
 class Node;
-class StateAnimator;
 class Text;
 }  // namespace eng
 
 namespace sproutwar {
 
-class GreyLook;
 class LoadingController;
 class PanelUIController;
 class ScaleButton;
@@ -39,21 +38,6 @@ class SettingPanel;
 // have been opened, for the one-panel-at-a-time rule of PanelUIController.
 class UIController : public SingletonCore<UIController>, public WalletListener {
   public:
-    // A button that stays locked, with an "unlock at stage" label, until a stage is reached.
-    struct LockedButton {
-        ScaleButton* Btn = nullptr;
-        eng::Node* Caption = nullptr;
-        eng::Text* TxtUnlock = nullptr;
-    };
-    // One booster button: its stock badge, the lock look and label, and the attention look.
-    struct BoosterButton : LockedButton {
-        eng::Node* GOCount = nullptr;
-        eng::Text* TxtCount = nullptr;
-        GreyLook* Grey = nullptr;
-        eng::StateAnimator* Anim = nullptr;
-        eng::Node* Effect = nullptr;
-    };
-
     static constexpr float kFloatingGoldSeconds = 2.0f;
     // Notices: the language key and the English text.
     static constexpr const char* kNotEnoughSpaceKey = "NOTI_NOT_ENOUGH_SPACE";
@@ -85,7 +69,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     HudQuickBuy& QuickBuy() { return quickBuy_; }
 
     // ---- buttons ----
-    BoosterButton BtnAngry, BtnFastGen, BtnDoubleRich, BtnAutoMerge, BtnSlowDown;
+    HudBoosters& Boosters() { return boosters_; }
+    const HudBoosters& Boosters() const { return boosters_; }
     LockedButton BtnEndlessHarvest, BtnEndlessSeed, BtnMission;
     ScaleButton* BtnShop = nullptr;
     ScaleButton* BtnMap = nullptr;
@@ -102,16 +87,7 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     std::vector<ScaleButton*> BtnsUI;
     Action CreateValueToSkill;
 
-    // Booster widgets other features write: the running-time labels and the drop machine.
-    eng::Text* TxtAngryTime = nullptr;
-    eng::Text* TxtDoubleRichTime = nullptr;
-    eng::Text* TxtAutoMergeTime = nullptr;
-    eng::Text* TxtSlowDownTime = nullptr;
-    eng::Image* PrgFastGen = nullptr;
-    eng::Node* FastGenIcon = nullptr;
-    eng::Text* TxtFastGenTimeLeft = nullptr;
-    eng::Node* PrgFastGenActive = nullptr;
-    eng::Node* EffectSnow = nullptr;
+    // The bottom bar, which the drop machine joins.
     eng::Node* RtBottomUI = nullptr;
 
     // ---- mission strip ----
@@ -182,6 +158,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     // The localized "unlock at stage" label for a 0-based stage.
     static constexpr const char* kUnlockAtKey = "TEXT_UNLOCK_AT";
     static std::string UnlockAtText(int stage);
+    // Shows or clears a button's "unlock at stage" label for a 0-based stage.
+    static void ShowUnlockAt(eng::Text* label, bool unlocked, int stage);
 
     // ---- shows (UIControllerShow.cpp) ----
     void ShowBtn();
@@ -230,24 +208,11 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     void FillTestZone();
     void SpawnFloatingGold(double gold, eng::Vec2 posText);
     void CheckLockedButton(LockedButton& button, int unlockStage, bool setInteractable);
-    void CheckBoosterButton(BoosterButton& button, int unlockStage, bool owned, bool running);
-    static void ShowUnlockAt(eng::Text* label, bool unlocked, int stage);
-    void UpdateBoosterBadge(BoosterButton& button, int count);
-    void ShowBoosterBreath(BoosterButton& button, bool breathe);
     void MoveHand(int g1, int g2);
     void UpdateShopBadge();
 
-    // The HUD's remaining-time labels, told of every change of a booster's remaining time.
-    void SubscribeBoosterTimes();
-    void UnsubscribeBoosterTimes();
-    void OnTimeAngryChange();
-    void OnTimeDoubleRichChange();
-    void OnTimeAutoMergeChange();
-    void OnTimeSlowDownChange();
-
     bool isShowUI_ = false;
     std::vector<uint64_t> recordSubscriptions_;
-    std::vector<uint64_t> boosterSubscriptions_;
     eng::RoutineHandle starterBoostText_;
     eng::Node* currentBG_ = nullptr;
     std::optional<bool> shopBadgeShown_;
@@ -256,6 +221,7 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     HudCounter gemCounter_{*this, GemCounterSpec()};
     HudDrone drone_{*this};
     HudQuickBuy quickBuy_{*this};
+    HudBoosters boosters_{*this};
 };
 
 inline UIController* BehaviourCore::uic() {

@@ -1,13 +1,11 @@
-// The HUD's buttons: the quick-buy fronts, the lock states and labels, the booster stock
-// badges, the notice badges, the mission strip and the starter-boost offer.
+// The HUD's buttons: the quick-buy and booster fronts, the lock states and labels,
+// the notice badges, the mission strip and the starter-boost offer.
 #include <random>
 #include <string>
 #include <vector>
 
-#include "engine/Animation.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleRandom.h"
 #include "game/battle/GameplayController.h"
@@ -15,7 +13,6 @@
 #include "game/config/LabelLanguages.h"
 #include "game/config/Language.h"
 #include "game/core/DataManager.h"
-#include "game/ui/GreyLook.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
@@ -118,21 +115,7 @@ void UIController::CheckButtons() {
     CheckLockedButton(BtnEndlessHarvest, kEndlessHarvestStage, true);
     CheckLockedButton(BtnEndlessSeed, kEndlessSeedStage, true);
     CheckLockedButton(BtnMission, unlock.MissionUnlockStage, false);
-    CheckBoosterButton(BtnFastGen, unlock.FastGenUnlockStage,
-                       record.BoostFastGen > 0 || record.TimeFastGen > 0 || record.DoneFastGenTut,
-                       gpc()->FastGen);
-    CheckBoosterButton(
-        BtnAutoMerge, unlock.AutoMergeUnlockStage,
-        record.BoostAutoMerge > 0 || record.TimeAutoMerge > 0 || record.DoneAutoMergeTut,
-        record.TimeAutoMerge > 0);
-    CheckBoosterButton(
-        BtnDoubleRich, unlock.DoubleUnlockStage,
-        record.BoostDoubleRich > 0 || record.TimeDoubleRich > 0 || record.DoneDoubleRichTut,
-        record.TimeDoubleRich > 0);
-    CheckBoosterButton(
-        BtnSlowDown, unlock.SlowUnlockStage,
-        record.BoostSlowDown > 0 || record.TimeSlowDown > 0 || record.DoneSlowDownTut,
-        record.TimeSlowDown > 0);
+    boosters_.CheckLocks(record, unlock, gpc()->FastGen);
 
     CheckNotiButtons(0);
     SetShown(AdsIcon, dm()->CurrentStage() > 3);
@@ -146,35 +129,22 @@ void UIController::CheckLockedButton(LockedButton& button, int unlockStage, bool
     ShowUnlockAt(button.TxtUnlock, unlocked, unlockStage);
 }
 
-void UIController::CheckBoosterButton(BoosterButton& button, int unlockStage, bool owned,
-                                      bool running) {
-    const bool unlocked = dm()->CurrentStage() >= unlockStage || owned;
-    if (button.Grey) button.Grey->grey = !unlocked;
-    SetShown(button.Caption, unlocked && !running);
-    ShowUnlockAt(button.TxtUnlock, unlocked, unlockStage);
-}
-
 // ---- badges ----
 
-void UIController::UpdateBoosterBadge(BoosterButton& button, int count) {
-    SetShown(button.GOCount, count > 0);
-    SetLabel(button.TxtCount, std::to_string(count));
-}
-
 void UIController::UpdateAngryBtn() {
-    UpdateBoosterBadge(BtnAngry, dm()->GD.BoostAngry);
+    boosters_.UpdateAngryBadge();
 }
 void UIController::UpdateFastGenBtn() {
-    UpdateBoosterBadge(BtnFastGen, dm()->GD.BoostFastGen);
+    boosters_.UpdateFastGenBadge();
 }
 void UIController::UpdateDoubleRichBtn() {
-    UpdateBoosterBadge(BtnDoubleRich, dm()->GD.BoostDoubleRich);
+    boosters_.UpdateDoubleRichBadge();
 }
 void UIController::UpdateAutoMergeBtn() {
-    UpdateBoosterBadge(BtnAutoMerge, dm()->GD.BoostAutoMerge);
+    boosters_.UpdateAutoMergeBadge();
 }
 void UIController::UpdateSlowDownBtn() {
-    UpdateBoosterBadge(BtnSlowDown, dm()->GD.BoostSlowDown);
+    boosters_.UpdateSlowDownBadge();
 }
 
 // The achievements' part of the mission notice comes with the achievement list; today's
@@ -293,7 +263,15 @@ void UIController::EnableAllButtons() {
 }
 
 void UIController::SetProcessFastGen(float percent) {
-    if (PrgFastGen) PrgFastGen->SetFillAmount(percent);
+    boosters_.SetProcessFastGen(percent);
+}
+
+void UIController::ShowFastGenRunning(bool running) {
+    boosters_.ShowFastGenRunning(running);
+}
+
+void UIController::ShowFastGenTime(int remaining, float fill) {
+    boosters_.ShowFastGenTime(remaining, fill);
 }
 
 }  // namespace sproutwar
