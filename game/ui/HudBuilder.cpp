@@ -191,14 +191,15 @@ void BuildSideButtons(eng::Node& hud, UIController& ui) {
                   kRoundButton, [] { UIController::OpenPendingPanel("the live event's panel"); });
     AddCaption(*ui.BtnEvent, "TXT_EVENT", kSideCaptionWidth);
     // 1.5 apart: a two-line unlock label fits between a button and the next.
-    ui.BtnEndlessHarvest =
+    const LockedButton harvest =
         AddLockedButton(hud, "BtnEndlessHarvest", "icon_harvest", "TXT_ENDLESS_HARVEST",
                         {-kSideColumnX, 5.85f}, kRoundButton, kSideCaptionWidth, true,
                         [] { UIController::OpenPendingPanel("the endless harvest panel"); });
-    ui.BtnEndlessSeed =
+    const LockedButton seed =
         AddLockedButton(hud, "BtnEndlessSeed", "icon_seed", "TXT_ENDLESS_SEED",
                         {-kSideColumnX, 4.35f}, kRoundButton, kSideCaptionWidth, true,
                         [] { UIController::OpenPendingPanel("the endless seed panel"); });
+    ui.FeatureButtons().AttachEndless(harvest, seed);
 
     ui.BtnStarterBoost =
         AddButton(hud, "BtnStarterBoost", "hud_button", kRed, "icon_starter", {kSideColumnX, 7.3f},
@@ -283,15 +284,15 @@ void BuildBottomBar(eng::Node& hud, UIController& ui) {
     ui.RtBottomUI = bar;
     ui.BGHolder = AddNode(*bar, "BGHolder", {0.0f, -9.05f});
 
-    ui.BtnShop =
+    ScaleButton* shop =
         AddButton(*bar, "BtnShop", "hud_button", kOrange, "icon_shop", {-4.45f, kBottomRowY},
                   kBottomButton, [] { UIController::OpenPendingPanel("the shop panel"); });
-    AddNotice(*ui.BtnShop);
-    ui.NotiShopGem =
-        AddImage(*ui.BtnShop->node(), "NotiShopGem", "gem", {-0.36f, 0.36f}, {0.36f, 0.36f})
-            ->node();
-    ui.NotiShopGem->SetActive(false);
-    AddCaption(*ui.BtnShop, "TXT_SHOP", kBottomCaptionWidth, false);
+    AddNotice(*shop);
+    eng::Node* shopGem =
+        AddImage(*shop->node(), "NotiShopGem", "gem", {-0.36f, 0.36f}, {0.36f, 0.36f})->node();
+    shopGem->SetActive(false);
+    AddCaption(*shop, "TXT_SHOP", kBottomCaptionWidth, false);
+    ui.FeatureButtons().AttachShop(shop, shopGem);
     ScaleButton* map =
         AddButton(*bar, "BtnMap", "hud_button", kBlue, "icon_map", {-3.1f, kBottomRowY},
                   kBottomButton, [] { UIController::OpenPendingPanel("the map panel"); });
@@ -318,11 +319,12 @@ void BuildBottomBar(eng::Node& hud, UIController& ui) {
     quickBuy.tapHand->SetActive(false);
     ui.QuickBuy().Attach(quickBuy);
 
-    ui.BtnMission = AddLockedButton(
+    const LockedButton mission = AddLockedButton(
         *bar, "BtnMission", "icon_mission", "TXT_MISSION", {2.05f, kBottomRowY}, kBottomButton,
         kMissionCaptionWidth, false, [] { UIController::OpenPendingPanel("the mission panel"); });
-    ui.BtnMission.Btn->DisableAction = [hudOwner] { hudOwner->OnBtnMissionDisable(); };
-    AddNotice(*ui.BtnMission.Btn);
+    mission.Btn->DisableAction = [hudOwner] { hudOwner->OnBtnMissionDisable(); };
+    AddNotice(*mission.Btn);
+    ui.FeatureButtons().AttachMission(mission);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/ui/HudBoosters.h"
 #include "game/ui/HudCounter.h"
 #include "game/ui/HudDrone.h"
+#include "game/ui/HudFeatureButtons.h"
 #include "game/ui/HudQuickBuy.h"
 
 namespace eng {
@@ -48,9 +49,6 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     static constexpr const char* kFlyingItemTemplate = "PfSpawnableItem";
     static constexpr const char* kFloatingGoldTemplate = "PfTextGoldHud";
     static constexpr const char* kChapterBackgroundTemplate = "PfBGChapter";
-    // Stages (0-based) from which the endless ladders open.
-    static constexpr int kEndlessHarvestStage = 9;
-    static constexpr int kEndlessSeedStage = 14;
     static constexpr double kHandMoveSeconds = 1.0;
 
     // ---- panels ----
@@ -71,8 +69,7 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     // ---- buttons ----
     HudBoosters& Boosters() { return boosters_; }
     const HudBoosters& Boosters() const { return boosters_; }
-    LockedButton BtnEndlessHarvest, BtnEndlessSeed, BtnMission;
-    ScaleButton* BtnShop = nullptr;
+    HudFeatureButtons& FeatureButtons() { return featureButtons_; }
     ScaleButton* BtnMap = nullptr;
     ScaleButton* BtnEvent = nullptr;
     ScaleButton* BtnSetting = nullptr;
@@ -82,7 +79,6 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     ScaleButton* BtnRemoveAds = nullptr;
     std::vector<eng::Node*> BtnsReviewIOS;
     eng::Node* AdsIcon = nullptr;
-    eng::Node* NotiShopGem = nullptr;
     eng::Text* TxtTimeStarterBoost = nullptr;
     std::vector<ScaleButton*> BtnsUI;
     Action CreateValueToSkill;
@@ -207,21 +203,19 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     void ShowTestZone();
     void FillTestZone();
     void SpawnFloatingGold(double gold, eng::Vec2 posText);
-    void CheckLockedButton(LockedButton& button, int unlockStage, bool setInteractable);
     void MoveHand(int g1, int g2);
-    void UpdateShopBadge();
 
     bool isShowUI_ = false;
     std::vector<uint64_t> recordSubscriptions_;
     eng::RoutineHandle starterBoostText_;
     eng::Node* currentBG_ = nullptr;
-    std::optional<bool> shopBadgeShown_;
     bool wasPressed_ = false;
     HudCounter goldCounter_{*this, GoldCounterSpec()};
     HudCounter gemCounter_{*this, GemCounterSpec()};
     HudDrone drone_{*this};
     HudQuickBuy quickBuy_{*this};
     HudBoosters boosters_{*this};
+    HudFeatureButtons featureButtons_;
 };
 
 inline UIController* BehaviourCore::uic() {

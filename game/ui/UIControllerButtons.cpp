@@ -1,5 +1,5 @@
-// The HUD's buttons: the quick-buy and booster fronts, the lock states and labels,
-// the notice badges, the mission strip and the starter-boost offer.
+// The HUD's buttons: the fronts of the quick-buy, booster and feature-button parts, the
+// starter-boost offer, the mission strip and the switches of all buttons at once.
 #include <random>
 #include <string>
 #include <vector>
@@ -112,21 +112,12 @@ void UIController::CheckButtons() {
 
     const GameData& record = dm()->GD;
     const UnlockBoostConfig& unlock = gpr()->Tables().UnlockBoostConfig;
-    CheckLockedButton(BtnEndlessHarvest, kEndlessHarvestStage, true);
-    CheckLockedButton(BtnEndlessSeed, kEndlessSeedStage, true);
-    CheckLockedButton(BtnMission, unlock.MissionUnlockStage, false);
+    featureButtons_.CheckLocks();
     boosters_.CheckLocks(record, unlock, gpc()->FastGen);
 
     CheckNotiButtons(0);
     SetShown(AdsIcon, dm()->CurrentStage() > 3);
     for (eng::Node* review : BtnsReviewIOS) SetShown(review, gpr()->Tables().EventConfig.reviewIOS);
-}
-
-void UIController::CheckLockedButton(LockedButton& button, int unlockStage, bool setInteractable) {
-    const bool unlocked = dm()->CurrentStage() >= unlockStage;
-    if (setInteractable && button.Btn) button.Btn->interactable(unlocked);
-    SetShown(button.Caption, unlocked);
-    ShowUnlockAt(button.TxtUnlock, unlocked, unlockStage);
 }
 
 // ---- badges ----
@@ -147,37 +138,18 @@ void UIController::UpdateSlowDownBtn() {
     boosters_.UpdateSlowDownBadge();
 }
 
-// The achievements' part of the mission notice comes with the achievement list; today's
-// missions are here already.
 void UIController::CheckNotiButtons(int) {
-    if (!BtnMission.Btn) return;
-    const GameData& record = dm()->GD;
-    bool notice = false;
-    if (dm()->CurrentStage() >= gpr()->Tables().UnlockBoostConfig.MissionUnlockStage)
-        for (const DailyMissionPlayerData& mission : record.DailyMission)
-            notice = notice || (mission.Done && !mission.Claim);
-    BtnMission.Btn->ShowNoti(notice);
+    featureButtons_.CheckMissionNotice();
 }
 
 void UIController::CheckSettingButton() {
     if (BtnSetting) BtnSetting->ShowNoti(false);
 }
 
-void UIController::UpdateShopBadge() {
-    if (!BtnShop) return;
-    const bool due = dm()->GD.FreeGemTimestamp <= DataManager::NowTimestamp();
-    if (shopBadgeShown_ == due) return;
-    shopBadgeShown_ = due;
-    BtnShop->ShowNoti(due);
-    SetShown(NotiShopGem, due);
-}
-
 // ---- mission button and strip ----
 
 void UIController::CheckBtnMission() {
-    if (BtnMission.Btn)
-        BtnMission.Btn->interactable(dm()->CurrentStage() >=
-                                     gpr()->Tables().UnlockBoostConfig.MissionUnlockStage);
+    featureButtons_.CheckMissionButton();
 }
 
 void UIController::OnBtnMissionDisable() {

@@ -187,7 +187,7 @@ void UIController::Update() {
         garden_links::CancelTrashTutorialHint();
     }
     wasPressed_ = pressed;
-    UpdateShopBadge();
+    featureButtons_.UpdateShopBadge();
 }
 
 }  // namespace sproutwar

@@ -53,11 +53,11 @@ struct LockRow {
 TEST_F(HudButtonsTest, LockTableRows) {
     UIController& ui = Ui();
     const std::vector<LockRow> rows = {
-        {"endless harvest", [&]() -> const Button& { return ui.BtnEndlessHarvest; },
+        {"endless harvest", [&]() -> const Button& { return ui.FeatureButtons().EndlessHarvest(); },
          [] { return 9; }, nullptr, true},
-        {"endless seed", [&]() -> const Button& { return ui.BtnEndlessSeed; }, [] { return 14; },
-         nullptr, true},
-        {"mission", [&]() -> const Button& { return ui.BtnMission; },
+        {"endless seed", [&]() -> const Button& { return ui.FeatureButtons().EndlessSeed(); },
+         [] { return 14; }, nullptr, true},
+        {"mission", [&]() -> const Button& { return ui.FeatureButtons().Mission(); },
          [] { return Unlock().MissionUnlockStage; }, nullptr, true},
         {"fast gen stock", [&]() -> const Button& { return ui.Boosters().FastGen(); },
          [] { return Unlock().FastGenUnlockStage; }, [](GameData& r) { r.BoostFastGen = 1; },
@@ -120,7 +120,7 @@ TEST_F(HudButtonsTest, BoosterLockLookIsGreyAndCaptionHidesWhileRunning) {
 
 TEST_F(HudButtonsTest, LockedMissionButtonTellsItsStage) {
     AtStage(0);
-    Ui().BtnMission.Btn->DisableAction();
+    Ui().FeatureButtons().Mission().Btn->DisableAction();
     EXPECT_EQ(Notice(),
               "Missions is unlock at stage " + std::to_string(Unlock().MissionUnlockStage + 1));
 }
@@ -181,19 +181,19 @@ TEST_F(HudButtonsTest, StarterBoostTimeText) {
 TEST_F(HudButtonsTest, DisablingAllButtonsLeavesTheMissionButtonAlone) {
     AtStage(Unlock().MissionUnlockStage);
     Ui().DisableAllButtons();
-    EXPECT_FALSE(Ui().BtnShop->interactable());
-    EXPECT_TRUE(Ui().BtnMission.Btn->interactable());
+    EXPECT_FALSE(Ui().FeatureButtons().Shop()->interactable());
+    EXPECT_TRUE(Ui().FeatureButtons().Mission().Btn->interactable());
     Ui().EnableAllButtons();
-    EXPECT_TRUE(Ui().BtnShop->interactable());
+    EXPECT_TRUE(Ui().FeatureButtons().Shop()->interactable());
 }
 
 TEST_F(HudButtonsTest, ShopBadgeFollowsTheFreeGemTime) {
     Dm().GD.FreeGemTimestamp = DataManager::NowTimestamp() + 2.0;
     Step();
-    EXPECT_FALSE(Ui().NotiShopGem->ActiveSelf());
+    EXPECT_FALSE(Ui().FeatureButtons().ShopGem()->ActiveSelf());
     Seconds(2.5);
-    EXPECT_TRUE(Ui().NotiShopGem->ActiveSelf());
-    EXPECT_TRUE(Ui().BtnShop->Noti->ActiveSelf());
+    EXPECT_TRUE(Ui().FeatureButtons().ShopGem()->ActiveSelf());
+    EXPECT_TRUE(Ui().FeatureButtons().Shop()->Noti->ActiveSelf());
 }
 
 }  // namespace
@@ -255,9 +255,9 @@ eng::Color Over(eng::Color top, eng::Color below) {
 // dim it, and its plate keeps white text at 4.5:1 or better even over white.
 TEST_F(HudButtonsTest, LockedCaptionsKeepTheirContrastOverAnyBackground) {
     AtStage(0);
-    const std::vector<eng::Text*> labels = {Ui().BtnEndlessHarvest.TxtUnlock,
-                                            Ui().BtnEndlessSeed.TxtUnlock,
-                                            Ui().BtnMission.TxtUnlock,
+    const std::vector<eng::Text*> labels = {Ui().FeatureButtons().EndlessHarvest().TxtUnlock,
+                                            Ui().FeatureButtons().EndlessSeed().TxtUnlock,
+                                            Ui().FeatureButtons().Mission().TxtUnlock,
                                             Ui().Boosters().FastGen().TxtUnlock,
                                             Ui().Boosters().AutoMerge().TxtUnlock,
                                             Ui().Boosters().DoubleRich().TxtUnlock,
@@ -288,10 +288,10 @@ TEST_F(HudButtonsTest, FormattedTextsFollowAChangeOfLanguage) {
     const std::string stage = std::to_string(Unlock().MissionUnlockStage + 1);
     Ui().OnBtnMissionDisable();
     EXPECT_EQ(Notice(), "Missions is unlock at stage " + stage);
-    EXPECT_EQ(Label(Ui().BtnEndlessSeed), "Unlock at stage 15");
+    EXPECT_EQ(Label(Ui().FeatureButtons().EndlessSeed()), "Unlock at stage 15");
 
     Language::ChangeLanguage(Languages::vn);
-    EXPECT_EQ(Label(Ui().BtnEndlessSeed), "Mở khóa ở màn 15");
+    EXPECT_EQ(Label(Ui().FeatureButtons().EndlessSeed()), "Mở khóa ở màn 15");
     EXPECT_EQ(level->text, "Cấp 2");
     EXPECT_EQ(Ui().Boosters().FastGen().TxtUnlock->text,
               "Mở khóa ở màn " + std::to_string(Unlock().FastGenUnlockStage + 1));
@@ -301,8 +301,8 @@ TEST_F(HudButtonsTest, FormattedTextsFollowAChangeOfLanguage) {
 
     AtStage(Unlock().MissionUnlockStage);  // unlocked: the caption is empty in any language
     Language::ChangeLanguage(Languages::en);
-    EXPECT_EQ(Label(Ui().BtnMission), "");
-    EXPECT_EQ(Label(Ui().BtnEndlessSeed), "");
+    EXPECT_EQ(Label(Ui().FeatureButtons().Mission()), "");
+    EXPECT_EQ(Label(Ui().FeatureButtons().EndlessSeed()), "");
     EXPECT_EQ(battle_banner_art::Texts().bossIncoming, "BOSS INCOMING!");
 }
 
