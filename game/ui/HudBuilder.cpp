@@ -120,11 +120,10 @@ eng::Text* AddUnlockLabel(ScaleButton& button, float width) {
     return label;
 }
 
-UIController::LockedButton AddLockedButton(eng::Node& hud, const std::string& name,
-                                           const std::string& icon, const std::string& key,
-                                           eng::Vec2 position, eng::Vec2 size, float captionWidth,
-                                           bool twoLines, std::function<void()> onClick) {
-    UIController::LockedButton locked;
+LockedButton AddLockedButton(eng::Node& hud, const std::string& name, const std::string& icon,
+                             const std::string& key, eng::Vec2 position, eng::Vec2 size,
+                             float captionWidth, bool twoLines, std::function<void()> onClick) {
+    LockedButton locked;
     locked.Btn =
         AddButton(hud, name, "hud_button", kOrange, icon, position, size, std::move(onClick));
     locked.Caption = AddCaption(*locked.Btn, key, captionWidth, twoLines);
@@ -192,14 +191,15 @@ void BuildSideButtons(eng::Node& hud, UIController& ui) {
                   kRoundButton, [] { UIController::OpenPendingPanel("the live event's panel"); });
     AddCaption(*ui.BtnEvent, "TXT_EVENT", kSideCaptionWidth);
     // 1.5 apart: a two-line unlock label fits between a button and the next.
-    ui.BtnEndlessHarvest =
+    const LockedButton harvest =
         AddLockedButton(hud, "BtnEndlessHarvest", "icon_harvest", "TXT_ENDLESS_HARVEST",
                         {-kSideColumnX, 5.85f}, kRoundButton, kSideCaptionWidth, true,
                         [] { UIController::OpenPendingPanel("the endless harvest panel"); });
-    ui.BtnEndlessSeed =
+    const LockedButton seed =
         AddLockedButton(hud, "BtnEndlessSeed", "icon_seed", "TXT_ENDLESS_SEED",
                         {-kSideColumnX, 4.35f}, kRoundButton, kSideCaptionWidth, true,
                         [] { UIController::OpenPendingPanel("the endless seed panel"); });
+    ui.FeatureButtons().AttachEndless(harvest, seed);
 
     ui.BtnStarterBoost =
         AddButton(hud, "BtnStarterBoost", "hud_button", kRed, "icon_starter", {kSideColumnX, 7.3f},
@@ -220,10 +220,9 @@ void BuildSideButtons(eng::Node& hud, UIController& ui) {
             ->node();
 }
 
-UIController::BoosterButton AddBooster(eng::Node& hud, const std::string& name,
-                                       const std::string& icon, const std::string& key, int column,
-                                       const std::string& panel) {
-    UIController::BoosterButton booster;
+BoosterButton AddBooster(eng::Node& hud, const std::string& name, const std::string& icon,
+                         const std::string& key, int column, const std::string& panel) {
+    BoosterButton booster;
     const float x = kBoosterStartX + kBoosterSpacing * static_cast<float>(column);
     booster.Btn = AddButton(hud, name, "hud_button", kGreen, icon, {x, kBoosterRowY},
                             kBoosterButton, [panel] { UIController::OpenPendingPanel(panel); });
@@ -243,7 +242,7 @@ UIController::BoosterButton AddBooster(eng::Node& hud, const std::string& name,
     return booster;
 }
 
-eng::Text* AddBoosterTime(UIController::BoosterButton& booster) {
+eng::Text* AddBoosterTime(BoosterButton& booster) {
     eng::Text* label =
         AddLabel(*booster.Btn->node(), "TxtTime", {0.0f, -0.36f}, 0.22f, {1.0f, 0.28f});
     label->node()->SetActive(false);
@@ -251,31 +250,33 @@ eng::Text* AddBoosterTime(UIController::BoosterButton& booster) {
 }
 
 void BuildBoosters(eng::Node& hud, UIController& ui) {
-    ui.BtnAngry = AddBooster(hud, "BtnAngry", "icon_angry", "TXT_ANGRY", 0, "the angry panel");
-    ui.BtnFastGen = AddBooster(hud, "BtnFastGen", "icon_fastgen", "TXT_FAST_GEN", 1,
-                               "the fast-generation panel");
-    ui.BtnDoubleRich = AddBooster(hud, "BtnDoubleRich", "icon_doublerich", "TXT_DOUBLE_RICH", 2,
-                                  "the double-rich panel");
-    ui.BtnAutoMerge = AddBooster(hud, "BtnAutoMerge", "icon_automerge", "TXT_AUTO_MERGE", 3,
-                                 "the auto-merge panel");
-    ui.BtnSlowDown =
+    HudBoosters::Widgets boosters;
+    boosters.angry = AddBooster(hud, "BtnAngry", "icon_angry", "TXT_ANGRY", 0, "the angry panel");
+    boosters.fastGen = AddBooster(hud, "BtnFastGen", "icon_fastgen", "TXT_FAST_GEN", 1,
+                                  "the fast-generation panel");
+    boosters.doubleRich = AddBooster(hud, "BtnDoubleRich", "icon_doublerich", "TXT_DOUBLE_RICH", 2,
+                                     "the double-rich panel");
+    boosters.autoMerge = AddBooster(hud, "BtnAutoMerge", "icon_automerge", "TXT_AUTO_MERGE", 3,
+                                    "the auto-merge panel");
+    boosters.slowDown =
         AddBooster(hud, "BtnSlowDown", "icon_slowdown", "TXT_SLOW_DOWN", 4, "the slow-down panel");
-    ui.TxtAngryTime = AddBoosterTime(ui.BtnAngry);
-    ui.TxtDoubleRichTime = AddBoosterTime(ui.BtnDoubleRich);
-    ui.TxtAutoMergeTime = AddBoosterTime(ui.BtnAutoMerge);
-    ui.TxtSlowDownTime = AddBoosterTime(ui.BtnSlowDown);
+    boosters.angryTime = AddBoosterTime(boosters.angry);
+    boosters.doubleRichTime = AddBoosterTime(boosters.doubleRich);
+    boosters.autoMergeTime = AddBoosterTime(boosters.autoMerge);
+    boosters.slowDownTime = AddBoosterTime(boosters.slowDown);
 
-    eng::Node& fastGen = *ui.BtnFastGen.Btn->node();
-    ui.FastGenIcon = fastGen.FindInChildren("Icon");
+    eng::Node& fastGen = *boosters.fastGen.Btn->node();
+    boosters.fastGenIcon = fastGen.FindInChildren("Icon");
     // On the button's lower rim, clear of the caption below it.
-    ui.PrgFastGen = AddImage(fastGen, "PrgFastGen", "", {0.0f, -0.47f}, {0.9f, 0.1f});
-    ui.PrgFastGen->color = {255, 220, 80, 255};
-    ui.PrgFastGen->SetFillAmount(0.0f);
+    boosters.fastGenFill = AddImage(fastGen, "PrgFastGen", "", {0.0f, -0.47f}, {0.9f, 0.1f});
+    boosters.fastGenFill->color = {255, 220, 80, 255};
+    boosters.fastGenFill->SetFillAmount(0.0f);
     eng::Image* active = AddImage(fastGen, "PrgFastGenActive", "", {0.0f, -0.47f}, {0.9f, 0.1f});
     active->color = {120, 220, 250, 255};
-    ui.PrgFastGenActive = active->node();
-    ui.PrgFastGenActive->SetActive(false);
-    ui.TxtFastGenTimeLeft = AddBoosterTime(ui.BtnFastGen);
+    boosters.fastGenActiveBar = active->node();
+    boosters.fastGenActiveBar->SetActive(false);
+    boosters.fastGenTimeLeft = AddBoosterTime(boosters.fastGen);
+    ui.Boosters().Attach(boosters);
 }
 
 void BuildBottomBar(eng::Node& hud, UIController& ui) {
@@ -283,15 +284,15 @@ void BuildBottomBar(eng::Node& hud, UIController& ui) {
     ui.RtBottomUI = bar;
     ui.BGHolder = AddNode(*bar, "BGHolder", {0.0f, -9.05f});
 
-    ui.BtnShop =
+    ScaleButton* shop =
         AddButton(*bar, "BtnShop", "hud_button", kOrange, "icon_shop", {-4.45f, kBottomRowY},
                   kBottomButton, [] { UIController::OpenPendingPanel("the shop panel"); });
-    AddNotice(*ui.BtnShop);
-    ui.NotiShopGem =
-        AddImage(*ui.BtnShop->node(), "NotiShopGem", "gem", {-0.36f, 0.36f}, {0.36f, 0.36f})
-            ->node();
-    ui.NotiShopGem->SetActive(false);
-    AddCaption(*ui.BtnShop, "TXT_SHOP", kBottomCaptionWidth, false);
+    AddNotice(*shop);
+    eng::Node* shopGem =
+        AddImage(*shop->node(), "NotiShopGem", "gem", {-0.36f, 0.36f}, {0.36f, 0.36f})->node();
+    shopGem->SetActive(false);
+    AddCaption(*shop, "TXT_SHOP", kBottomCaptionWidth, false);
+    ui.FeatureButtons().AttachShop(shop, shopGem);
     ScaleButton* map =
         AddButton(*bar, "BtnMap", "hud_button", kBlue, "icon_map", {-3.1f, kBottomRowY},
                   kBottomButton, [] { UIController::OpenPendingPanel("the map panel"); });
@@ -300,26 +301,30 @@ void BuildBottomBar(eng::Node& hud, UIController& ui) {
 
     UIController* hudOwner = &ui;
     // Wide enough for the longest price ("999.99 az") beside the plant and the coin.
-    ui.BtnAddPlant =
+    HudQuickBuy::Widgets quickBuy;
+    quickBuy.button =
         AddButton(*bar, "BtnAddPlant", "hud_wide_button", kGreen, "", {-0.35f, kBottomRowY},
                   {3.3f, 1.25f}, [hudOwner] { hudOwner->OnAddPlant(); });
-    ui.BtnAddPlant->DisableAction = [hudOwner] { hudOwner->OnBuyPlantDisable(); };
-    eng::Node& quickBuy = *ui.BtnAddPlant->node();
-    ui.ImgQuickBuyPlant = AddImage(quickBuy, "ImgPlant", "plant", {-1.05f, 0.06f}, {1.0f, 1.0f});
-    AddImage(quickBuy, "IconGold", "coin", {-0.3f, -0.02f}, {0.42f, 0.42f});
-    ui.TxtQuickBuyPlantCost = AddLabel(quickBuy, "TxtQuickBuyPlantCost", {0.725f, -0.02f}, 0.38f,
-                                       {1.55f, 0.6f}, eng::TextAlign::Left);
-    ui.TxtQuickBuyPlantLevel =
-        AddLabel(quickBuy, "TxtQuickBuyPlantLevel", {-1.05f, -0.45f}, 0.24f, {1.0f, 0.3f});
-    ui.GOHandTapQuickBuy =
-        AddImage(quickBuy, "GOHandTapQuickBuy", "hud_hand", {0.7f, -0.5f}, {0.8f, 0.8f})->node();
-    ui.GOHandTapQuickBuy->SetActive(false);
+    quickBuy.button->DisableAction = [hudOwner] { hudOwner->OnBuyPlantDisable(); };
+    eng::Node& quickBuyNode = *quickBuy.button->node();
+    quickBuy.plant = AddImage(quickBuyNode, "ImgPlant", "plant", {-1.05f, 0.06f}, {1.0f, 1.0f});
+    AddImage(quickBuyNode, "IconGold", "coin", {-0.3f, -0.02f}, {0.42f, 0.42f});
+    quickBuy.cost = AddLabel(quickBuyNode, "TxtQuickBuyPlantCost", {0.725f, -0.02f}, 0.38f,
+                             {1.55f, 0.6f}, eng::TextAlign::Left);
+    quickBuy.level =
+        AddLabel(quickBuyNode, "TxtQuickBuyPlantLevel", {-1.05f, -0.45f}, 0.24f, {1.0f, 0.3f});
+    quickBuy.tapHand =
+        AddImage(quickBuyNode, "GOHandTapQuickBuy", "hud_hand", {0.7f, -0.5f}, {0.8f, 0.8f})
+            ->node();
+    quickBuy.tapHand->SetActive(false);
+    ui.QuickBuy().Attach(quickBuy);
 
-    ui.BtnMission = AddLockedButton(
+    const LockedButton mission = AddLockedButton(
         *bar, "BtnMission", "icon_mission", "TXT_MISSION", {2.05f, kBottomRowY}, kBottomButton,
         kMissionCaptionWidth, false, [] { UIController::OpenPendingPanel("the mission panel"); });
-    ui.BtnMission.Btn->DisableAction = [hudOwner] { hudOwner->OnBtnMissionDisable(); };
-    AddNotice(*ui.BtnMission.Btn);
+    mission.Btn->DisableAction = [hudOwner] { hudOwner->OnBtnMissionDisable(); };
+    AddNotice(*mission.Btn);
+    ui.FeatureButtons().AttachMission(mission);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void BuildSnow(eng::Node& hud, UIController& ui) {
         flake->params.tint = {255, 255, 255, 170};
     }
     snow->SetActive(false);
-    ui.EffectSnow = snow;
+    ui.Boosters().AttachSnow(snow);
 }
 
 void BuildPopupLayer(eng::Node& hud, UIController& ui) {

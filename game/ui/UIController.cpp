@@ -60,7 +60,7 @@ eng::Routine UIController::IStartUI() {
     goldCounter_.ShowNow(data->Gold());
     gemCounter_.ShowNow(data->Gem());
     SubscribeRecord();
-    SubscribeBoosterTimes();
+    boosters_.SubscribeTimes();
 
     UpdateAngryBtn();
     UpdateFastGenBtn();
@@ -84,10 +84,7 @@ eng::Routine UIController::IStartUI() {
     data->StartUpdateTimer();
     data->StartUpdateTimerRealTime();
     if (data->GD.TimeFastGen > 0) gpc()->StartFastGen(true);
-    if (data->GD.TimeSlowDown > 0 && EffectSnow) {
-        EffectSnow->SetActive(false);
-        EffectSnow->SetActive(true);
-    }
+    boosters_.RestartSnowIfSlowed(data->GD);
     co_await eng::NextFrame();
 
     FillTestZone();
@@ -113,7 +110,7 @@ void UIController::UnsubscribeRecord() {
 
 void UIController::OnDestroy() {
     UnsubscribeRecord();
-    UnsubscribeBoosterTimes();
+    boosters_.UnsubscribeTimes();
     CreateValueToSkill = Action();
 }
 

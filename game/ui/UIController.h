@@ -13,19 +13,20 @@
 #include "game/core/GameDataTypes.h"
 #include "game/core/Wallet.h"
 #include "game/tools/SingletonCore.h"
+#include "game/ui/HudBoosters.h"
 #include "game/ui/HudCounter.h"
 #include "game/ui/HudDrone.h"
+#include "game/ui/HudFeatureButtons.h"
+#include "game/ui/HudQuickBuy.h"
 
 namespace eng {
 class Image;
 class Node;
-class StateAnimator;
 class Text;
 }  // namespace eng
 
 namespace sproutwar {
 
-class GreyLook;
 class LoadingController;
 class PanelUIController;
 class ScaleButton;
@@ -38,22 +39,6 @@ class SettingPanel;
 // have been opened, for the one-panel-at-a-time rule of PanelUIController.
 class UIController : public SingletonCore<UIController>, public WalletListener {
   public:
-    // A button that stays locked, with an "unlock at stage" label, until a stage is reached.
-    struct LockedButton {
-        ScaleButton* Btn = nullptr;
-        eng::Node* Caption = nullptr;
-        eng::Text* TxtUnlock = nullptr;
-    };
-    // One booster button: its stock badge, the lock look and label, and the attention look.
-    struct BoosterButton : LockedButton {
-        eng::Node* GOCount = nullptr;
-        eng::Text* TxtCount = nullptr;
-        GreyLook* Grey = nullptr;
-        eng::StateAnimator* Anim = nullptr;
-        eng::Node* Effect = nullptr;
-    };
-
-    static constexpr double kQuickBuyRefreshSeconds = 0.05;
     static constexpr float kFloatingGoldSeconds = 2.0f;
     // Notices: the language key and the English text.
     static constexpr const char* kNotEnoughSpaceKey = "NOTI_NOT_ENOUGH_SPACE";
@@ -64,9 +49,6 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     static constexpr const char* kFlyingItemTemplate = "PfSpawnableItem";
     static constexpr const char* kFloatingGoldTemplate = "PfTextGoldHud";
     static constexpr const char* kChapterBackgroundTemplate = "PfBGChapter";
-    // Stages (0-based) from which the endless ladders open.
-    static constexpr int kEndlessHarvestStage = 9;
-    static constexpr int kEndlessSeedStage = 14;
     static constexpr double kHandMoveSeconds = 1.0;
 
     // ---- panels ----
@@ -82,18 +64,12 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     eng::Node* Canvas = nullptr;  // the HUD's root, which flying icons and labels join
 
     // ---- quick buy ----
-    int plantIndexBtnQuickBuy = 0;
-    double plantPriceQuickBuy = 0.0;
-    ScaleButton* BtnAddPlant = nullptr;
-    eng::Text* TxtQuickBuyPlantCost = nullptr;
-    eng::Text* TxtQuickBuyPlantLevel = nullptr;
-    eng::Image* ImgQuickBuyPlant = nullptr;
-    eng::Node* GOHandTapQuickBuy = nullptr;
+    HudQuickBuy& QuickBuy() { return quickBuy_; }
 
     // ---- buttons ----
-    BoosterButton BtnAngry, BtnFastGen, BtnDoubleRich, BtnAutoMerge, BtnSlowDown;
-    LockedButton BtnEndlessHarvest, BtnEndlessSeed, BtnMission;
-    ScaleButton* BtnShop = nullptr;
+    HudBoosters& Boosters() { return boosters_; }
+    const HudBoosters& Boosters() const { return boosters_; }
+    HudFeatureButtons& FeatureButtons() { return featureButtons_; }
     ScaleButton* BtnMap = nullptr;
     ScaleButton* BtnEvent = nullptr;
     ScaleButton* BtnSetting = nullptr;
@@ -103,21 +79,11 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     ScaleButton* BtnRemoveAds = nullptr;
     std::vector<eng::Node*> BtnsReviewIOS;
     eng::Node* AdsIcon = nullptr;
-    eng::Node* NotiShopGem = nullptr;
     eng::Text* TxtTimeStarterBoost = nullptr;
     std::vector<ScaleButton*> BtnsUI;
     Action CreateValueToSkill;
 
-    // Booster widgets other features write: the running-time labels and the drop machine.
-    eng::Text* TxtAngryTime = nullptr;
-    eng::Text* TxtDoubleRichTime = nullptr;
-    eng::Text* TxtAutoMergeTime = nullptr;
-    eng::Text* TxtSlowDownTime = nullptr;
-    eng::Image* PrgFastGen = nullptr;
-    eng::Node* FastGenIcon = nullptr;
-    eng::Text* TxtFastGenTimeLeft = nullptr;
-    eng::Node* PrgFastGenActive = nullptr;
-    eng::Node* EffectSnow = nullptr;
+    // The bottom bar, which the drop machine joins.
     eng::Node* RtBottomUI = nullptr;
 
     // ---- mission strip ----
@@ -169,8 +135,6 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     void OnUpdateBtnAddPlant();
     void OnAddPlant();
     void OnBuyPlantDisable();
-    double QuickBuyPlantCost() const;
-    double HighestPlantCost() const;
     void CheckStarterBoost();
     void CheckShowStarterBoost();
     void CheckBtnMission();
@@ -190,6 +154,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     // The localized "unlock at stage" label for a 0-based stage.
     static constexpr const char* kUnlockAtKey = "TEXT_UNLOCK_AT";
     static std::string UnlockAtText(int stage);
+    // Shows or clears a button's "unlock at stage" label for a 0-based stage.
+    static void ShowUnlockAt(eng::Text* label, bool unlocked, int stage);
 
     // ---- shows (UIControllerShow.cpp) ----
     void ShowBtn();
@@ -225,7 +191,6 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
                                  eng::Vec2 des, std::function<void()> callback,
                                  std::function<void()> itemCallback, bool show, bool particle,
                                  bool ignoreTimeScale, int orderInLayer);
-    eng::Routine IUpdateBtnAddPlant();
     eng::Routine IStarterBoostText();
     eng::Routine IShowBtn();
     void OnGoldChange();
@@ -238,34 +203,19 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     void ShowTestZone();
     void FillTestZone();
     void SpawnFloatingGold(double gold, eng::Vec2 posText);
-    void RefreshQuickBuy();
-    void CheckLockedButton(LockedButton& button, int unlockStage, bool setInteractable);
-    void CheckBoosterButton(BoosterButton& button, int unlockStage, bool owned, bool running);
-    static void ShowUnlockAt(eng::Text* label, bool unlocked, int stage);
-    void UpdateBoosterBadge(BoosterButton& button, int count);
-    void ShowBoosterBreath(BoosterButton& button, bool breathe);
     void MoveHand(int g1, int g2);
-    void UpdateShopBadge();
-
-    // The HUD's remaining-time labels, told of every change of a booster's remaining time.
-    void SubscribeBoosterTimes();
-    void UnsubscribeBoosterTimes();
-    void OnTimeAngryChange();
-    void OnTimeDoubleRichChange();
-    void OnTimeAutoMergeChange();
-    void OnTimeSlowDownChange();
 
     bool isShowUI_ = false;
     std::vector<uint64_t> recordSubscriptions_;
-    std::vector<uint64_t> boosterSubscriptions_;
-    eng::RoutineHandle updateBtnAddPlant_;
     eng::RoutineHandle starterBoostText_;
     eng::Node* currentBG_ = nullptr;
-    std::optional<bool> shopBadgeShown_;
     bool wasPressed_ = false;
     HudCounter goldCounter_{*this, GoldCounterSpec()};
     HudCounter gemCounter_{*this, GemCounterSpec()};
     HudDrone drone_{*this};
+    HudQuickBuy quickBuy_{*this};
+    HudBoosters boosters_{*this};
+    HudFeatureButtons featureButtons_;
 };
 
 inline UIController* BehaviourCore::uic() {

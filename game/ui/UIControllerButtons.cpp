@@ -1,13 +1,11 @@
-// The HUD's buttons: the quick-buy button, the lock states and labels, the booster stock
-// badges, the notice badges, the mission strip and the starter-boost offer.
+// The HUD's buttons: the fronts of the quick-buy, booster and feature-button parts, the
+// starter-boost offer, the mission strip and the switches of all buttons at once.
 #include <random>
 #include <string>
 #include <vector>
 
-#include "engine/Animation.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleRandom.h"
 #include "game/battle/GameplayController.h"
@@ -15,10 +13,6 @@
 #include "game/config/LabelLanguages.h"
 #include "game/config/Language.h"
 #include "game/core/DataManager.h"
-#include "game/core/ToolHelper.h"
-#include "game/garden/GardenLinks.h"
-#include "game/garden/PlantShowUpType.h"
-#include "game/ui/GreyLook.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
@@ -96,55 +90,16 @@ std::string UIController::StarterBoostText(int seconds) {
 
 // ---- quick buy ----
 
-double UIController::QuickBuyPlantCost() const {
-    return dm()->PlantCost(dm()->QuickBuyLevelPlant());
-}
-
-double UIController::HighestPlantCost() const {
-    return dm()->PlantCost(dm()->HighestCanBuyLevelPlant());
-}
-
 void UIController::OnUpdateBtnAddPlant() {
-    RestartRoutine(updateBtnAddPlant_, IUpdateBtnAddPlant());
-}
-
-eng::Routine UIController::IUpdateBtnAddPlant() {
-    co_await eng::WaitReal(kQuickBuyRefreshSeconds);
-    updateBtnAddPlant_ = {};
-    RefreshQuickBuy();
-}
-
-void UIController::RefreshQuickBuy() {
-    DataManager& data = *dm();
-    int level = data.HighestCanBuyLevelPlant();
-    double price = HighestPlantCost();
-    if (level == 0) {
-        level = data.QuickBuyLevelPlant();
-        price = QuickBuyPlantCost();
-    }
-    plantIndexBtnQuickBuy = level;
-    plantPriceQuickBuy = price;
-    if (BtnAddPlant) BtnAddPlant->interactable(data.GD.DoneHardTut && data.Gold() >= price);
-    SetLabel(TxtQuickBuyPlantCost, ToolHelper::FormatDouble(price));
-    SetLabel(TxtQuickBuyPlantLevel, "");
-    if (ImgQuickBuyPlant) ImgQuickBuyPlant->variant = level;
+    quickBuy_.ScheduleRefresh();
 }
 
 void UIController::OnAddPlant() {
-    DataManager& data = *dm();
-    if (data.Gold() < plantPriceQuickBuy) return;
-    if (!gpc()->AddPlant(PlantShowUpType::Straight, plantIndexBtnQuickBuy, true)) {
-        nu()->ShowNotice(Language::GetFormat(kNotEnoughSpaceKey, kNotEnoughSpace));
-        return;
-    }
-    data.GetWallet().Debit(Currency::Gold, plantPriceQuickBuy);
+    quickBuy_.Buy();
 }
 
 void UIController::OnBuyPlantDisable() {
-    if (garden_links::TutorialContentShowing()) return;
-    if (dm()->Gold() >= QuickBuyPlantCost() || !gpc()->GetFreeGridPlant()) return;
-    const bool drone = std::uniform_int_distribution<int>(0, 1)(BattleRandom()) == 0;
-    OpenPendingPanel(drone ? "the drone panel" : "the money-tree panel");
+    quickBuy_.OnDisabledTap();
 }
 
 // ---- lock states ----
@@ -157,99 +112,44 @@ void UIController::CheckButtons() {
 
     const GameData& record = dm()->GD;
     const UnlockBoostConfig& unlock = gpr()->Tables().UnlockBoostConfig;
-    CheckLockedButton(BtnEndlessHarvest, kEndlessHarvestStage, true);
-    CheckLockedButton(BtnEndlessSeed, kEndlessSeedStage, true);
-    CheckLockedButton(BtnMission, unlock.MissionUnlockStage, false);
-    CheckBoosterButton(BtnFastGen, unlock.FastGenUnlockStage,
-                       record.BoostFastGen > 0 || record.TimeFastGen > 0 || record.DoneFastGenTut,
-                       gpc()->FastGen);
-    CheckBoosterButton(
-        BtnAutoMerge, unlock.AutoMergeUnlockStage,
-        record.BoostAutoMerge > 0 || record.TimeAutoMerge > 0 || record.DoneAutoMergeTut,
-        record.TimeAutoMerge > 0);
-    CheckBoosterButton(
-        BtnDoubleRich, unlock.DoubleUnlockStage,
-        record.BoostDoubleRich > 0 || record.TimeDoubleRich > 0 || record.DoneDoubleRichTut,
-        record.TimeDoubleRich > 0);
-    CheckBoosterButton(
-        BtnSlowDown, unlock.SlowUnlockStage,
-        record.BoostSlowDown > 0 || record.TimeSlowDown > 0 || record.DoneSlowDownTut,
-        record.TimeSlowDown > 0);
+    featureButtons_.CheckLocks();
+    boosters_.CheckLocks(record, unlock, gpc()->FastGen);
 
     CheckNotiButtons(0);
     SetShown(AdsIcon, dm()->CurrentStage() > 3);
     for (eng::Node* review : BtnsReviewIOS) SetShown(review, gpr()->Tables().EventConfig.reviewIOS);
 }
 
-void UIController::CheckLockedButton(LockedButton& button, int unlockStage, bool setInteractable) {
-    const bool unlocked = dm()->CurrentStage() >= unlockStage;
-    if (setInteractable && button.Btn) button.Btn->interactable(unlocked);
-    SetShown(button.Caption, unlocked);
-    ShowUnlockAt(button.TxtUnlock, unlocked, unlockStage);
-}
-
-void UIController::CheckBoosterButton(BoosterButton& button, int unlockStage, bool owned,
-                                      bool running) {
-    const bool unlocked = dm()->CurrentStage() >= unlockStage || owned;
-    if (button.Grey) button.Grey->grey = !unlocked;
-    SetShown(button.Caption, unlocked && !running);
-    ShowUnlockAt(button.TxtUnlock, unlocked, unlockStage);
-}
-
 // ---- badges ----
 
-void UIController::UpdateBoosterBadge(BoosterButton& button, int count) {
-    SetShown(button.GOCount, count > 0);
-    SetLabel(button.TxtCount, std::to_string(count));
-}
-
 void UIController::UpdateAngryBtn() {
-    UpdateBoosterBadge(BtnAngry, dm()->GD.BoostAngry);
+    boosters_.UpdateAngryBadge();
 }
 void UIController::UpdateFastGenBtn() {
-    UpdateBoosterBadge(BtnFastGen, dm()->GD.BoostFastGen);
+    boosters_.UpdateFastGenBadge();
 }
 void UIController::UpdateDoubleRichBtn() {
-    UpdateBoosterBadge(BtnDoubleRich, dm()->GD.BoostDoubleRich);
+    boosters_.UpdateDoubleRichBadge();
 }
 void UIController::UpdateAutoMergeBtn() {
-    UpdateBoosterBadge(BtnAutoMerge, dm()->GD.BoostAutoMerge);
+    boosters_.UpdateAutoMergeBadge();
 }
 void UIController::UpdateSlowDownBtn() {
-    UpdateBoosterBadge(BtnSlowDown, dm()->GD.BoostSlowDown);
+    boosters_.UpdateSlowDownBadge();
 }
 
-// The achievements' part of the mission notice comes with the achievement list; today's
-// missions are here already.
 void UIController::CheckNotiButtons(int) {
-    if (!BtnMission.Btn) return;
-    const GameData& record = dm()->GD;
-    bool notice = false;
-    if (dm()->CurrentStage() >= gpr()->Tables().UnlockBoostConfig.MissionUnlockStage)
-        for (const DailyMissionPlayerData& mission : record.DailyMission)
-            notice = notice || (mission.Done && !mission.Claim);
-    BtnMission.Btn->ShowNoti(notice);
+    featureButtons_.CheckMissionNotice();
 }
 
 void UIController::CheckSettingButton() {
     if (BtnSetting) BtnSetting->ShowNoti(false);
 }
 
-void UIController::UpdateShopBadge() {
-    if (!BtnShop) return;
-    const bool due = dm()->GD.FreeGemTimestamp <= DataManager::NowTimestamp();
-    if (shopBadgeShown_ == due) return;
-    shopBadgeShown_ = due;
-    BtnShop->ShowNoti(due);
-    SetShown(NotiShopGem, due);
-}
-
 // ---- mission button and strip ----
 
 void UIController::CheckBtnMission() {
-    if (BtnMission.Btn)
-        BtnMission.Btn->interactable(dm()->CurrentStage() >=
-                                     gpr()->Tables().UnlockBoostConfig.MissionUnlockStage);
+    featureButtons_.CheckMissionButton();
 }
 
 void UIController::OnBtnMissionDisable() {
@@ -335,7 +235,15 @@ void UIController::EnableAllButtons() {
 }
 
 void UIController::SetProcessFastGen(float percent) {
-    if (PrgFastGen) PrgFastGen->SetFillAmount(percent);
+    boosters_.SetProcessFastGen(percent);
+}
+
+void UIController::ShowFastGenRunning(bool running) {
+    boosters_.ShowFastGenRunning(running);
+}
+
+void UIController::ShowFastGenTime(int remaining, float fill) {
+    boosters_.ShowFastGenTime(remaining, fill);
 }
 
 }  // namespace sproutwar

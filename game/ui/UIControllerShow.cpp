@@ -2,7 +2,6 @@
 // the tutorial hand, the chapter visuals, the developer test zone and the per-frame checks.
 #include <random>
 
-#include "engine/Animation.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -48,19 +47,19 @@ void UIController::ShowBtn() {
 
 eng::Routine UIController::IShowBtn() {
     const bool angry = ChapterByStage(dm()->CurrentStage()) == 0 || RandomInt(0, 2) == 0;
-    BoosterButton* button = angry ? &BtnAngry : &BtnFastGen;
-    ShowBoosterBreath(*button, true);
+    const BoosterButton& button = angry ? boosters_.Angry() : boosters_.FastGen();
+    HudBoosters::ShowBreath(button, true);
     double t = 0.0;
     while (true) {
         co_await eng::NextFrame();
         t += eng::Engine::Current().Time().deltaTime;
         if (t >= kBreathOnSeconds && t < kBreathOffUntil) {
-            ShowBoosterBreath(*button, false);
+            HudBoosters::ShowBreath(button, false);
             t = kBreathOffUntil;
         }
         if (t >= kBreathCycleSeconds) {
             t = 0.0;
-            ShowBoosterBreath(*button, true);
+            HudBoosters::ShowBreath(button, true);
         }
     }
 }
@@ -68,13 +67,8 @@ eng::Routine UIController::IShowBtn() {
 void UIController::StopShowBtn() {
     StopOneRoutine(CShowBtn);
     ShowingBtn = false;
-    ShowBoosterBreath(BtnAngry, false);
-    ShowBoosterBreath(BtnFastGen, false);
-}
-
-void UIController::ShowBoosterBreath(BoosterButton& button, bool breathe) {
-    if (button.Anim) button.Anim->Play(breathe ? "Breath" : "Breath None");
-    if (button.Effect) button.Effect->SetActive(breathe);
+    HudBoosters::ShowBreath(boosters_.Angry(), false);
+    HudBoosters::ShowBreath(boosters_.FastGen(), false);
 }
 
 // ---- drone fly-by ----
@@ -189,11 +183,11 @@ void UIController::TestSetMonetize(int views, int purchases) {
 void UIController::Update() {
     const bool pressed = eng::Engine::Current().Input().IsPressed();
     if (pressed && !wasPressed_) {
-        if (GOHandTapQuickBuy) GOHandTapQuickBuy->SetActive(false);
+        quickBuy_.HideTapHand();
         garden_links::CancelTrashTutorialHint();
     }
     wasPressed_ = pressed;
-    UpdateShopBadge();
+    featureButtons_.UpdateShopBadge();
 }
 
 }  // namespace sproutwar

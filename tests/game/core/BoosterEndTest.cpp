@@ -96,50 +96,55 @@ TEST_P(BoosterEndTest, SavedBoosterResumesAtStartAndEndsWhenItsTimeRunsOut) {
 INSTANTIATE_TEST_SUITE_P(
     Boosters, BoosterEndTest,
     ::testing::Values(
-        BoosterCase{
-            "Angry",
-            [](GameData& r) {
-                r.Angrying = true;
-                r.TimeAngry = 3;
-            },
-            [] { return AllPlantsAngry(true) && Shown(UIController::Instance()->TxtAngryTime); },
-            [] {
-                return AllPlantsAngry(false) && !DataManager::Instance()->GD.Angrying &&
-                       !Shown(UIController::Instance()->TxtAngryTime);
-            }},
-        BoosterCase{
-            "SlowDown",
-            [](GameData& r) {
-                r.SlowDowning = true;
-                r.TimeSlowDown = 3;
-            },
-            [] { return ZombiesWalkAt(0.5f) && Shown(UIController::Instance()->TxtSlowDownTime); },
-            [] {
-                // Below its unlock stage the button locks again.
-                const UIController& ui = *UIController::Instance();
-                return ZombiesWalkAt(1.0f) && !DataManager::Instance()->GD.SlowDowning &&
-                       !Shown(ui.TxtSlowDownTime) && !ui.BtnSlowDown.TxtUnlock->text.empty();
-            }},
+        BoosterCase{"Angry",
+                    [](GameData& r) {
+                        r.Angrying = true;
+                        r.TimeAngry = 3;
+                    },
+                    [] {
+                        return AllPlantsAngry(true) &&
+                               Shown(UIController::Instance()->Boosters().AngryTime());
+                    },
+                    [] {
+                        return AllPlantsAngry(false) && !DataManager::Instance()->GD.Angrying &&
+                               !Shown(UIController::Instance()->Boosters().AngryTime());
+                    }},
+        BoosterCase{"SlowDown",
+                    [](GameData& r) {
+                        r.SlowDowning = true;
+                        r.TimeSlowDown = 3;
+                    },
+                    [] {
+                        return ZombiesWalkAt(0.5f) &&
+                               Shown(UIController::Instance()->Boosters().SlowDownTime());
+                    },
+                    [] {
+                        // Below its unlock stage the button locks again.
+                        const UIController& ui = *UIController::Instance();
+                        return ZombiesWalkAt(1.0f) && !DataManager::Instance()->GD.SlowDowning &&
+                               !Shown(ui.Boosters().SlowDownTime()) &&
+                               !ui.Boosters().SlowDown().TxtUnlock->text.empty();
+                    }},
         BoosterCase{"FastGen", [](GameData& r) { r.TimeFastGen = 3; },
                     [] {
                         return GameplayController::Instance()->FastGen &&
                                DataManager::Instance()->GD.TimeFastGen == 3 &&
-                               Shown(UIController::Instance()->TxtFastGenTimeLeft);
+                               Shown(UIController::Instance()->Boosters().FastGenTimeLeft());
                     },
                     [] {
                         return !GameplayController::Instance()->FastGen &&
                                DataManager::Instance()->GD.TimeFastGen == 0 &&
-                               !Shown(UIController::Instance()->TxtFastGenTimeLeft);
+                               !Shown(UIController::Instance()->Boosters().FastGenTimeLeft());
                     }},
         BoosterCase{"DoubleRich",
                     [](GameData& r) {
                         r.DoubleRiching = true;
                         r.TimeDoubleRich = 3;
                     },
-                    [] { return Shown(UIController::Instance()->TxtDoubleRichTime); },
+                    [] { return Shown(UIController::Instance()->Boosters().DoubleRichTime()); },
                     [] {
                         return !DataManager::Instance()->GD.DoubleRiching &&
-                               !Shown(UIController::Instance()->TxtDoubleRichTime);
+                               !Shown(UIController::Instance()->Boosters().DoubleRichTime());
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 

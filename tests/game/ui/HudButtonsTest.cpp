@@ -21,7 +21,7 @@ using namespace sproutwar;
 
 namespace {
 
-using Button = UIController::LockedButton;
+using Button = LockedButton;
 
 class HudButtonsTest : public hud_test::HudTest {
   protected:
@@ -42,7 +42,7 @@ class HudButtonsTest : public hud_test::HudTest {
 
 struct LockRow {
     const char* name;
-    std::function<Button&()> button;
+    std::function<const Button&()> button;
     std::function<int()> stage;
     std::function<void(GameData&)> give;  // what else unlocks it (nothing for stage-only rows)
     bool setsInteractable;
@@ -53,32 +53,32 @@ struct LockRow {
 TEST_F(HudButtonsTest, LockTableRows) {
     UIController& ui = Ui();
     const std::vector<LockRow> rows = {
-        {"endless harvest", [&]() -> Button& { return ui.BtnEndlessHarvest; }, [] { return 9; },
-         nullptr, true},
-        {"endless seed", [&]() -> Button& { return ui.BtnEndlessSeed; }, [] { return 14; }, nullptr,
-         true},
-        {"mission", [&]() -> Button& { return ui.BtnMission; },
+        {"endless harvest", [&]() -> const Button& { return ui.FeatureButtons().EndlessHarvest(); },
+         [] { return 9; }, nullptr, true},
+        {"endless seed", [&]() -> const Button& { return ui.FeatureButtons().EndlessSeed(); },
+         [] { return 14; }, nullptr, true},
+        {"mission", [&]() -> const Button& { return ui.FeatureButtons().Mission(); },
          [] { return Unlock().MissionUnlockStage; }, nullptr, true},
-        {"fast gen stock", [&]() -> Button& { return ui.BtnFastGen; },
+        {"fast gen stock", [&]() -> const Button& { return ui.Boosters().FastGen(); },
          [] { return Unlock().FastGenUnlockStage; }, [](GameData& r) { r.BoostFastGen = 1; },
          false},
-        {"fast gen tutorial", [&]() -> Button& { return ui.BtnFastGen; },
+        {"fast gen tutorial", [&]() -> const Button& { return ui.Boosters().FastGen(); },
          [] { return Unlock().FastGenUnlockStage; }, [](GameData& r) { r.DoneFastGenTut = true; },
          false},
-        {"auto merge time", [&]() -> Button& { return ui.BtnAutoMerge; },
+        {"auto merge time", [&]() -> const Button& { return ui.Boosters().AutoMerge(); },
          [] { return Unlock().AutoMergeUnlockStage; }, [](GameData& r) { r.TimeAutoMerge = 5; },
          false},
-        {"double rich stock", [&]() -> Button& { return ui.BtnDoubleRich; },
+        {"double rich stock", [&]() -> const Button& { return ui.Boosters().DoubleRich(); },
          [] { return Unlock().DoubleUnlockStage; }, [](GameData& r) { r.BoostDoubleRich = 2; },
          false},
-        {"slow down tutorial", [&]() -> Button& { return ui.BtnSlowDown; },
+        {"slow down tutorial", [&]() -> const Button& { return ui.Boosters().SlowDown(); },
          [] { return Unlock().SlowUnlockStage; }, [](GameData& r) { r.DoneSlowDownTut = true; },
          false},
     };
     for (const LockRow& row : rows) {
         SCOPED_TRACE(row.name);
         const int stage = row.stage();
-        Button& button = row.button();
+        const Button& button = row.button();
         const GameData fresh = Dm().GD;
 
         AtStage(stage - 1);
@@ -106,20 +106,21 @@ TEST_F(HudButtonsTest, LockTableRows) {
 
 TEST_F(HudButtonsTest, BoosterLockLookIsGreyAndCaptionHidesWhileRunning) {
     AtStage(0);
-    EXPECT_TRUE(Ui().BtnSlowDown.Grey->grey);
-    EXPECT_TRUE(Ui().BtnSlowDown.Btn->interactable()) << "a locked booster still opens its panel";
+    EXPECT_TRUE(Ui().Boosters().SlowDown().Grey->grey);
+    EXPECT_TRUE(Ui().Boosters().SlowDown().Btn->interactable())
+        << "a locked booster still opens its panel";
     Dm().GD.TimeSlowDown = 30;
     Ui().CheckButtons();
-    EXPECT_FALSE(Ui().BtnSlowDown.Grey->grey);
-    EXPECT_FALSE(CaptionShown(Ui().BtnSlowDown)) << "running";
+    EXPECT_FALSE(Ui().Boosters().SlowDown().Grey->grey);
+    EXPECT_FALSE(CaptionShown(Ui().Boosters().SlowDown())) << "running";
     Dm().GD.TimeSlowDown = 0;
     AtStage(Unlock().SlowUnlockStage);
-    EXPECT_TRUE(CaptionShown(Ui().BtnSlowDown));
+    EXPECT_TRUE(CaptionShown(Ui().Boosters().SlowDown()));
 }
 
 TEST_F(HudButtonsTest, LockedMissionButtonTellsItsStage) {
     AtStage(0);
-    Ui().BtnMission.Btn->DisableAction();
+    Ui().FeatureButtons().Mission().Btn->DisableAction();
     EXPECT_EQ(Notice(),
               "Missions is unlock at stage " + std::to_string(Unlock().MissionUnlockStage + 1));
 }
@@ -127,36 +128,36 @@ TEST_F(HudButtonsTest, LockedMissionButtonTellsItsStage) {
 TEST_F(HudButtonsTest, StockBadgesShowTheCount) {
     Dm().GD.BoostAngry = 3;
     Ui().UpdateAngryBtn();
-    EXPECT_TRUE(Ui().BtnAngry.GOCount->ActiveSelf());
-    EXPECT_EQ(Ui().BtnAngry.TxtCount->text, "3");
+    EXPECT_TRUE(Ui().Boosters().Angry().GOCount->ActiveSelf());
+    EXPECT_EQ(Ui().Boosters().Angry().TxtCount->text, "3");
     Dm().GD.BoostAngry = 0;
     Ui().UpdateAngryBtn();
-    EXPECT_FALSE(Ui().BtnAngry.GOCount->ActiveSelf());
+    EXPECT_FALSE(Ui().Boosters().Angry().GOCount->ActiveSelf());
 }
 
 TEST_F(HudButtonsTest, QuickBuyFallsBackToItsLevelWhenNothingIsAffordable) {
     Dm().GD.HighestPlantLevel = 12;
     Dm().SetGold(0.0);
     RefreshQuickBuy();
-    EXPECT_EQ(Ui().plantIndexBtnQuickBuy, Dm().QuickBuyLevelPlant());
-    EXPECT_DOUBLE_EQ(Ui().plantPriceQuickBuy, Dm().PlantCost(Dm().QuickBuyLevelPlant()));
-    EXPECT_FALSE(Ui().BtnAddPlant->interactable());
+    EXPECT_EQ(Ui().QuickBuy().OfferedLevel(), Dm().QuickBuyLevelPlant());
+    EXPECT_DOUBLE_EQ(Ui().QuickBuy().OfferedPrice(), Dm().PlantCost(Dm().QuickBuyLevelPlant()));
+    EXPECT_FALSE(Ui().QuickBuy().Button()->interactable());
 
     Dm().SetGold(1e30);
     RefreshQuickBuy();
-    EXPECT_EQ(Ui().plantIndexBtnQuickBuy, Dm().HighestCanBuyLevelPlant());
-    EXPECT_GT(Ui().plantIndexBtnQuickBuy, 0);
-    EXPECT_TRUE(Ui().BtnAddPlant->interactable());
+    EXPECT_EQ(Ui().QuickBuy().OfferedLevel(), Dm().HighestCanBuyLevelPlant());
+    EXPECT_GT(Ui().QuickBuy().OfferedLevel(), 0);
+    EXPECT_TRUE(Ui().QuickBuy().Button()->interactable());
 
     Dm().GD.DoneHardTut = false;
     RefreshQuickBuy();
-    EXPECT_FALSE(Ui().BtnAddPlant->interactable()) << "never before the first tutorial";
+    EXPECT_FALSE(Ui().QuickBuy().Button()->interactable()) << "never before the first tutorial";
 }
 
 TEST_F(HudButtonsTest, QuickBuyOnAFullGridCostsNothing) {
     Dm().SetGold(1000.0);
     RefreshQuickBuy();
-    const double price = Ui().plantPriceQuickBuy;
+    const double price = Ui().QuickBuy().OfferedPrice();
     Ui().OnAddPlant();
     EXPECT_DOUBLE_EQ(Dm().Gold(), 1000.0 - price);
     ASSERT_NE(Gpc().GridPlants[0]->CurrentPlant(), nullptr);
@@ -180,19 +181,19 @@ TEST_F(HudButtonsTest, StarterBoostTimeText) {
 TEST_F(HudButtonsTest, DisablingAllButtonsLeavesTheMissionButtonAlone) {
     AtStage(Unlock().MissionUnlockStage);
     Ui().DisableAllButtons();
-    EXPECT_FALSE(Ui().BtnShop->interactable());
-    EXPECT_TRUE(Ui().BtnMission.Btn->interactable());
+    EXPECT_FALSE(Ui().FeatureButtons().Shop()->interactable());
+    EXPECT_TRUE(Ui().FeatureButtons().Mission().Btn->interactable());
     Ui().EnableAllButtons();
-    EXPECT_TRUE(Ui().BtnShop->interactable());
+    EXPECT_TRUE(Ui().FeatureButtons().Shop()->interactable());
 }
 
 TEST_F(HudButtonsTest, ShopBadgeFollowsTheFreeGemTime) {
     Dm().GD.FreeGemTimestamp = DataManager::NowTimestamp() + 2.0;
     Step();
-    EXPECT_FALSE(Ui().NotiShopGem->ActiveSelf());
+    EXPECT_FALSE(Ui().FeatureButtons().ShopGem()->ActiveSelf());
     Seconds(2.5);
-    EXPECT_TRUE(Ui().NotiShopGem->ActiveSelf());
-    EXPECT_TRUE(Ui().BtnShop->Noti->ActiveSelf());
+    EXPECT_TRUE(Ui().FeatureButtons().ShopGem()->ActiveSelf());
+    EXPECT_TRUE(Ui().FeatureButtons().Shop()->Noti->ActiveSelf());
 }
 
 }  // namespace
@@ -254,12 +255,14 @@ eng::Color Over(eng::Color top, eng::Color below) {
 // dim it, and its plate keeps white text at 4.5:1 or better even over white.
 TEST_F(HudButtonsTest, LockedCaptionsKeepTheirContrastOverAnyBackground) {
     AtStage(0);
-    const std::vector<eng::Text*> labels = {
-        Ui().BtnEndlessHarvest.TxtUnlock, Ui().BtnEndlessSeed.TxtUnlock,
-        Ui().BtnMission.TxtUnlock,        Ui().BtnFastGen.TxtUnlock,
-        Ui().BtnAutoMerge.TxtUnlock,      Ui().BtnDoubleRich.TxtUnlock,
-        Ui().BtnSlowDown.TxtUnlock};
-    ASSERT_TRUE(Ui().BtnFastGen.Grey->grey);
+    const std::vector<eng::Text*> labels = {Ui().FeatureButtons().EndlessHarvest().TxtUnlock,
+                                            Ui().FeatureButtons().EndlessSeed().TxtUnlock,
+                                            Ui().FeatureButtons().Mission().TxtUnlock,
+                                            Ui().Boosters().FastGen().TxtUnlock,
+                                            Ui().Boosters().AutoMerge().TxtUnlock,
+                                            Ui().Boosters().DoubleRich().TxtUnlock,
+                                            Ui().Boosters().SlowDown().TxtUnlock};
+    ASSERT_TRUE(Ui().Boosters().FastGen().Grey->grey);
     for (const eng::Text* label : labels) {
         ASSERT_FALSE(label->text.empty()) << label->node()->Path();
         EXPECT_FALSE(label->inheritTint) << label->node()->Path();
@@ -285,12 +288,12 @@ TEST_F(HudButtonsTest, FormattedTextsFollowAChangeOfLanguage) {
     const std::string stage = std::to_string(Unlock().MissionUnlockStage + 1);
     Ui().OnBtnMissionDisable();
     EXPECT_EQ(Notice(), "Missions is unlock at stage " + stage);
-    EXPECT_EQ(Label(Ui().BtnEndlessSeed), "Unlock at stage 15");
+    EXPECT_EQ(Label(Ui().FeatureButtons().EndlessSeed()), "Unlock at stage 15");
 
     Language::ChangeLanguage(Languages::vn);
-    EXPECT_EQ(Label(Ui().BtnEndlessSeed), "Mở khóa ở màn 15");
+    EXPECT_EQ(Label(Ui().FeatureButtons().EndlessSeed()), "Mở khóa ở màn 15");
     EXPECT_EQ(level->text, "Cấp 2");
-    EXPECT_EQ(Ui().BtnFastGen.TxtUnlock->text,
+    EXPECT_EQ(Ui().Boosters().FastGen().TxtUnlock->text,
               "Mở khóa ở màn " + std::to_string(Unlock().FastGenUnlockStage + 1));
     EXPECT_EQ(battle_banner_art::Texts().bossIncoming, "TRÙM ĐANG ĐẾN!");
     Ui().OnBtnMissionDisable();
@@ -298,8 +301,8 @@ TEST_F(HudButtonsTest, FormattedTextsFollowAChangeOfLanguage) {
 
     AtStage(Unlock().MissionUnlockStage);  // unlocked: the caption is empty in any language
     Language::ChangeLanguage(Languages::en);
-    EXPECT_EQ(Label(Ui().BtnMission), "");
-    EXPECT_EQ(Label(Ui().BtnEndlessSeed), "");
+    EXPECT_EQ(Label(Ui().FeatureButtons().Mission()), "");
+    EXPECT_EQ(Label(Ui().FeatureButtons().EndlessSeed()), "");
     EXPECT_EQ(battle_banner_art::Texts().bossIncoming, "BOSS INCOMING!");
 }
 
@@ -310,7 +313,7 @@ namespace {
 // A booster button breathing for attention still shrinks under the finger and comes back.
 TEST_F(HudButtonsTest, BreathingButtonKeepsItsPressFeedback) {
     AtStage(10);
-    UIController::BoosterButton& angry = Ui().BtnAngry;
+    const BoosterButton& angry = Ui().Boosters().Angry();
     angry.Anim->Play("Breath");
     Seconds(0.2);
     eng::Node& node = *angry.Btn->node();

@@ -137,7 +137,7 @@ class LayoutCheckTest : public testing::TestWithParam<Languages> {
     // The prices in formatted gold show the widest amount (their tables may grow).
     static void ShowWidestPrices() {
         const std::string widest = WidestGoldText();
-        Hud().TxtQuickBuyPlantCost->text = widest;
+        Hud().QuickBuy().CostLabel()->text = widest;
         for (GridPlantController* slot : Gpc().GridPlants)
             if (slot->TxtPrice && !slot->TxtPrice->text.empty()) slot->TxtPrice->text = widest;
     }
