@@ -162,7 +162,7 @@ void UIController::CheckButtons() {
     CheckLockedButton(BtnMission, unlock.MissionUnlockStage, false);
     CheckBoosterButton(BtnFastGen, unlock.FastGenUnlockStage,
                        record.BoostFastGen > 0 || record.TimeFastGen > 0 || record.DoneFastGenTut,
-                       gpc()->FastGen);
+                       gpc()->FastGen());
     CheckBoosterButton(
         BtnAutoMerge, unlock.AutoMergeUnlockStage,
         record.BoostAutoMerge > 0 || record.TimeAutoMerge > 0 || record.DoneAutoMergeTut,
