@@ -1,8 +1,6 @@
-// The ends of the timed boosters on the battlefield and the grid, and what fast generation
+// The boosters' work on the grid: the end of the angry booster, and what fast generation
 // changes on the grid and on screen.
-#include "game/battle/EnemyController.h"
 #include "game/battle/GameplayController.h"
-#include "game/core/DataManager.h"
 #include "game/garden/GardenLinks.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
@@ -12,15 +10,6 @@ namespace sproutwar {
 void GameplayController::StopAngry() {
     for (GridPlantController* slot : GridPlants)
         if (PlantController* plant = slot->CurrentPlant()) plant->Normal();
-}
-
-void GameplayController::UnslowDownEnemies() {
-    GameData& record = dm()->GD;
-    // The walk speed doubles back: a second end must not speed the zombies up again.
-    if (!record.SlowDowning) return;
-    record.SlowDowning = false;
-    for (EnemyController* enemy : CurrentEnemySpawned)
-        if (enemy && !enemy->IsDead()) enemy->UnslowBoost();
 }
 
 FastGeneration::Links GameplayController::FastGenLinks() {
