@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "game/boosters/FastGeneration.h"
 #include "game/tools/SingletonCore.h"
 
 namespace eng {
@@ -55,9 +56,6 @@ class GameplayController : public SingletonCore<GameplayController> {
     bool MergingAuto = false;
     eng::RoutineHandle CMergeAuto;
     eng::RoutineHandle CSpawnPlantAuto;
-    // Fast generation is running (set by its booster; not saved).
-    bool FastGen = false;
-    eng::RoutineHandle CFastGen;
 
     GridPlantController* GetFreeGridPlant();
     bool AddPlant(PlantShowUpType showtype, int level, bool increase);
@@ -69,11 +67,10 @@ class GameplayController : public SingletonCore<GameplayController> {
     void StopAngry();
     // Fast generation: `fromstart` resumes the saved remaining time at start-up; otherwise
     // one activation's seconds are added (stacked onto a running count-down).
-    void StartFastGen(bool fromstart);
-    void DoneFastGen();
-    void UpdateTimeFastGenPanel();
-    int TimeFastGen() const;
-    void SetTimeFastGen(int value);
+    void StartFastGen(bool fromstart) { fastGen_.Start(fromstart); }
+    // Fast generation is running (not saved).
+    bool FastGen() const { return fastGen_.Running(); }
+    int TimeFastGen() const { return fastGen_.TimeFastGen(); }
     // Writes the grid into the record (memory only; it reaches the disk at the next save).
     void UpdateGridPlant();
     // Later garden work after a merge or a discard, on this long-lived owner because the
@@ -83,7 +80,8 @@ class GameplayController : public SingletonCore<GameplayController> {
 
   private:
     eng::Routine IMergeAuto();
-    eng::Routine IFastGen();
+    // What fast generation changes on the grid and on screen.
+    FastGeneration::Links FastGenLinks();
     eng::Routine IIncreaseBuyCount(int level);
     eng::Routine IUpdateGridPlantAfter(float seconds);
     eng::Routine ICheckGetDroneAfter(float seconds);
@@ -93,6 +91,8 @@ class GameplayController : public SingletonCore<GameplayController> {
     void RestoreGrid();
     // The plant under the drag layer, which logically still stands on its slot.
     PlantController* DraggedPlant() const;
+
+    FastGeneration fastGen_{*this, FastGenLinks()};
 
   public:
     // ---- end garden ----

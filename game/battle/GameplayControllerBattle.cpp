@@ -318,6 +318,15 @@ void GameplayController::ReturnAllEnemies() {
     for (EnemyController* enemy : living) SmartPool::Instance()->Despawn(enemy->node());
 }
 
+void GameplayController::UnslowDownEnemies() {
+    GameData& record = dm()->GD;
+    // The walk speed doubles back: a second end must not speed the zombies up again.
+    if (!record.SlowDowning) return;
+    record.SlowDowning = false;
+    for (EnemyController* enemy : CurrentEnemySpawned)
+        if (enemy && !enemy->IsDead()) enemy->UnslowBoost();
+}
+
 void GameplayController::RestartStage() {
     StopOneRoutine(spawnEnemyRoutine_);
     ReturnAllEnemies();

@@ -134,7 +134,7 @@ eng::Routine GameplayController::ICheckGetDroneAfter(float seconds) {
 eng::Routine GameplayController::ISpawnPlantAuto() {
     while (true) {
         float elapsed = 0.0f;
-        const float wait = FastGen ? kAutoDropSecondsFastGen : kAutoDropSeconds;
+        const float wait = FastGen() ? kAutoDropSecondsFastGen : kAutoDropSeconds;
         while (true) {
             garden_links::ShowDropProgress(elapsed / wait);
             if (elapsed >= wait) break;
@@ -142,7 +142,7 @@ eng::Routine GameplayController::ISpawnPlantAuto() {
             co_await eng::NextFrame();
         }
         DropOnePlant(wait);
-        garden_links::PlayDropMachine(FastGen);
+        garden_links::PlayDropMachine(FastGen());
     }
 }
 

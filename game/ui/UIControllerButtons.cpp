@@ -113,7 +113,7 @@ void UIController::CheckButtons() {
     const GameData& record = dm()->GD;
     const UnlockBoostConfig& unlock = gpr()->Tables().UnlockBoostConfig;
     featureButtons_.CheckLocks();
-    boosters_.CheckLocks(record, unlock, gpc()->FastGen);
+    boosters_.CheckLocks(record, unlock, gpc()->FastGen());
 
     CheckNotiButtons(0);
     SetShown(AdsIcon, dm()->CurrentStage() > 3);

@@ -127,12 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         BoosterCase{"FastGen", [](GameData& r) { r.TimeFastGen = 3; },
                     [] {
-                        return GameplayController::Instance()->FastGen &&
+                        return GameplayController::Instance()->FastGen() &&
                                DataManager::Instance()->GD.TimeFastGen == 3 &&
                                Shown(UIController::Instance()->Boosters().FastGenTimeLeft());
                     },
                     [] {
-                        return !GameplayController::Instance()->FastGen &&
+                        return !GameplayController::Instance()->FastGen() &&
                                DataManager::Instance()->GD.TimeFastGen == 0 &&
                                !Shown(UIController::Instance()->Boosters().FastGenTimeLeft());
                     }},

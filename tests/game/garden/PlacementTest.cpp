@@ -60,7 +60,7 @@ TEST_F(AutoDropTest, DropsComeEveryFifteenSecondsOrEveryOneAndAHalfUnderFastGene
     Seconds(14.9);
     EXPECT_EQ(FirstPlantSlot(), -1);
     EXPECT_EQ(NextDrop(), PlantShowUpType::Auto);
-    Gpc().FastGen = true;
+    Gpc().StartFastGen(false);
     StartDrops();
     Seconds(1.45);
     EXPECT_EQ(FirstPlantSlot(), -1) << "the restarted cycle waits 1.5 s";
