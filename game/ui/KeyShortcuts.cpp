@@ -24,9 +24,8 @@ void KeyShortcuts::OnKeyDown(eng::Key key) {
 void KeyShortcuts::OnEscape() {
     UIController& ui = *uic();
     // Panels opened later sit on top of earlier ones.
-    for (auto it = ui.Panels.rbegin(); it != ui.Panels.rend(); ++it) {
-        if (!(*it)->IsOpen) continue;
-        (*it)->OnClose();
+    if (PanelUIController* top = ui.Panels().Topmost()) {
+        top->OnClose();
         return;
     }
     ScaleButton* button = ui.BtnSetting;

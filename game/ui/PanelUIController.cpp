@@ -1,7 +1,5 @@
 #include "game/ui/PanelUIController.h"
 
-#include <algorithm>
-
 #include "engine/Animation.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -22,10 +20,6 @@ namespace sproutwar {
 
 namespace {
 
-bool Contains(const std::vector<PanelUIController*>& panels, const PanelUIController* panel) {
-    return std::find(panels.begin(), panels.end(), panel) != panels.end();
-}
-
 bool NetworkAvailable() {
     const plat::Reachability* reachability = GameContext::Get().reachability;
     return reachability && reachability->NetworkAvailable();
@@ -34,16 +28,10 @@ bool NetworkAvailable() {
 }  // namespace
 
 void PanelUIController::OnOpen() {
-    UIController& ui = *uic();
-    if (!Contains(ui.Panels, this)) ui.Panels.push_back(this);
     CloseWithAction = false;
     StopOneRoutine(hideRoutine_);  // a way out still playing must not hide the panel again
 
-    std::vector<PanelUIController*> others;
-    for (PanelUIController* panel : ui.Panels)
-        if (panel != this && panel->IsOpen) others.push_back(panel);
-    if (others.empty()) ui.LastPanelOpen = this;
-    for (PanelUIController* panel : others) panel->OnClose();
+    for (PanelUIController* panel : uic()->Panels().Open(this)) panel->OnClose();
 
     ResetEnemyLooks();
     IsOpen = true;
@@ -107,15 +95,12 @@ void PanelUIController::Close() {
     node()->SetActive(false);
     if (dm()->GD.TimeSlowDown > 0) SlowDownEnemies();
 
-    UIController& ui = *uic();
-    bool anotherOpen = std::any_of(ui.Panels.begin(), ui.Panels.end(),
-                                   [](const PanelUIController* panel) { return panel->IsOpen; });
-    if (!anotherOpen) ShowPopupLayer(false);
+    if (!uic()->Panels().AnyOpen()) ShowPopupLayer(false);
     ReopenPrevious();
 }
 
 void PanelUIController::ReopenPrevious() {
-    PanelUIController* previous = uic()->LastPanelOpen;
+    PanelUIController* previous = uic()->Panels().Last();
     if (!previous || previous == this) return;
     const std::string& name = previous->node()->Name();
     if (name == kWinLevelName || name == kLoseLevelName || name == kRatingName) return;
@@ -137,9 +122,7 @@ void PanelUIController::CloseLoading() {
 
 void PanelUIController::OnDestroy() {
     if (!UIController::HasInstance()) return;
-    UIController& ui = *UIController::Instance();
-    std::erase(ui.Panels, this);
-    if (ui.LastPanelOpen == this) ui.LastPanelOpen = nullptr;
+    UIController::Instance()->Panels().Forget(this);
 }
 
 eng::StateAnimator* PanelUIController::Animator() {

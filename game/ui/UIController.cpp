@@ -217,8 +217,7 @@ eng::Routine UIController::ISpawnSomething(std::string sprite, int qty, float sp
 }
 
 bool UIController::HavePanelOpen() const {
-    return std::any_of(Panels.begin(), Panels.end(),
-                       [](const PanelUIController* panel) { return panel->IsOpen; });
+    return panels_.AnyOpen();
 }
 
 void UIController::SetisShowUI(bool value) {
@@ -237,8 +236,7 @@ nlohmann::ordered_json UIController::HudDump() const {
 
 std::vector<std::string> UIController::OpenPanelNames() const {
     std::vector<std::string> names;
-    for (const PanelUIController* panel : Panels)
-        if (panel->IsOpen) names.push_back(ClassName(*panel));
+    for (const PanelUIController* panel : panels_.OpenPanels()) names.push_back(ClassName(*panel));
     return names;
 }
 

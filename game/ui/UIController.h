@@ -17,6 +17,7 @@
 #include "game/ui/HudCounter.h"
 #include "game/ui/HudDrone.h"
 #include "game/ui/HudFeatureButtons.h"
+#include "game/ui/HudPanelStack.h"
 #include "game/ui/HudQuickBuy.h"
 
 namespace eng {
@@ -52,8 +53,7 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     static constexpr double kHandMoveSeconds = 1.0;
 
     // ---- panels ----
-    std::vector<PanelUIController*> Panels;
-    PanelUIController* LastPanelOpen = nullptr;
+    HudPanelStack& Panels() { return panels_; }
     sproutwar::LoadingController* LoadingController = nullptr;
     sproutwar::SettingPanel* SettingPanel = nullptr;
     eng::Node* PopupLayer = nullptr;  // the dimmed layer every popup panel sits on
@@ -216,6 +216,7 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     HudQuickBuy quickBuy_{*this};
     HudBoosters boosters_{*this};
     HudFeatureButtons featureButtons_;
+    HudPanelStack panels_;
 };
 
 inline UIController* BehaviourCore::uic() {

@@ -67,7 +67,7 @@ TEST_F(PanelProtocolTest, PanelOpenedOverAnotherBringsItBackWhenClosed) {
     EXPECT_DOUBLE_EQ(TimeScale(), 0.0) << "the game stays paused while the second one shows";
     Seconds(0.5);
     EXPECT_FALSE(Shown(shop));
-    EXPECT_EQ(Ui().LastPanelOpen, &shop);
+    EXPECT_EQ(Ui().Panels().Last(), &shop);
 
     reward.OnClose();
     Seconds(0.5);
