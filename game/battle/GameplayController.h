@@ -54,7 +54,6 @@ class GameplayController : public SingletonCore<GameplayController> {
     bool TrashColling = false;
     bool mergingAuto = false;
     bool MergingAuto = false;
-    eng::RoutineHandle CMergeAuto;
     eng::RoutineHandle CSpawnPlantAuto;
 
     GridPlantController* GetFreeGridPlant();
@@ -92,6 +91,7 @@ class GameplayController : public SingletonCore<GameplayController> {
     // The plant under the drag layer, which logically still stands on its slot.
     PlantController* DraggedPlant() const;
 
+    eng::RoutineHandle CMergeAuto;
     FastGeneration fastGen_{*this, FastGenLinks()};
 
   public:
@@ -102,13 +102,11 @@ class GameplayController : public SingletonCore<GameplayController> {
     double TotalDamage = 0.0;
     eng::Node* EnemyPool = nullptr;
     int CurrentStage = 0;
-    int randomCompleteWave = 0;
     int CurrentEnemySpawn = 0;
     std::vector<int> CurrentWaveData;
     // Living zombies of the running wave, in spawn order: the order every search over
     // zombies walks (plants pick the oldest zombie in range from it).
     std::vector<EnemyController*> CurrentEnemySpawned;
-    bool bossSpawned = false;
     bool didShowGameOver = false;
     float TimeShowHand = 0.0f;
     float TimeShowDrone = 0.0f;
@@ -195,6 +193,9 @@ class GameplayController : public SingletonCore<GameplayController> {
     int _currentWave = 0;
     int _countWave = -1;
     int _CurrentEnemyKilled = 0;
+    // The wave count at which the next interstitial may show, drawn anew after each one.
+    int randomCompleteWave = 0;
+    bool bossSpawned = false;
     eng::RoutineHandle spawnEnemyRoutine_;
     eng::RoutineHandle checkIndexRoutine_;
     eng::RoutineHandle waveRoutine_;
