@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "game/battle/BattleHud.h"
+#include "game/battle/BattleTutorial.h"
 #include "game/tools/ServiceRegistry.h"
 
 namespace sproutwar {
@@ -18,10 +19,15 @@ BattleHud* Hud() {
     return ServiceRegistry::Current().Find<BattleHud>();
 }
 
+BattleTutorial* Tutorial() {
+    return ServiceRegistry::Current().Find<BattleTutorial>();
+}
+
 }  // namespace
 
 void OpenWinPanel(double reward) {
     Cue("win panel, reward " + std::to_string(reward));
+    if (BattleTutorial* tutorial = Tutorial()) tutorial->CheckBoosterTutSoon();
 }
 
 void OpenLosePanel(double reward, const std::function<void()>& onClose) {
@@ -48,16 +54,17 @@ bool AnyPanelOpen() {
 }
 
 void ShowHintHand() {
-    Cue("hint hand");
+    if (BattleTutorial* tutorial = Tutorial()) tutorial->ShowMergeHint();
 }
 void OfferQuickBuyTutorial() {
-    Cue("quick-buy tutorial");
+    if (BattleTutorial* tutorial = Tutorial()) tutorial->CheckQuickBuyTut();
 }
 void OfferFastGenTutorial() {
-    Cue("fast-generation tutorial");
+    if (BattleTutorial* tutorial = Tutorial()) tutorial->ShowFastGenTut();
 }
 bool IsTutorialShowing() {
-    return false;
+    const BattleTutorial* tutorial = Tutorial();
+    return tutorial && tutorial->Showing();
 }
 
 bool IsButtonHighlightShowing() {

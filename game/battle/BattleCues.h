@@ -11,7 +11,8 @@ namespace sproutwar {
 // would let it (a lose panel's close, for example, runs at once).
 namespace battle_cues {
 
-// The win panel pays `reward`; the next stage has already started behind it.
+// The win panel pays `reward`; the next stage has already started behind it. Until the panel
+// comes, the booster tutorial check that follows its prompts runs from here.
 void OpenWinPanel(double reward);
 // The lose panel pays `reward` and runs `onClose` as it closes.
 void OpenLosePanel(double reward, const std::function<void()>& onClose);

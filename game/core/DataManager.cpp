@@ -86,6 +86,7 @@ eng::Routine DataManager::ILoading() {
         if (host) host->ResumePlay(!GD.PermRemoveAds);
     } else {
         eng::Log("First-run tutorial starts");
+        if (host) host->StartFirstRunTutorial();
         if (host) host->HideBanner();
     }
 }

@@ -5,7 +5,7 @@
 namespace sproutwar {
 
 // The garden's view of the HUD: whether a panel covers the grid, the toast, the hint hand,
-// the quick-buy button, the drop machine's progress and the fast-generation booster. The gameplay
+// the quick-buy button, the drop machine's progress, the fast-generation booster and the new-plant reward panel. The gameplay
 // scene's wiring implements it; without a HUD the garden plays on as if no panel were open.
 class GardenHud {
   public:
@@ -17,6 +17,8 @@ class GardenHud {
     // The fast-generation booster's button: whether it runs, and its time left.
     virtual void ShowFastGenRunning(bool running) = 0;
     virtual void ShowFastGenTime(int remaining, float fill) = 0;
+    // A merge made a plant of a level higher than any before: its reward panel opens.
+    virtual void OpenUnlockPlantReward(int level) = 0;
 
   protected:
     ~GardenHud() = default;

@@ -29,6 +29,7 @@ class GameplayWiring : public BehaviourCore,
     void StartGameplay() override;
     void ResumePlay(bool showBanner) override;
     void HideBanner() override;
+    void StartFirstRunTutorial() override;
     void RefreshOpeningSlot(int slot) override;
     void AddOfflinePlant(int level) override;
     void StopAngry() override;
@@ -50,6 +51,7 @@ class GameplayWiring : public BehaviourCore,
     void ShowDropProgress(float fill) override;
     void ShowFastGenRunning(bool running) override;
     void ShowFastGenTime(int remaining, float fill) override;
+    void OpenUnlockPlantReward(int level) override;
 };
 
 }  // namespace sproutwar

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/config/LabelLanguages.h"
 #include "game/config/LayoutData.h"
+#include "game/ui/ClaimUnlockPlantPanel.h"
 #include "game/tools/SmartPool.h"
 #include "game/ui/GreyLook.h"
 #include "game/ui/HudExtrasBuilder.h"
@@ -351,6 +352,7 @@ void BuildHud(eng::Node& parent) {
     BuildBoosters(*hud, ui);
     BuildHudExtras(*hud, ui);
     ui.SettingPanel = SettingPanel::Create(*hud);
+    ui.ClaimUnlockPlantPanel = ClaimUnlockPlantPanel::Create(*hud);
     hud->AddComponent<KeyShortcuts>();
 }
 

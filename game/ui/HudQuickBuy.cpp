@@ -75,6 +75,10 @@ void HudQuickBuy::OnDisabledTap() {
     UIController::OpenPendingPanel(drone ? "the drone panel" : "the money-tree panel");
 }
 
+void HudQuickBuy::ShowTapHand() {
+    if (widgets_.tapHand) widgets_.tapHand->SetActive(true);
+}
+
 void HudQuickBuy::HideTapHand() {
     if (widgets_.tapHand) widgets_.tapHand->SetActive(false);
 }

@@ -19,6 +19,7 @@
 #include "game/ui/HudFeatureButtons.h"
 #include "game/ui/HudPanelStack.h"
 #include "game/ui/HudQuickBuy.h"
+#include "game/ui/HudTutorial.h"
 
 namespace eng {
 class Image;
@@ -28,6 +29,7 @@ class Text;
 
 namespace sproutwar {
 
+class ClaimUnlockPlantPanel;
 class LoadingController;
 class PanelUIController;
 class ScaleButton;
@@ -51,11 +53,14 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     static constexpr const char* kFloatingGoldTemplate = "PfTextGoldHud";
     static constexpr const char* kChapterBackgroundTemplate = "PfBGChapter";
     static constexpr double kHandMoveSeconds = 1.0;
+    // The slot number ShowHand takes for the trash can.
+    static constexpr int kTrashHandSlot = -1;
 
     // ---- panels ----
     HudPanelStack& Panels() { return panels_; }
     sproutwar::LoadingController* LoadingController = nullptr;
     sproutwar::SettingPanel* SettingPanel = nullptr;
+    sproutwar::ClaimUnlockPlantPanel* ClaimUnlockPlantPanel = nullptr;
     eng::Node* PopupLayer = nullptr;  // the dimmed layer every popup panel sits on
 
     // ---- counters ----
@@ -174,6 +179,12 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     void TestAddGoldenPlant();
     void TestAddHighestPlant();
     void TestSetMonetize(int views, int purchases);
+
+    // ---- booster tutorials (UIControllerTutorial.cpp) ----
+    // The first booster tutorial that applies now, in the order the boosters unlock.
+    std::optional<TutorialBooster> NextBoosterTut();
+    // Shows that tutorial, if any.
+    void CheckTut();
 
     void Update() override;
 
