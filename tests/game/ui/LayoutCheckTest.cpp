@@ -20,12 +20,15 @@
 #include "game/config/Language.h"
 #include "game/config/LayoutData.h"
 #include "game/core/DataManager.h"
+#include "game/core/SaveFile.h"
 #include "game/core/ToolHelper.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantShowUpType.h"
 #include "game/monetisation/SimulatedAdNetwork.h"
 #include "game/session/GameScenes.h"
 #include "game/tools/GameContext.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/ClaimUnlockPlantPanel.h"
 #include "game/ui/LoadingController.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/PanelUIController.h"
@@ -61,6 +64,10 @@ class LayoutCheckTest : public testing::TestWithParam<Languages> {
         metrics_ = sdlb::TtfTextMetrics::Create(&error);
         ASSERT_TRUE(metrics_) << error;
         eng::TextMetrics::Install(metrics_.get());
+        // A player past the first-run tutorial, so the stage runs behind the screens.
+        GameData record;
+        record.DoneHardTut = true;
+        ASSERT_TRUE(SaveFile(folder_.Path(), kDefaultSaveKey).Save(record));
         run_ = std::make_unique<GameRun>(folder_.Path());
         GameContext& context = GameContext::Get();
         context.assetsFolder = SPROUTWAR_ASSETS_DIR;
@@ -176,6 +183,14 @@ const std::vector<Screen>& Screens() {
              run.Seconds(1.0);  // the way in has played
          },
          [] { return static_cast<PanelUIController*>(Hud().SettingPanel); }},
+        {"new-plant panel",
+         [](GameRun& run) {
+             const auto levels = GamePlayResource::Instance()->PlantDatas().size();
+             Hud().ClaimUnlockPlantPanel->SetupData(static_cast<int>(levels) - 1);
+             Hud().ClaimUnlockPlantPanel->StopAutoClaim();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().ClaimUnlockPlantPanel); }},
         {"loading overlay",
          [](GameRun& run) {
              Hud().LoadingController->Show();
@@ -184,6 +199,21 @@ const std::vector<Screen>& Screens() {
          nullptr},
         {"toast",
          [](GameRun&) { NoticeUI::Instance()->ShowNotice(PanelUIController::kNoInternetNotice); },
+         nullptr},
+        // The longest step texts over their controls.
+        {"tutorial merge step",
+         [](GameRun& run) {
+             TutorialController& tutorial = *TutorialController::Instance();
+             tutorial.HardTutSetup(tutorial.Tutorials[2], nullptr);
+             run.Seconds(0.5);
+         },
+         nullptr},
+        {"tutorial two-line step",
+         [](GameRun& run) {
+             TutorialController& tutorial = *TutorialController::Instance();
+             tutorial.HardTutSetup(tutorial.Tutorials[5], nullptr);
+             run.Seconds(0.5);
+         },
          nullptr},
     };
     return screens;
