@@ -102,6 +102,7 @@ void DataManager::Load() {
         OfflineSeconds = NowTimestamp() - GD.TimeOffGame;
         MigratePlantLists(GD);
         ClampRecordCounters(GD, LongestSlotWait());
+        SettleTutorialFlags(GD);
     } else {
         LoadOldData();  // the save file has already logged why it holds no record
     }
@@ -131,6 +132,7 @@ void DataManager::LoadOldData() {
         CheckCalcOfflineTime = true;
         MigratePlantLists(GD);
         ClampRecordCounters(GD, LongestSlotWait());
+        SettleTutorialFlags(GD);
     } else {
         if (!old.empty()) eng::LogError("The old record under PP_PLAYER_DATA could not be read");
         GD = GameData{};

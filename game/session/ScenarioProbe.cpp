@@ -11,6 +11,7 @@
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/garden/TrashCan.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/UIController.h"
 
@@ -92,6 +93,11 @@ nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
         NoticeUI::HasInstance() ? NoticeUI::Instance()->ShownText() : std::nullopt;
     dump["notice"] = notice ? nlohmann::ordered_json(*notice) : nlohmann::ordered_json();
     dump["hud"] = hud ? hud->HudDump() : nlohmann::ordered_json::object();
+    const TutorialController* tutorial =
+        playing && TutorialController::HasInstance() ? TutorialController::Instance() : nullptr;
+    dump["tutorial"] = tutorial && tutorial->CurrentTut
+                           ? nlohmann::ordered_json(tutorial->CurrentTut->ID)
+                           : nlohmann::ordered_json();
     return dump;
 }
 
