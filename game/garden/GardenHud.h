@@ -5,8 +5,9 @@
 namespace sproutwar {
 
 // The garden's view of the HUD: whether a panel covers the grid, the toast, the hint hand,
-// the quick-buy button, the drop machine's progress, the fast-generation booster and the new-plant reward panel. The gameplay
-// scene's wiring implements it; without a HUD the garden plays on as if no panel were open.
+// the quick-buy button, the drop machine's progress, the fast-generation booster and the new-plant
+// reward panel. The gameplay scene's wiring implements it; without a HUD the garden plays on as if
+// no panel were open.
 class GardenHud {
   public:
     virtual bool HavePanelOpen() = 0;

@@ -175,7 +175,8 @@ void TutorialController::ApplyStepRules(const std::string& id) {
         const auto first = std::find_if(slots.begin(), slots.end(), [](GridPlantController* slot) {
             return slot && slot->CurrentPlant();
         });
-        if (first != slots.end()) hud->ShowHand(static_cast<int>(first - slots.begin()), kHintHandSlot);
+        if (first != slots.end())
+            hud->ShowHand(static_cast<int>(first - slots.begin()), kHintHandSlot);
         overlay_->SetTapTargetBlocks(false);
     }
 }

@@ -40,8 +40,7 @@ class TutorialController : public SingletonCore<TutorialController>,
 
     std::vector<TutorialItem> Tutorials;
     TutorialItem TrashTut;
-    std::vector<TutorialItem> AngryTuts, FastGenTuts, DoubleRichTuts, AutoMergeTuts,
-        SlowDownTuts;
+    std::vector<TutorialItem> AngryTuts, FastGenTuts, DoubleRichTuts, AutoMergeTuts, SlowDownTuts;
     // The live step, a copy of its template.
     std::optional<TutorialItem> CurrentTut;
     bool ShowingTrashTut = false;

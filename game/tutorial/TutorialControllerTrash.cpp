@@ -43,8 +43,9 @@ bool AnyMergePossible(const std::vector<PlantOnSlot>& plants) {
 double NextSlotPrice() {
     const std::vector<double>& prices = BehaviourCore::gpr()->Tables().UnlockSlotCost.Price;
     const int index = BehaviourCore::dm()->GD.SlotUnlockedCount - 1;
-    return index >= 0 && index < static_cast<int>(prices.size()) ? prices[static_cast<size_t>(index)]
-                                                                  : 0.0;
+    return index >= 0 && index < static_cast<int>(prices.size())
+               ? prices[static_cast<size_t>(index)]
+               : 0.0;
 }
 
 }  // namespace
@@ -66,10 +67,9 @@ void TutorialController::CheckTrashTut() {
     std::vector<PlantOnSlot> candidates;
     std::copy_if(plants.begin(), plants.end(), std::back_inserter(candidates),
                  [](const PlantOnSlot& each) { return !each.plant->IsPot; });
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const PlantOnSlot& a, const PlantOnSlot& b) {
-                         return a.plant->Level < b.plant->Level;
-                     });
+    std::stable_sort(
+        candidates.begin(), candidates.end(),
+        [](const PlantOnSlot& a, const PlantOnSlot& b) { return a.plant->Level < b.plant->Level; });
     if (candidates.empty()) return;
     const PlantOnSlot chosen = candidates.front();
 

@@ -63,8 +63,8 @@ void TutorialShadow::Cut(const std::vector<eng::Rect>& holes) {
             const bool last = column + 2 == xs.size();
             if (runStart && (open || last)) {
                 const size_t end = open ? column : column + 1;
-                shown_.push_back({xs[*runStart], ys[row], xs[end] - xs[*runStart],
-                                  ys[row + 1] - ys[row]});
+                shown_.push_back(
+                    {xs[*runStart], ys[row], xs[end] - xs[*runStart], ys[row + 1] - ys[row]});
                 runStart.reset();
             }
         }

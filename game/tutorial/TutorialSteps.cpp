@@ -164,8 +164,8 @@ TutorialItem Trash() {
                 const eng::Vec2 at = trash->WorldPosition();
                 const eng::Vec2 half{TutorialController::kTrashHoleSize.x * 0.5f,
                                      TutorialController::kTrashHoleSize.y * 0.5f};
-                return std::optional<eng::Rect>(eng::Rect{at.x - half.x, at.y - half.y,
-                                                          2.0f * half.x, 2.0f * half.y});
+                return std::optional<eng::Rect>(
+                    eng::Rect{at.x - half.x, at.y - half.y, 2.0f * half.x, 2.0f * half.y});
             },
             kHandOnButton,
             kTextAboveTrashPlant};

@@ -32,8 +32,8 @@ eng::Text* AddReward(eng::Node& board, const std::string& name, const std::strin
                      eng::Vec2 at) {
     eng::Node* line = AddNode(board, name, at);
     AddImage(*line, "Icon", icon, {-0.9f, 0.0f}, {0.7f, 0.7f});
-    eng::Text* amount = AddLabel(*line, "Txt", {0.5f, 0.0f}, 0.5f, {2.0f, 0.7f},
-                                 eng::TextAlign::Left);
+    eng::Text* amount =
+        AddLabel(*line, "Txt", {0.5f, 0.0f}, 0.5f, {2.0f, 0.7f}, eng::TextAlign::Left);
     amount->color = kInk;
     return amount;
 }
@@ -67,8 +67,7 @@ ClaimUnlockPlantPanel* ClaimUnlockPlantPanel::Create(eng::Node& parent) {
     // stays claimable while the tutorial holds the HUD.
     eng::Image* claim = AddBox(b, "BtnClaim", {0.0f, -3.0f}, {4.0f, 1.1f}, kClaimColor);
     claim->cornerRadius = 0.3f;
-    claim->node()->AddComponent<eng::Button>()->onClick.push_back(
-        [panel] { panel->OnClaimBtn(); });
+    claim->node()->AddComponent<eng::Button>()->onClick.push_back([panel] { panel->OnClaimBtn(); });
     AddKeyLabel(*claim->node(), "Text", "TXT_CLAIM", {0.0f, 0.0f}, 0.55f, {3.6f, 0.8f})->bold =
         true;
     panel->BtnClaim = claim->node();

@@ -40,7 +40,8 @@ std::optional<TutorialBooster> UIController::NextBoosterTut() {
 void UIController::CheckTut() {
     HudTutorial* tutorial = ServiceRegistry::Current().Find<HudTutorial>();
     if (!tutorial) return;
-    if (std::optional<TutorialBooster> booster = NextBoosterTut()) tutorial->ShowBoosterTut(*booster);
+    if (std::optional<TutorialBooster> booster = NextBoosterTut())
+        tutorial->ShowBoosterTut(*booster);
 }
 
 }  // namespace sproutwar
