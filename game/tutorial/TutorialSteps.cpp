@@ -23,14 +23,19 @@ namespace {
 constexpr float kButtonPad = 0.12f;
 constexpr float kGardenPad = 0.05f;
 // The hand points from below right of the control; the bubble keeps clear of it.
-constexpr eng::Vec2 kHandOnButton{0.35f, -0.45f};
+constexpr eng::Vec2 kHandOnButton{0.85f, -0.75f};
 constexpr eng::Vec2 kTextAboveQuickBuy{0.35f, 2.3f};
 constexpr eng::Vec2 kTextAboveGarden{0.0f, 4.2f};
 // The hand on a booster button points at its lower half.
 constexpr eng::Vec2 kHandOnBooster{0.0f, -0.5f};
-constexpr eng::Vec2 kTextBelowClaim{0.0f, -1.9f};
+constexpr eng::Vec2 kTextBelowClaim{0.0f, -2.2f};
 constexpr eng::Vec2 kTextBelowBooster{0.0f, -2.3f};
 constexpr eng::Vec2 kTextAboveTrashPlant{0.0f, 2.0f};
+
+eng::Node* ClaimButton() {
+    ClaimUnlockPlantPanel* panel = BehaviourCore::uic()->ClaimUnlockPlantPanel;
+    return panel ? panel->BtnClaim : nullptr;
+}
 
 eng::Node* QuickBuyNode() {
     ScaleButton* button = BehaviourCore::uic()->QuickBuy().Button();
@@ -130,14 +135,15 @@ std::vector<TutorialItem> FirstRun() {
     steps.push_back(OnGarden("HardTut3", "TUT_MERGE",
                              "Drag one plant onto the other: two equal plants merge into a "
                              "stronger one!"));
+    // The whole panel shows through a second opening, so the player sees what is claimed.
     steps.push_back({"HardTut4",
                      "TUT_CLAIM_PLANT",
                      "A new plant! Tap to claim your reward.",
+                     [] { return NodeRect(ClaimButton(), kButtonPad); },
                      [] {
-                         ClaimUnlockPlantPanel* panel = BehaviourCore::uic()->ClaimUnlockPlantPanel;
-                         return NodeRect(panel ? panel->BtnClaim : nullptr, kButtonPad);
+                         eng::Node* button = ClaimButton();
+                         return NodeRect(button ? button->Parent() : nullptr, 0.0f);
                      },
-                     {},
                      kHandOnButton,
                      kTextBelowClaim});
     steps.push_back(
