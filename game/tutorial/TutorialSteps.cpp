@@ -136,16 +136,13 @@ std::vector<TutorialItem> FirstRun() {
                              "Drag one plant onto the other: two equal plants merge into a "
                              "stronger one!"));
     // The whole panel shows through a second opening, so the player sees what is claimed.
-    steps.push_back({"HardTut4",
-                     "TUT_CLAIM_PLANT",
-                     "A new plant! Tap to claim your reward.",
+    steps.push_back({"HardTut4", "TUT_CLAIM_PLANT", "A new plant! Tap to claim your reward.",
                      [] { return NodeRect(ClaimButton(), kButtonPad); },
                      [] {
                          eng::Node* button = ClaimButton();
                          return NodeRect(button ? button->Parent() : nullptr, 0.0f);
                      },
-                     kHandOnButton,
-                     kTextBelowClaim});
+                     kHandOnButton, kTextBelowClaim});
     steps.push_back(
         OnGarden("HardTut5", "TUT_MOVE_PLANT", "Drag a plant to an empty slot to move it."));
     steps.push_back(OnQuickBuy("HardTut6", "TUT_BUY_THIRD",
