@@ -31,12 +31,12 @@ bool IsBoosterStep(const std::string& id) {
            Contains(id, "FastGen") || Contains(id, "SlowDown");
 }
 
-// The claim step and the second booster steps stand on a control of the open panel.
 bool SameRect(const std::optional<eng::Rect>& a, const std::optional<eng::Rect>& b) {
     if (a.has_value() != b.has_value()) return false;
     return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
 }
 
+// The claim step and the second booster steps stand on a control of the open panel.
 bool StandsOnPanel(const std::string& id) {
     return id == "HardTut4" || (IsBoosterStep(id) && id.ends_with("Tut2"));
 }
@@ -146,6 +146,10 @@ void TutorialController::Update() {
     targetMissingSeconds_ += eng::Engine::Current().Time().unscaledDeltaTime;
     if (targetMissingSeconds_ < kTargetWaitSeconds) return;
     eng::Log("Tutorial: step " + CurrentTut->ID + " has nothing to stand on; passed over");
+    if (ShowingTrashTut) {
+        DisableTrashTut();
+        return;
+    }
     std::function<void()> action = std::exchange(action_, nullptr);
     if (action)
         action();

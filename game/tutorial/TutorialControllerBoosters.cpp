@@ -91,6 +91,7 @@ eng::Routine TutorialController::IShowBoosterTut(TutorialBooster booster) {
     co_await eng::WaitGame(kBoosterTutDelaySeconds);
     boosterTut_ = {};
     if (BoosterTutDone(booster) || CurrentTut || !dm()->GD.DoneHardTut) co_return;
+    if (booster == TutorialBooster::FastGen) uic()->Boosters().ShowBtnFastGift();
     HardTutSetup(BoosterSteps(booster).front(), [this, booster] { BoosterTut1Click(booster); });
 }
 
