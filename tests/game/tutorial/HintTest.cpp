@@ -9,6 +9,9 @@ namespace {
 using tutorial_test::GardenRecord;
 using tutorial_test::TutorialTest;
 
+// The hint timer counts from the end of the start-up; a little more than its period.
+constexpr double kHintWaitSeconds = GameplayController::kHintHandSeconds + 1.5;
+
 struct MergeHint {
     const char* name;
     std::vector<int> levels;
@@ -20,7 +23,7 @@ class MergeHints : public TutorialTest, public testing::WithParamInterface<Merge
 // The hand shows the highest pair that may merge by hand, after 15 s without a touch.
 TEST_P(MergeHints, TheHandShowsTheHighestPairBelowTheTopLevels) {
     Start(GardenRecord(GetParam().levels));
-    Seconds(GameplayController::kHintHandSeconds + 0.1);
+    Seconds(kHintWaitSeconds);
     eng::Node* hand = Ui().GOHand;
     const bool shown = hand->ActiveSelf();
     ASSERT_EQ(shown, GetParam().from >= 0);
@@ -39,5 +42,19 @@ INSTANTIATE_TEST_SUITE_P(Grids, MergeHints,
                                              "top_levels_left_out", {159, 159, 2, 2, 1}, 3, 2},
                                          MergeHint{"no_pair", {159, 159, 4, 2, 1}, -1, -1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// With no pair on the grid and a free slot, buying is the only move: the hand asks for it,
+// and the next press anywhere sends it away.
+TEST_F(TutorialTest, TheQuickBuyHandShowsWhenBuyingIsTheOnlyMoveAndAnyPressHidesIt) {
+    Start(GardenRecord({4, 2, 6}));
+    eng::Node* hand = QuickBuy()->FindInChildren("GOHandTapQuickBuy");
+    ASSERT_NE(hand, nullptr);
+    Tap(eng::Vec2{0.0f, 5.0f});
+    ASSERT_FALSE(hand->ActiveSelf());
+    Seconds(kHintWaitSeconds);
+    EXPECT_TRUE(hand->ActiveSelf());
+    Tap(eng::Vec2{0.0f, 5.0f});
+    EXPECT_FALSE(hand->ActiveSelf());
+}
 
 }  // namespace

@@ -63,12 +63,21 @@ class TutorialTest : public testing::Test {
     static eng::Node* QuickBuy() { return Ui().QuickBuy().Button()->node(); }
 
     void Seconds(double seconds) { run_->Seconds(seconds); }
-    // `count` taps at `world`, all in one frame.
+    // A tap at `world`: pressed in one frame, released in the next. With `count` > 1, that many
+    // whole taps all in one frame, faster than any player.
     void Tap(eng::Vec2 world, int count = 1) {
         const eng::Vec2 canvas = eng::WorldToCanvas(world);
+        eng::PointerInput& input = run_->engine->Input();
+        if (count == 1) {
+            input.PushDown(canvas);
+            run_->Frame();
+            input.PushUp(canvas);
+            run_->Frame();
+            return;
+        }
         for (int i = 0; i < count; ++i) {
-            run_->engine->Input().PushDown(canvas);
-            run_->engine->Input().PushUp(canvas);
+            input.PushDown(canvas);
+            input.PushUp(canvas);
         }
         run_->Frame();
     }
