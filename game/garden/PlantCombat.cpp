@@ -5,10 +5,10 @@
 
 #include "engine/Animation.h"
 #include "engine/Node.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/BoneFollower.h"
 #include "game/battle/Bullet.h"
 #include "game/battle/EnemyController.h"
-#include "game/battle/GameplayController.h"
 #include "game/battle/PlantShotOrigins.h"
 #include "game/config/Constants.h"
 #include "game/config/GamePlayResource.h"
@@ -96,7 +96,7 @@ void PlantController::ListenForEnemyDeaths() {
     // The plant is pooled and may outlive nothing but the scene; the life token keeps a
     // death announced after the plant's node is gone from reaching it.
     std::weak_ptr<void> life = node()->Life();
-    enemyDeathListener_ = gpc()->AddEnemyDeathListener([this, life](EnemyController* enemy) {
+    enemyDeathListener_ = btc()->AddEnemyDeathListener([this, life](EnemyController* enemy) {
         if (!life.expired()) OnEnemyDied(enemy);
     });
 }
@@ -107,7 +107,7 @@ void PlantController::OnEnemyDied(EnemyController* enemy) {
 }
 
 EnemyController* PlantController::GetAvailEnemy() const {
-    return OldestInRange(gpc()->CurrentEnemySpawned, SlotRange());
+    return OldestInRange(btc()->CurrentEnemySpawned, SlotRange());
 }
 
 EnemyController* PlantController::OldestInRange(const std::vector<EnemyController*>& spawned,
@@ -170,7 +170,7 @@ void PlantController::OnAnimationEvent(const std::string& /*clip*/, const std::s
 void PlantController::LaunchBullet(eng::Node& origin) {
     eng::Node* shot = SmartPool::Instance()->Spawn(PfBullet, origin.WorldPosition(), 0.0f);
     if (!shot) return;
-    if (eng::Node* canvas = gpc()->HudCanvas) shot->SetParent(canvas, true);
+    if (eng::Node* canvas = btc()->HudCanvas) shot->SetParent(canvas, true);
     shot->localScale = {1.0f, 1.0f};
     if (auto* bullet = shot->GetComponent<Bullet>())
         bullet->SetupData(CurrentTargetEnemy, this,

@@ -6,9 +6,9 @@
 #include "engine/Animation.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/Bullet.h"
 #include "game/battle/EnemyController.h"
-#include "game/battle/GameplayController.h"
 #include "game/garden/PlantController.h"
 #include "tests/game/battle/PlantCombatFixture.h"
 
@@ -46,7 +46,7 @@ TEST_F(PlantTargetingTest, PicksTheOldestZombieInRange) {
     };
     PlantController* plant = AddPlant(5, Waypoints(0, 10), false);
     for (const Case& c : cases) {
-        Gameplay().CurrentEnemySpawned.clear();
+        Battle().CurrentEnemySpawned.clear();
         EnemyController* older = StandingZombie(c.olderWaypoint);
         EnemyController* younger = StandingZombie(c.youngerWaypoint);
         older->dead = c.olderDead;
@@ -125,9 +125,9 @@ TEST_F(BulletImpactTest, SkillsOnHitDamageAndEffect) {
         {0, 0.0f, 1.0, 1.0f, false},   {1, 0.0f, 1.0, 1.0f, false},  {2, 0.0f, 1.0, 1.0f, false},
     };
     for (const Case& c : cases) {
-        Gameplay().CurrentStage = combat_test::kSturdyStage;
-        Gameplay().SpawnEnemy(EnemyType::Enemy);
-        EnemyController* zombie = Gameplay().CurrentEnemySpawned.back();
+        Battle().CurrentStage = combat_test::kSturdyStage;
+        Battle().SpawnEnemy(EnemyType::Enemy);
+        EnemyController* zombie = Battle().CurrentEnemySpawned.back();
         PlantController* plant = AddPlant(c.level, Waypoints(0, 23), false);
         plant->SkillChance = c.chance;
         LaunchAt(*plant, zombie);
@@ -141,7 +141,7 @@ TEST_F(BulletImpactTest, SkillsOnHitDamageAndEffect) {
         EXPECT_FLOAT_EQ(zombie->WalkTimeScale(), c.walkTimeScale) << name;
         EXPECT_EQ(zombie->GOCritEffect->ActiveSelf(), c.critMarker) << name;
         SmartPool::Instance()->Despawn(zombie->node());
-        Gameplay().CurrentEnemySpawned.clear();
+        Battle().CurrentEnemySpawned.clear();
     }
 }
 
