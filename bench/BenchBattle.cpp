@@ -118,11 +118,11 @@ class HeavyBattlefield {
         plant->PlantData = GamePlayResource::Instance()->PlantDatas()[kTopPlantLevel];
         plant->GridPlantParent = slot;
         plant->SkePlant = skeleton;
-        plant->SetupCombat(*skeleton);
+        plant->Combat().SetupCombat(*skeleton);
         skeleton->timeScale = static_cast<float>(1.0 / plant->PlantData.Firerate);
         skeleton->SetAnimation("idleL", true);
         plant->Angry();
-        plant->StartShooting();
+        plant->Combat().StartShooting();
     }
 
     int FullWave() const {

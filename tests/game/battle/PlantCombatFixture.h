@@ -114,17 +114,17 @@ class PlantCombatFixture : public ::testing::Test {
         plant->PlantData = GamePlayResource::Instance()->PlantDatas()[static_cast<size_t>(level)];
         plant->GridPlantParent = slot;
         plant->SkePlant = skeleton;
-        plant->SetupCombat(*skeleton);
+        plant->Combat().SetupCombat(*skeleton);
         skeleton->timeScale = static_cast<float>(1.0 / plant->PlantData.Firerate);
         skeleton->SetAnimation("idleL", true);
-        if (shoot) plant->StartShooting();
+        if (shoot) plant->Combat().StartShooting();
         return plant;
     }
 
     // One launch at `zombie`, as the attack animation's event makes it.
     static void LaunchAt(PlantController& plant, EnemyController* zombie) {
-        plant.CurrentTargetEnemy = zombie;
-        plant.OnAnimationEvent("atkR", "onatk");
+        plant.Combat().CurrentTargetEnemy = zombie;
+        plant.Combat().OnAnimationEvent("atkR", "onatk");
     }
 
     // Steps until no projectile flies, at most `maxSeconds`; false when some still do.

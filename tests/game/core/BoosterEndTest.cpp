@@ -42,7 +42,7 @@ bool AllPlantsAngry(bool angry) {
         PlantController* plant = slot->CurrentPlant();
         if (!plant) continue;
         ++plants;
-        if (plant->Angrying != angry) return false;
+        if (plant->Combat().Angrying != angry) return false;
     }
     return plants == 3;
 }
