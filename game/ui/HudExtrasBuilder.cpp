@@ -94,12 +94,14 @@ void BuildTestZone(eng::Node& hud, UIController& ui) {
     AddTestButton(z, "BtnTestPaid", "paid", {2.4f, -0.4f},
                   [owner] { owner->TestSetMonetize(0, 1); });
     constexpr eng::Vec2 kCounterBox{2.2f, 0.4f};
-    ui.TxtTestMaxFreeGemAds = AddLabel(z, "TxtMaxFreeGemAds", {-2.4f, -1.2f}, 0.28f, kCounterBox);
-    ui.TxtTestWatchFreeGem = AddLabel(z, "TxtWatchFreeGem", {0.0f, -1.2f}, 0.28f, kCounterBox);
-    ui.TxtTestWatchFreeGemMoneyTree =
+    HudTestZone::Widgets widgets;
+    widgets.zone = &z;
+    widgets.maxFreeGemAds = AddLabel(z, "TxtMaxFreeGemAds", {-2.4f, -1.2f}, 0.28f, kCounterBox);
+    widgets.watchFreeGem = AddLabel(z, "TxtWatchFreeGem", {0.0f, -1.2f}, 0.28f, kCounterBox);
+    widgets.watchFreeGemMoneyTree =
         AddLabel(z, "TxtWatchFreeGemMoneyTree", {2.4f, -1.2f}, 0.28f, kCounterBox);
     z.SetActive(false);
-    ui.GOTestZone = &z;
+    ui.TestZone().Attach(widgets);
 }
 
 }  // namespace
