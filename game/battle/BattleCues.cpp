@@ -53,12 +53,6 @@ bool AnyPanelOpen() {
     return hud && hud->HavePanelOpen();
 }
 
-void ShowHintHand() {
-    if (BattleTutorial* tutorial = Tutorial()) tutorial->ShowMergeHint();
-}
-void OfferQuickBuyTutorial() {
-    if (BattleTutorial* tutorial = Tutorial()) tutorial->CheckQuickBuyTut();
-}
 void OfferFastGenTutorial() {
     if (BattleTutorial* tutorial = Tutorial()) tutorial->ShowFastGenTut();
 }
@@ -93,10 +87,6 @@ float AdCooldownSeconds() {
 void ShowInterstitialAds() {
     Cue("interstitial");
 }
-void ShowDrone() {
-    if (BattleHud* hud = Hud()) hud->ShowDrone();
-}
-
 }  // namespace battle_cues
 
 }  // namespace sproutwar

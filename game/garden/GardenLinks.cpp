@@ -94,6 +94,12 @@ void CheckTrashTutorial() {
 void CancelHintHand() {
     if (GardenHud* hud = Hud()) hud->CancelHintHand();
 }
+void ShowHintHand() {
+    if (GardenTutorial* tutorial = Tutorial()) tutorial->ShowMergeHint();
+}
+void OfferQuickBuyTutorial() {
+    if (GardenTutorial* tutorial = Tutorial()) tutorial->CheckQuickBuyTut();
+}
 
 void RefreshQuickBuyButton() {
     if (GardenHud* hud = Hud()) hud->RefreshQuickBuyButton();
@@ -112,6 +118,9 @@ void PlayDropMachine(bool fastGen) {
 }
 
 void CheckGetDrone() {}
+void ShowDrone() {
+    if (GardenHud* hud = Hud()) hud->ShowDrone();
+}
 void ReportMergeMission() {
     Pending("daily mission MergePlant +1");
 }

@@ -7,9 +7,10 @@ namespace sproutwar {
 class PlantController;
 
 // What the garden asks of the tutorial that guides it: whether the overlay and the discard
-// step show, the live step's ID, the one plant the discard step lets the player drag, and the
-// garden moves that complete a step. The tutorial implements it and provides it in the service
-// registry; without one the garden plays as for a player past every tutorial.
+// step show, the live step's ID, the one plant the discard step lets the player drag, the
+// garden moves that complete a step, and the idle hints its timer offers. The tutorial implements
+// it and provides it in the service registry; without one the garden plays as for a player past
+// every tutorial.
 class GardenTutorial {
   public:
     virtual bool ContentShowing() const = 0;
@@ -27,6 +28,10 @@ class GardenTutorial {
     virtual void CancelShowHandTrashTut() = 0;
     // A new plant found no free slot.
     virtual void CheckTrashTut() = 0;
+    // The idle hints: the hand showing a possible merge, and the hand over the quick-buy
+    // button when buying is the only move.
+    virtual void ShowMergeHint() = 0;
+    virtual void CheckQuickBuyTut() = 0;
 
   protected:
     ~GardenTutorial() = default;

@@ -4,7 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "game/battle/GameplayController.h"
+#include "game/garden/GameplayController.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantShowUpType.h"
 #include "game/monetisation/AdsController.h"

@@ -4,9 +4,9 @@
 #include <map>
 
 #include "engine/Node.h"
-#include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
+#include "game/garden/GameplayController.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/garden/PlantShowUpType.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "game/battle/GameplayController.h"
 #include "game/core/DataManager.h"
+#include "game/garden/GameplayController.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/tutorial/TutorialController.h"

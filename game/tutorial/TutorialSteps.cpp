@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Node.h"
-#include "game/battle/GameplayController.h"
+#include "game/garden/GameplayController.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/garden/TrashCan.h"

@@ -33,6 +33,8 @@ struct CountingTutorial : GardenTutorial {
     void DisableTrashTut() override {}
     void CancelShowHandTrashTut() override {}
     void CheckTrashTut() override { ++trashChecks; }
+    void ShowMergeHint() override {}
+    void CheckQuickBuyTut() override {}
 };
 
 class AutoDropTest : public GardenTest {

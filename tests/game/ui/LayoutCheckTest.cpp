@@ -15,13 +15,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
 #include "game/battle/EnemyController.h"
-#include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/config/Language.h"
 #include "game/config/LayoutData.h"
 #include "game/core/DataManager.h"
 #include "game/core/SaveFile.h"
 #include "game/core/ToolHelper.h"
+#include "game/garden/GameplayController.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantShowUpType.h"
 #include "game/monetisation/SimulatedAdNetwork.h"
@@ -64,11 +64,13 @@ class LayoutCheckTest : public testing::TestWithParam<Languages> {
         metrics_ = sdlb::TtfTextMetrics::Create(&error);
         ASSERT_TRUE(metrics_) << error;
         eng::TextMetrics::Install(metrics_.get());
-        // A player past the first-run tutorial, so the stage runs behind the screens.
+        run_ = std::make_unique<GameRun>(folder_.Path());
+        // A player past the first-run tutorial, just back, so the stage runs behind the screens
+        // and no time away is paid.
         GameData record;
         record.DoneHardTut = true;
+        record.TimeOffGame = DataManager::NowTimestamp();
         ASSERT_TRUE(SaveFile(folder_.Path(), kDefaultSaveKey).Save(record));
-        run_ = std::make_unique<GameRun>(folder_.Path());
         GameContext& context = GameContext::Get();
         context.assetsFolder = SPROUTWAR_ASSETS_DIR;
         context.audio = &audio_;
@@ -95,6 +97,7 @@ class LayoutCheckTest : public testing::TestWithParam<Languages> {
     static DataManager& Dm() { return *DataManager::Instance(); }
     static UIController& Ui() { return *UIController::Instance(); }
     static GameplayController& Gpc() { return *GameplayController::Instance(); }
+    static BattleController& Battle() { return Gpc().Battle(); }
     void Seconds(double seconds) { run_->Seconds(seconds); }
 
     // Every slot open with a plant of the highest levels, the largest amounts on the
@@ -125,7 +128,8 @@ class LayoutCheckTest : public testing::TestWithParam<Languages> {
 
     // No zombie walks and no damage number floats: they pass under the HUD by design.
     static void ClearLane() {
-        Gpc().TestStopSpawEnemy();
+        Battle().TestStopSpawEnemy();
+        Battle().StopAllRoutines();
         Gpc().StopAllRoutines();
     }
 
