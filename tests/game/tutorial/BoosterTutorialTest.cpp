@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 #include "game/config/GamePlayResource.h"
 #include "game/tools/ServiceRegistry.h"
@@ -64,6 +65,11 @@ struct Choice {
     bool angryDone, fastGenDone;
     TutorialBooster expected;
 };
+
+// Test names show the case, not its bytes.
+void PrintTo(const Choice& each, std::ostream* out) {
+    *out << each.name;
+}
 
 class CheckTutChoices : public BoosterTutorialTest, public testing::WithParamInterface<Choice> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "game/garden/PlantShowUpType.h"
@@ -35,6 +36,11 @@ struct FullGarden {
     bool golden;
     const char* step;
 };
+
+// Test names show the case, not its bytes.
+void PrintTo(const FullGarden& each, std::ostream* out) {
+    *out << each.name;
+}
 
 class FullGardens : public DiscardTutorialTest, public testing::WithParamInterface<FullGarden> {};
 

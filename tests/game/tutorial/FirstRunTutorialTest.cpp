@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "game/ui/ScaleButton.h"
 #include "tests/game/tutorial/TutorialFixture.h"
 
@@ -12,6 +14,11 @@ struct Returning {
     std::optional<GameData> record;
     const char* step;  // the step on screen after start-up
 };
+
+// Test names show the case, not its bytes.
+void PrintTo(const Returning& each, std::ostream* out) {
+    *out << each.name;
+}
 
 GameData PastFirstRun() {
     GameData record;

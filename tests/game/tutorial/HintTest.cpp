@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "tests/game/tutorial/TutorialFixture.h"
@@ -17,6 +18,11 @@ struct MergeHint {
     std::vector<int> levels;
     int from, to;  // the slots the hand moves between; -1: no hand
 };
+
+// Test names show the case, not its bytes.
+void PrintTo(const MergeHint& each, std::ostream* out) {
+    *out << each.name;
+}
 
 class MergeHints : public TutorialTest, public testing::WithParamInterface<MergeHint> {};
 
