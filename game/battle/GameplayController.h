@@ -62,7 +62,9 @@ class GameplayController : public SingletonCore<GameplayController> {
     eng::Routine ISpawnPlantAuto();
     void MergeAuto();
     bool MergeAutoNew();
-    // The angry booster's end: every plant on the grid shoots at its normal rate again.
+    // The angry booster's start, when it is not running yet: every plant on the grid turns
+    // angry. Its end: every plant on the grid shoots at its normal rate again.
+    void StartAngry();
     void StopAngry();
     // Fast generation: `fromstart` resumes the saved remaining time at start-up; otherwise
     // one activation's seconds are added (stacked onto a running count-down).
@@ -135,6 +137,8 @@ class GameplayController : public SingletonCore<GameplayController> {
     void StartWave();
     eng::Routine ISpawnEnemy();
     void SpawnEnemy(sproutwar::EnemyType type);
+    // The slow-down booster's start: every living zombie walks slowed, with the snow look.
+    void SlowDownEnemies();
     // The slow-down booster's end: the flag clears and every living zombie walks at its
     // own pace again. Does nothing when the booster was not running.
     void UnslowDownEnemies();

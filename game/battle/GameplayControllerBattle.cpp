@@ -327,6 +327,11 @@ void GameplayController::UnslowDownEnemies() {
         if (enemy && !enemy->IsDead()) enemy->UnslowBoost();
 }
 
+void GameplayController::SlowDownEnemies() {
+    for (EnemyController* enemy : CurrentEnemySpawned)
+        if (enemy && !enemy->IsDead()) enemy->SlowBoost();
+}
+
 void GameplayController::RestartStage() {
     StopOneRoutine(spawnEnemyRoutine_);
     ReturnAllEnemies();
