@@ -34,7 +34,7 @@ constexpr int kPanelSortLayer = 50;  // above the HUD, below the loading overlay
 constexpr eng::Color kDim{0, 0, 0, 150};
 constexpr eng::Color kBarFill{120, 210, 90, 255};
 constexpr eng::Color kUnlockPlate{60, 40, 24, 220};
-constexpr eng::Vec2 kBoardSize{9.0f, 8.8f};
+constexpr eng::Vec2 kBoardSize{9.0f, 8.4f};
 constexpr float kBoardY = 0.4f;
 constexpr float kTextWidth = 7.8f;
 constexpr float kBarY = -1.2f;
@@ -95,17 +95,17 @@ void AddHeader(eng::Node& board, BoosterPanel& panel, const PanelLook& look) {
     cross->bold = true;
     cross->color = palette::kWhite;
 
-    AddImage(board, "IconBack", "hud_button", {0.0f, 2.05f}, {2.0f, 2.0f}, kGreenBack);
-    AddImage(board, "Icon", look.icon, {0.0f, 2.1f}, {1.4f, 1.4f});
+    AddImage(board, "IconBack", "hud_button", {0.0f, 2.15f}, {1.9f, 1.9f}, kGreenBack);
+    AddImage(board, "Icon", look.icon, {0.0f, 2.2f}, {1.35f, 1.35f});
     if (look.lamp) {
-        eng::Node* lamp = AddNode(board, "SkeAnim", {1.2f, 2.7f});
+        eng::Node* lamp = AddNode(board, "SkeAnim", {1.15f, 2.8f});
         panel.SkeAnim = lamp->AddComponent<eng::SkeletonAnimation>("booster_lamp", "booster_lamp",
                                                                    eng::Vec2{0.5f, 0.5f});
         panel.SkeAnim->SetAnimation("off", true);
     }
-    AddWrappedKeyLabel(board, "TxtDescription", look.description, {0.0f, 0.5f}, 0.42f,
+    AddWrappedKeyLabel(board, "TxtDescription", look.description, {0.0f, 0.6f}, 0.42f,
                        {kTextWidth, 1.0f});
-    panel.TxtAddTime = Inked(AddLabel(board, "TxtAddTime", {0.0f, -0.35f}, 0.55f, {5.0f, 0.7f}),
+    panel.TxtAddTime = Inked(AddLabel(board, "TxtAddTime", {0.0f, -0.45f}, 0.55f, {5.0f, 0.7f}),
                              art::Shade(palette::kGreen, -0.4f));
     panel.TxtAddTime->node()->AddComponent<LabelLanguages>();
     panel.TxtAddTime->bold = true;
