@@ -3,6 +3,8 @@
 // video purchases and the end of a booster, on simulated time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/Node.h"
 #include "engine/ui/Text.h"
 #include "game/battle/EnemyController.h"
+#include "game/core/MessageManager.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/garden/PlantShowUpType.h"
@@ -21,6 +24,7 @@
 #include "game/ui/boosters/DoubleRichPanel.h"
 #include "game/ui/boosters/FastGenPanel.h"
 #include "game/ui/boosters/SlowDownPanel.h"
+#include "platform/EventSink.h"
 #include "tests/game/ui/HudFixture.h"
 
 namespace {
@@ -62,6 +66,19 @@ class BoosterPanelTest : public HudTest {
             Gpc().AddPlant(PlantShowUpType::Straight, 0, slot, false);
         Gpc().FirstStart();
         Seconds(6.0);
+    }
+    // The video and gem events of the analytics file, as "event source".
+    std::vector<std::string> OfferEvents() const {
+        std::vector<std::string> events;
+        std::ifstream file(folder_.Path() / plat::kAnalyticsFileName);
+        for (std::string line; std::getline(file, line);) {
+            const auto event = nlohmann::json::parse(line);
+            const std::string name = event.value("event", "");
+            if (name == "ads_show" || name == "ads_viewed" || name == "WatchAd" ||
+                name == "UsingGem")
+                events.push_back(name + " " + event["params"].value("source", ""));
+        }
+        return events;
     }
     static bool ZombiesWalkSlowed(bool slowed) {
         const auto& living = Gpc().CurrentEnemySpawned;
@@ -107,6 +124,9 @@ TEST_F(BoosterPanelTest, GemPurchaseIsRefusedWithTimeLimitWhenItWouldPassTheCap)
         Tap("BtnClose");
         Seconds(3.0);  // the way out has played, the toast has gone
     }
+    const std::vector<std::string> events = OfferEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "UsingGem AngryBoost"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "UsingGem DoubleRich"), 2);
 }
 
 TEST_F(BoosterPanelTest, GemsShortOpenTheGemOfferAndSpendNothing) {
@@ -137,6 +157,8 @@ TEST_F(BoosterPanelTest, HudButtonUsesTheStockWithinTheCapAndOpensThePanelBeyond
     EXPECT_GE(Dm().GD.TimeAngry, 29);
     EXPECT_TRUE(Dm().GD.DoneAngryTut);
     EXPECT_EQ(Dm().GD.FirstTimeUseAngry, Dm().CurrentStage());
+    EXPECT_EQ(Dm().MissionReports().Reported(DailyMissionRequest::UseAngryBoost), 1);
+    EXPECT_EQ(Dm().GD.abUseCount, std::vector<int>{1});
     for (GridPlantController* slot : Gpc().GridPlants) {
         if (PlantController* plant = slot->CurrentPlant()) {
             EXPECT_TRUE(plant->Angrying);
@@ -199,6 +221,9 @@ TEST_F(BoosterPanelTest, AVideoPaysOnlyOnceWatchedToItsEnd) {
     EXPECT_EQ(Dm().GD.TimeAngry, Tables().BoosterConfig.AngryTime);
     EXPECT_EQ(Dm().GD.AdsShowCount, adsShown + 1);
     EXPECT_FALSE(Ui().AngryPanel->IsOpen) << "a video activation closes the panel";
+    EXPECT_EQ(OfferEvents(),
+              (std::vector<std::string>{"ads_show BuyAngryBoost", "WatchAd AngryBoost",
+                                        "ads_viewed BuyAngryBoost"}));
 }
 
 TEST_F(BoosterPanelTest, PaidOfferBelowItsStageShowsWhereItUnlocks) {
@@ -222,7 +247,15 @@ TEST_F(BoosterPanelTest, PaidOfferBelowItsStageShowsWhereItUnlocks) {
     EXPECT_TRUE(Ui().AngryPanel->NotFree->ActiveSelf()) << "angry is never locked";
 }
 
-TEST_F(BoosterPanelTest, FreeUseActivatesAndClosesThePanel) {
+// Told when the auto-merge tutorial may follow fast generation.
+struct AutoMergeTutCheck : IMessageHandle {
+    int received = 0;
+    void Handle(const Message&) override { ++received; }
+};
+
+TEST_F(BoosterPanelTest, FreeUseActivatesClosesThePanelAndOffersTheNextTutorialLater) {
+    AutoMergeTutCheck check;
+    MessageManager::Instance()->AddSubcriber(RookMessageType::OnAutoMergeTutCheck, &check);
     Ui().FastGenPanel->OnOpenFree();
     Seconds(kSettleSeconds);
     EXPECT_FALSE(Ui().FastGenPanel->NotFree->ActiveSelf());
@@ -232,6 +265,11 @@ TEST_F(BoosterPanelTest, FreeUseActivatesAndClosesThePanel) {
     EXPECT_TRUE(Gpc().FastGen());
     EXPECT_TRUE(Dm().GD.DoneFastGenTut);
     EXPECT_GE(Dm().GD.TimeFastGen, Tables().BoosterConfig.FastGenTime - 1);
+    Seconds(3.0);
+    EXPECT_EQ(check.received, 0);
+    Seconds(1.0);
+    EXPECT_EQ(check.received, 1) << "five seconds of game time after the activation";
+    MessageManager::Instance()->RemoveSubcriber(RookMessageType::OnAutoMergeTutCheck, &check);
 }
 
 // A drop plays the machine's birth, which settles into the idle loop of the moment.
