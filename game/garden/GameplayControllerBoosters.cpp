@@ -1,7 +1,7 @@
 // The boosters' work on the grid: the start and end of the angry booster, and what fast generation
 // changes on the grid and on screen.
-#include "game/battle/GameplayController.h"
 #include "game/core/DataManager.h"
+#include "game/garden/GameplayController.h"
 #include "game/garden/GardenLinks.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"

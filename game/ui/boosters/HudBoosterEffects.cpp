@@ -1,6 +1,7 @@
 #include "game/ui/boosters/HudBoosterEffects.h"
 
-#include "game/battle/GameplayController.h"
+#include "game/battle/BattleController.h"
+#include "game/garden/GameplayController.h"
 #include "game/ui/UIController.h"
 
 namespace sproutwar {
@@ -18,7 +19,7 @@ void HudBoosterEffects::StartMergeLoop() {
 }
 
 void HudBoosterEffects::SlowDownEnemies() {
-    BehaviourCore::gpc()->SlowDownEnemies();
+    BehaviourCore::btc()->SlowDownEnemies();
 }
 
 void HudBoosterEffects::CancelHintHand() {

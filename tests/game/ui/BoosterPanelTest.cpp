@@ -81,7 +81,7 @@ class BoosterPanelTest : public HudTest {
         return events;
     }
     static bool ZombiesWalkSlowed(bool slowed) {
-        const auto& living = Gpc().CurrentEnemySpawned;
+        const auto& living = Gpc().Battle().CurrentEnemySpawned;
         if (living.empty()) return false;
         for (const EnemyController* enemy : living) {
             if (enemy->WalkTimeScale() != (slowed ? 0.5f : 1.0f)) return false;
@@ -161,7 +161,7 @@ TEST_F(BoosterPanelTest, HudButtonUsesTheStockWithinTheCapAndOpensThePanelBeyond
     EXPECT_EQ(Dm().GD.abUseCount, std::vector<int>{1});
     for (GridPlantController* slot : Gpc().GridPlants) {
         if (PlantController* plant = slot->CurrentPlant()) {
-            EXPECT_TRUE(plant->Angrying);
+            EXPECT_TRUE(plant->Combat().Angrying);
         }
     }
     EXPECT_TRUE(Ui().AngryPanel->GOEffectUse->Showing());
@@ -188,7 +188,7 @@ TEST_F(BoosterPanelTest, FastGenerationBoughtTwiceStacksWithoutRestartingTheDrop
 
 TEST_F(BoosterPanelTest, SlowDownSlowsTheLaneAndItsEndReturnsWalkAndLook) {
     StartPlaying(false);
-    Gpc().SpawnEnemy(EnemyType::Enemy);
+    Gpc().Battle().SpawnEnemy(EnemyType::Enemy);
     Dm().GD.DoneSlowDownTut = true;
     Dm().SetGem(3);
     Tap("BtnSlowDown");
@@ -196,12 +196,12 @@ TEST_F(BoosterPanelTest, SlowDownSlowsTheLaneAndItsEndReturnsWalkAndLook) {
     Tap("BtnClose");
     Seconds(1.0);
     EXPECT_TRUE(ZombiesWalkSlowed(true));
-    Gpc().SpawnEnemy(EnemyType::Enemy);
+    Gpc().Battle().SpawnEnemy(EnemyType::Enemy);
     EXPECT_TRUE(ZombiesWalkSlowed(true)) << "a zombie arriving meanwhile walks slowed too";
     Seconds(Tables().BoosterConfig.SlowDownTime + 1.0);
     EXPECT_EQ(Dm().GD.TimeSlowDown, 0);
     EXPECT_FALSE(Dm().GD.SlowDowning);
-    Gpc().SpawnEnemy(EnemyType::Enemy);
+    Gpc().Battle().SpawnEnemy(EnemyType::Enemy);
     EXPECT_TRUE(ZombiesWalkSlowed(false));
 }
 
