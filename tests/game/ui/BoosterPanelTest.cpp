@@ -198,6 +198,10 @@ TEST_F(BoosterPanelTest, SlowDownSlowsTheLaneAndItsEndReturnsWalkAndLook) {
     EXPECT_TRUE(ZombiesWalkSlowed(true));
     Gpc().Battle().SpawnEnemy(EnemyType::Enemy);
     EXPECT_TRUE(ZombiesWalkSlowed(true)) << "a zombie arriving meanwhile walks slowed too";
+    Tap("BtnSlowDown");  // no stock: the panel opens over the lane and strips the looks
+    Tap("BtnClose");
+    Seconds(1.0);
+    EXPECT_TRUE(ZombiesWalkSlowed(true)) << "closing a panel slows the lane again";
     Seconds(Tables().BoosterConfig.SlowDownTime + 1.0);
     EXPECT_EQ(Dm().GD.TimeSlowDown, 0);
     EXPECT_FALSE(Dm().GD.SlowDowning);
