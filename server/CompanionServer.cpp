@@ -1,5 +1,7 @@
 #include "server/CompanionServer.h"
 
+#include <sys/socket.h>
+
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -12,6 +14,9 @@ namespace swserver {
 namespace {
 
 constexpr time_t kKeepAliveSeconds = 5;
+// httplib listens with a queue of 5 waiting connections, so a burst of devices connecting
+// at once would be turned away; the queue is widened once the socket listens.
+constexpr int kListenBacklog = 1024;
 constexpr size_t kRequestsPerConnection = 100000;
 
 std::string ExceptionText(std::exception_ptr failure) {
@@ -46,6 +51,10 @@ CompanionServer::CompanionServer(ServerStore& store, ServerClock clock,
     const size_t threads = static_cast<size_t>(std::max(1, settings.threads));
     http_.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     http_.set_tcp_nodelay(true);
+    http_.set_socket_options([this](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listenSocket_ = socket;
+    });
     http_.set_keep_alive_max_count(kRequestsPerConnection);
     http_.set_keep_alive_timeout(kKeepAliveSeconds);
     // Bodies past the largest any route accepts are cut off while reading.
@@ -83,6 +92,9 @@ int CompanionServer::Bind(const std::string& host, int port) {
     }
     if (bound <= 0) {
         throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
+    }
+    if (::listen(listenSocket_, kListenBacklog) != 0) {
+        throw std::runtime_error("cannot widen the connection queue of " + host);
     }
     log_.Note("listening on " + host + ":" + std::to_string(bound));
     return bound;

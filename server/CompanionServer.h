@@ -29,6 +29,7 @@ class CompanionServer {
     ServerContext context_;
     RequestLog log_;
     httplib::Server http_;
+    int listenSocket_ = -1;
     std::atomic<bool> runEntered_ = false;
     std::atomic<bool> runFinished_ = false;
     std::atomic<bool> stopRequested_ = false;

@@ -13,5 +13,6 @@ int AddGiftCodeCommand(const std::vector<std::string>& words);
 int QueuePushCommand(const std::vector<std::string>& words);
 int AddCampaignCommand(const std::vector<std::string>& words);
 int ListTelemetryCommand(const std::vector<std::string>& words);
+int PointGameCommand(const std::vector<std::string>& words);
 
 }  // namespace swserver

@@ -25,6 +25,8 @@ constexpr const char* kUsage = R"(usage: sproutwar-server COMMAND [OPTIONS]
       add or replace a house-ad campaign (os 0: every platform)
   list-telemetry --db FILE [--kind event|log|token] [--device ID] [--name NAME] [--limit N]
       print stored telemetry, one JSON object a line
+  point-game --settings FILE --url http://HOST:PORT
+      write this server's addresses into a game's settings.json (other keys are kept)
 )";
 
 using Command = std::function<int(const std::vector<std::string>&)>;
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
         {"queue-push", swserver::QueuePushCommand},
         {"add-campaign", swserver::AddCampaignCommand},
         {"list-telemetry", swserver::ListTelemetryCommand},
+        {"point-game", swserver::PointGameCommand},
     };
     if (argc < 2 || std::string(argv[1]) == "--help") {
         std::cout << kUsage;

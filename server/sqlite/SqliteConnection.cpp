@@ -117,4 +117,8 @@ int SqliteConnection::ChangedRows() const {
     return sqlite3_changes(db_);
 }
 
+bool SqliteConnection::HasOpenTransaction() const {
+    return sqlite3_get_autocommit(db_) == 0;
+}
+
 }  // namespace swserver

@@ -60,6 +60,7 @@ class SqliteConnection {
     SqliteStatement Prepare(std::string_view sql) { return SqliteStatement(db_, sql); }
     int64_t LastInsertId() const;
     int ChangedRows() const;
+    bool HasOpenTransaction() const;
 
   private:
     sqlite3* db_ = nullptr;

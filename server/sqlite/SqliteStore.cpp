@@ -29,7 +29,7 @@ TelemetryKind KindFromName(const std::string& name) {
 }  // namespace
 
 SqliteStore::SqliteStore(const std::filesystem::path& file, int readerCount)
-    : writer_(std::make_unique<SqliteConnection>(file)) {
+    : writer_(std::make_unique<SqliteConnection>(file)), commits_(*writer_) {
     MigrateSchema(*writer_);
     for (int i = 0; i < std::max(1, readerCount); ++i) {
         idleReaders_.push_back(std::make_unique<SqliteConnection>(file));

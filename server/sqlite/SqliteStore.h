@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "server/ServerStore.h"
+#include "server/sqlite/GroupCommit.h"
 #include "server/sqlite/SqliteConnection.h"
 
 namespace swserver {
 
 // The single-file back end: one SQLite database in WAL mode. All writes go through one
-// connection under one lock, so our own threads never wait in SQLite's busy loop; reads
-// take a connection of their own from a small pool and run beside the writer.
+// connection, committed in groups, so our own threads never wait in SQLite's busy loop;
+// reads take a connection of their own from a small pool and run beside the writer.
 class SqliteStore : public ServerStore {
   public:
     SqliteStore(const std::filesystem::path& file, int readerCount);
@@ -53,11 +54,17 @@ class SqliteStore : public ServerStore {
     int AcknowledgePush(const std::string& deviceId, int64_t lastId) override;
 
   private:
-    // Runs `body` with the writer connection inside one transaction.
+    // Runs `body` with the writer connection; it is committed (with the writes of other
+    // threads that arrived meanwhile) before Write returns.
     template <typename Body>
     auto Write(Body&& body) {
-        std::lock_guard lock(writerMutex_);
-        return InTransaction(*writer_, body);
+        if constexpr (std::is_void_v<decltype(body())>) {
+            commits_.Run(body);
+        } else {
+            decltype(body()) result{};
+            commits_.Run([&] { result = body(); });
+            return result;
+        }
     }
     // Runs `body` with a reader connection of its own.
     template <typename Body>
@@ -73,8 +80,8 @@ class SqliteStore : public ServerStore {
         std::unique_ptr<SqliteConnection> connection;
     };
 
-    std::mutex writerMutex_;
     std::unique_ptr<SqliteConnection> writer_;
+    GroupCommit commits_;
     std::mutex readersMutex_;
     std::condition_variable readerFreed_;
     std::vector<std::unique_ptr<SqliteConnection>> idleReaders_;
