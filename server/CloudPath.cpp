@@ -9,8 +9,8 @@ namespace {
 bool SegmentIsPlain(const std::string& segment) {
     return !segment.empty() && segment.size() <= kMaxCloudSegmentLength &&
            std::all_of(segment.begin(), segment.end(), [](char c) {
-               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                      (c >= '0' && c <= '9') || c == '_' || c == '-';
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      c == '_' || c == '-';
            });
 }
 

@@ -23,6 +23,7 @@ class CompanionServer {
     int Bind(const std::string& host, int port);
     void Run();
     void Stop();
+
   private:
     void AddRoutes();
 

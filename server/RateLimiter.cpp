@@ -15,9 +15,8 @@ bool RateLimiter::Allow(const std::string& key, int64_t now) {
 }
 
 void RateLimiter::PruneFinished(int64_t now) {
-    std::erase_if(windows_, [&](const auto& entry) {
-        return now - entry.second.start >= windowSeconds_;
-    });
+    std::erase_if(windows_,
+                  [&](const auto& entry) { return now - entry.second.start >= windowSeconds_; });
 }
 
 }  // namespace swserver

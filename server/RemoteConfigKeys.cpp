@@ -8,13 +8,27 @@ namespace swserver {
 
 namespace {
 
-constexpr std::array<std::string_view, 21> kKeys = {
-    "PlantDatabase",         "EnemyDatabase",     "LevelRewardDatabase", "StageData",
-    "UnlockSlot",            "SkillChance",       "AdsConfig",           "TestDevice",
-    "PlantRange",            "BoosterConfig",     "DailyLoginData",      "LogEvent",
-    "DailyMissionData",      "AchievementData",   "UnlockButtonConfig",  "MapData",
-    "UnlockBoostConfig",     "EventConfig",       "PushNotificationOnOff",
-    "StageShowStarterBoost", "AdFrequencyBonus"};
+constexpr std::array<std::string_view, 21> kKeys = {"PlantDatabase",
+                                                    "EnemyDatabase",
+                                                    "LevelRewardDatabase",
+                                                    "StageData",
+                                                    "UnlockSlot",
+                                                    "SkillChance",
+                                                    "AdsConfig",
+                                                    "TestDevice",
+                                                    "PlantRange",
+                                                    "BoosterConfig",
+                                                    "DailyLoginData",
+                                                    "LogEvent",
+                                                    "DailyMissionData",
+                                                    "AchievementData",
+                                                    "UnlockButtonConfig",
+                                                    "MapData",
+                                                    "UnlockBoostConfig",
+                                                    "EventConfig",
+                                                    "PushNotificationOnOff",
+                                                    "StageShowStarterBoost",
+                                                    "AdFrequencyBonus"};
 
 }  // namespace
 

@@ -58,8 +58,8 @@ PasswordHasher::PasswordHasher(PasswordCost cost) : cost_(cost), slots_(kConcurr
 std::string PasswordHasher::Hash(const std::string& password) {
     SlotLease lease(slots_);
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, password.data(), password.size(), cost_.opsLimit,
-                          cost_.memLimit) != 0) {
+    if (crypto_pwhash_str(hash, password.data(), password.size(), cost_.opsLimit, cost_.memLimit) !=
+        0) {
         throw std::runtime_error("out of memory while hashing a password");
     }
     return hash;

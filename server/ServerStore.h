@@ -46,8 +46,7 @@ class ServerStore {
     virtual void AddSession(const std::string& tokenHash, const std::string& userId,
                             int64_t expiresAt) = 0;
     // The user of a live session; expired sessions are removed on the way.
-    virtual std::optional<std::string> SessionUser(const std::string& tokenHash,
-                                                   int64_t now) = 0;
+    virtual std::optional<std::string> SessionUser(const std::string& tokenHash, int64_t now) = 0;
     virtual void RemoveSession(const std::string& tokenHash) = 0;
 
     // The JSON text kept at one user's child of a root, if any.

@@ -93,8 +93,7 @@ int SetConfigCommand(const std::vector<std::string>& words) {
 
 int AddGiftCodeCommand(const std::vector<std::string>& words) {
     const Arguments args(words, {"db", "gem", "angry", "fast-gen", "auto-merge", "double-rich",
-                                 "slow-down", "gold", "gift-type", "message", "uses",
-                                 "expires"});
+                                 "slow-down", "gold", "gift-type", "message", "uses", "expires"});
     args.ExpectPositional(1, "the code");
     GiftCode code;
     code.code = args.Positional()[0];
@@ -134,8 +133,8 @@ int QueuePushCommand(const std::vector<std::string>& words) {
         }
         data[pair.substr(0, equals)] = pair.substr(equals + 1);
     }
-    const int64_t id = SqliteStore(args.Required("db"), 1).QueuePush(deviceId, data.dump(),
-                                                                       SystemSeconds());
+    const int64_t id =
+        SqliteStore(args.Required("db"), 1).QueuePush(deviceId, data.dump(), SystemSeconds());
     std::cout << "queued message " << id << " for " << deviceId << "\n";
     return 0;
 }
@@ -147,8 +146,9 @@ int AddCampaignCommand(const std::vector<std::string>& words) {
     if (!document.is_object() || !document.contains("id") || !document["id"].is_string() ||
         !document.contains("time") || !document["time"].is_number_integer() ||
         !document.contains("arrImages") || !document["arrImages"].is_array()) {
-        throw UsageError("the campaign file needs \"id\" (text), \"time\" (a whole number) and "
-                         "\"arrImages\" (a list)");
+        throw UsageError(
+            "the campaign file needs \"id\" (text), \"time\" (a whole number) and "
+            "\"arrImages\" (a list)");
     }
     Campaign campaign{document["id"].get<std::string>(), args.Required("app-id"),
                       static_cast<int>(args.Integer("os", 0, 0, 2)),

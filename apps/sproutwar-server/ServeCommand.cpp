@@ -1,7 +1,8 @@
 // `serve`: runs the companion server until SIGINT or SIGTERM.
+#include <pthread.h>
+
 #include <csignal>
 #include <iostream>
-#include <pthread.h>
 #include <thread>
 
 #include "Arguments.h"

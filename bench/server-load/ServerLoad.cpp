@@ -41,9 +41,10 @@ struct DeviceTally {
 };
 
 [[noreturn]] void Usage(const std::string& problem) {
-    std::cerr << "server_load: " << problem
-              << "\nusage: server_load [--duration SECONDS] [--devices N] [--rate PER_DEVICE_PER_S]\n"
-                 "                   [--posts-per-read N]\n";
+    std::cerr
+        << "server_load: " << problem
+        << "\nusage: server_load [--duration SECONDS] [--devices N] [--rate PER_DEVICE_PER_S]\n"
+           "                   [--posts-per-read N]\n";
     std::exit(2);
 }
 
@@ -80,13 +81,13 @@ std::string EventBody(int device, int sequence) {
 }
 
 // Signs the device in with an account of its own and uploads a cloud copy to read back.
-bool PrepareDevice(httplib::Client& client, int device, std::string& path,
-                   httplib::Headers& auth) {
+bool PrepareDevice(httplib::Client& client, int device, std::string& path, httplib::Headers& auth) {
     const std::string account = "bench-" + std::to_string(device);
-    auto reply = client.Post("/api/auth/register",
-                             R"({"account":")" + account + R"(","password":"bench password","deviceId":")" +
-                                 account + R"("})",
-                             "application/json");
+    auto reply =
+        client.Post("/api/auth/register",
+                    R"({"account":")" + account + R"(","password":"bench password","deviceId":")" +
+                        account + R"("})",
+                    "application/json");
     if (!reply || reply->status != 201) return false;
     const auto session = nlohmann::json::parse(reply->body);
     path = "/api/cloud/UserData/" + session["userId"].get<std::string>();
@@ -121,8 +122,8 @@ void RunDevice(int port, int device, const Options& options, Clock::time_point e
             tally.readMs.push_back(MillisecondsSince(start));
             if (!reply || reply->status != 200) ++tally.failedReads;
         } else {
-            auto reply = client.Post("/api/user/event", EventBody(device, sequence),
-                                     "application/json");
+            auto reply =
+                client.Post("/api/user/event", EventBody(device, sequence), "application/json");
             tally.postMs.push_back(MillisecondsSince(start));
             if (!reply || reply->status != 200) ++tally.failedPosts;
         }
@@ -157,9 +158,8 @@ int main(int argc, char** argv) {
 
         std::vector<DeviceTally> tallies(static_cast<size_t>(options.devices));
         const auto start = Clock::now();
-        const auto end =
-            start + std::chrono::duration_cast<Clock::duration>(
-                        std::chrono::duration<double>(options.durationSeconds));
+        const auto end = start + std::chrono::duration_cast<Clock::duration>(
+                                     std::chrono::duration<double>(options.durationSeconds));
         std::vector<std::thread> devices;
         for (int d = 0; d < options.devices; ++d) {
             devices.emplace_back(RunDevice, port, d, std::cref(options), end,
@@ -178,7 +178,8 @@ int main(int argc, char** argv) {
             all.failedPosts += tally.failedPosts;
             all.failedReads += tally.failedReads;
         }
-        const auto stored = static_cast<int64_t>(store.ListTelemetry({std::nullopt, "", "", INT32_MAX}).size());
+        const auto stored =
+            static_cast<int64_t>(store.ListTelemetry({std::nullopt, "", "", INT32_MAX}).size());
         const int64_t confirmed = static_cast<int64_t>(all.postMs.size()) - all.failedPosts;
         const int64_t unstored = std::max<int64_t>(0, confirmed - stored);
         lost = all.failedSetups + all.failedPosts + all.failedReads + static_cast<int>(unstored);
@@ -186,19 +187,21 @@ int main(int argc, char** argv) {
         const size_t reads = all.readMs.size();
         std::printf("devices %d, %.1f s (sign-in and first upload included)\n", options.devices,
                     seconds);
-        std::printf("requests %zu (%.0f/s): telemetry posts %zu (%.0f/s), cloud reads %zu (%.0f/s)\n",
-                    posts + reads, (posts + reads) / seconds, posts, posts / seconds, reads,
-                    reads / seconds);
+        std::printf(
+            "requests %zu (%.0f/s): telemetry posts %zu (%.0f/s), cloud reads %zu (%.0f/s)\n",
+            posts + reads, (posts + reads) / seconds, posts, posts / seconds, reads,
+            reads / seconds);
         std::printf("telemetry post latency: p50 %.2f ms, p99 %.2f ms, max %.2f ms\n",
                     Percentile(all.postMs, 0.5), Percentile(all.postMs, 0.99),
                     Percentile(all.postMs, 1.0));
         std::printf("cloud read latency: p50 %.2f ms, p99 %.2f ms, max %.2f ms\n",
                     Percentile(all.readMs, 0.5), Percentile(all.readMs, 0.99),
                     Percentile(all.readMs, 1.0));
-        std::printf("events stored %lld; lost: %d sign-ins, %d posts, %d reads, %lld confirmed "
-                    "but not stored\n",
-                    static_cast<long long>(stored), all.failedSetups, all.failedPosts,
-                    all.failedReads, static_cast<long long>(unstored));
+        std::printf(
+            "events stored %lld; lost: %d sign-ins, %d posts, %d reads, %lld confirmed "
+            "but not stored\n",
+            static_cast<long long>(stored), all.failedSetups, all.failedPosts, all.failedReads,
+            static_cast<long long>(unstored));
     }
     std::filesystem::remove_all(folder);
     return lost == 0 ? 0 : 1;

@@ -34,12 +34,10 @@ void UpdateStatus(ServerContext& context, const httplib::Request& req, httplib::
     auto body = JsonObjectBody(req, res, kSmallBodyLimit);
     if (!body) return;
     JsonFields fields(*body);
-    CampaignStatusReport report{fields.Text("appId", kFieldLength),
-                                fields.Text("deviceId", kFieldLength),
-                                fields.Text("campId", kFieldLength),
-                                fields.Integer("os", true),
-                                fields.Integer("act", true),
-                                fields.Integer("type", true)};
+    CampaignStatusReport report{
+        fields.Text("appId", kFieldLength),  fields.Text("deviceId", kFieldLength),
+        fields.Text("campId", kFieldLength), fields.Integer("os", true),
+        fields.Integer("act", true),         fields.Integer("type", true)};
     if (!fields.Ok()) return Refuse(res, 400, fields.Problem());
     if (!IsGameOs(report.os)) return Refuse(res, 400, "os must be 1 or 2");
     if (report.act != kShown && report.act != kClicked) {

@@ -24,8 +24,9 @@ nlohmann::json::json_pointer PointerInside(const CloudPath& path) {
 std::optional<CloudPath> OwnPath(ServerContext& context, const httplib::Request& req,
                                  httplib::Response& res) {
     const std::string token = BearerToken(req);
-    const auto userId =
-        token.empty() ? std::nullopt : context.store.SessionUser(HashSessionToken(token), context.now());
+    const auto userId = token.empty()
+                            ? std::nullopt
+                            : context.store.SessionUser(HashSessionToken(token), context.now());
     if (!userId) {
         Refuse(res, 401, "sign in first: the session token is missing, expired or signed out");
         return std::nullopt;

@@ -23,8 +23,8 @@ void ReplyFail(httplib::Response& res, int status, const std::string& message) {
 }
 
 nlohmann::json GiftJson(const GiftCodeGift& gift) {
-    return {{"Gem", gift.gem},         {"AB", gift.angry},     {"FG", gift.fastGen},
-            {"AM", gift.autoMerge},    {"DR", gift.doubleRich}, {"SL", gift.slowDown},
+    return {{"Gem", gift.gem},      {"AB", gift.angry},      {"FG", gift.fastGen},
+            {"AM", gift.autoMerge}, {"DR", gift.doubleRich}, {"SL", gift.slowDown},
             {"Gold", gift.gold}};
 }
 
@@ -71,7 +71,8 @@ void CheckJsonBody(ServerContext& context, const httplib::Request& req, httplib:
     auto body = ParseJsonBody(req.body, problem);
     if (!body) return ReplyFail(res, 400, problem);
     JsonFields fields(*body);
-    GiftCodeRequest request{fields.Text("appId", kFieldLength), fields.Text("deviceId", kFieldLength),
+    GiftCodeRequest request{fields.Text("appId", kFieldLength),
+                            fields.Text("deviceId", kFieldLength),
                             fields.Text("code", kFieldLength)};
     fields.Integer("os", false);
     if (!fields.Ok()) return ReplyFail(res, 400, fields.Problem());
@@ -88,11 +89,12 @@ std::optional<std::string> FormField(const httplib::Request& req, const char* na
 void CheckForm(ServerContext& context, const httplib::Request& req, httplib::Response& res) {
     if (!BodyWithin(req, res, kSmallBodyLimit)) return;
     GiftCodeRequest request;
-    for (auto [name, target] : {std::pair{"appId", &request.appId},
-                                std::pair{"deviceId", &request.deviceId},
-                                std::pair{"code", &request.code}}) {
+    for (auto [name, target] :
+         {std::pair{"appId", &request.appId}, std::pair{"deviceId", &request.deviceId},
+          std::pair{"code", &request.code}}) {
         auto value = FormField(req, name);
-        if (!value) return ReplyFail(res, 400, std::string("form field \"") + name + "\" is missing");
+        if (!value)
+            return ReplyFail(res, 400, std::string("form field \"") + name + "\" is missing");
         if (value->size() > kFieldLength) {
             return ReplyFail(res, 400, std::string("form field \"") + name + "\" is too long");
         }
@@ -104,14 +106,14 @@ void CheckForm(ServerContext& context, const httplib::Request& req, httplib::Res
 }  // namespace
 
 void AddGiftCodeRoutes(httplib::Server& server, ServerContext& context) {
-    server.Post("/api/giftcode/check", [&context](const httplib::Request& req,
-                                                  httplib::Response& res) {
-        CheckJsonBody(context, req, res);
-    });
-    server.Post("/api/giftcodev2/check", [&context](const httplib::Request& req,
-                                                    httplib::Response& res) {
-        CheckForm(context, req, res);
-    });
+    server.Post("/api/giftcode/check",
+                [&context](const httplib::Request& req, httplib::Response& res) {
+                    CheckJsonBody(context, req, res);
+                });
+    server.Post("/api/giftcodev2/check",
+                [&context](const httplib::Request& req, httplib::Response& res) {
+                    CheckForm(context, req, res);
+                });
 }
 
 }  // namespace swserver

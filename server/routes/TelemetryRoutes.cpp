@@ -50,12 +50,10 @@ bool StoreLog(JsonFields& fields, ServerContext& context) {
 }
 
 bool StorePushToken(JsonFields& fields, ServerContext& context) {
-    PushTokenReport report{fields.Text("appId", kIdLength),
-                           fields.Text("deviceId", kIdLength),
-                           fields.Text("os", kIdLength),
-                           fields.Text("fcmToken", kValueLength),
-                           fields.Text("version", kIdLength),
-                           fields.Text("deviceName", kNameLength, false)};
+    PushTokenReport report{
+        fields.Text("appId", kIdLength),   fields.Text("deviceId", kIdLength),
+        fields.Text("os", kIdLength),      fields.Text("fcmToken", kValueLength),
+        fields.Text("version", kIdLength), fields.Text("deviceName", kNameLength, false)};
     if (!fields.Ok()) return false;
     context.store.SavePushToken(report, context.now());
     return true;

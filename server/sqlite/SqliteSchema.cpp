@@ -75,8 +75,7 @@ void MigrateSchema(SqliteConnection& db) {
         const int stored = StoredVersion(db);
         if (stored > LatestSchemaVersion()) {
             throw StoreError("the database has schema version " + std::to_string(stored) +
-                             ", newer than this server's " +
-                             std::to_string(LatestSchemaVersion()));
+                             ", newer than this server's " + std::to_string(LatestSchemaVersion()));
         }
         for (int step = stored; step < LatestSchemaVersion(); ++step) {
             db.Execute(kSteps[static_cast<size_t>(step)]);

@@ -5,10 +5,9 @@
 namespace swserver {
 
 // The schema as numbered steps: a database records the last step it has taken in its
-// `schema_version` table and takes the missing ones in order, all in one transaction so a failed step leaves the
-// database as it was.
-// A database written by a newer server (a higher step than this build knows) is refused
-// rather than misread.
+// `schema_version` table and takes the missing ones in order, all in one transaction so a failed
+// step leaves the database as it was. A database written by a newer server (a higher step than this
+// build knows) is refused rather than misread.
 int LatestSchemaVersion();
 void MigrateSchema(SqliteConnection& db);
 

@@ -8,8 +8,8 @@ namespace {
 GiftCode ReadGiftCode(const SqliteStatement& row) {
     GiftCode code;
     code.code = row.Text(0);
-    code.gift = {row.Int(1), row.Int(2), row.Int(3), row.Int(4), row.Int(5), row.Int(6),
-                 row.Real(7)};
+    code.gift = {row.Int(1), row.Int(2), row.Int(3), row.Int(4),
+                 row.Int(5), row.Int(6), row.Real(7)};
     code.giftType = row.Int(8);
     code.message = row.Text(9);
     code.maxUses = row.Int(10);
@@ -56,8 +56,8 @@ RedeemResult SqliteStore::RedeemGiftCode(const std::string& text, const std::str
         if (!select.Bind(1, text).Step()) return result;
         result.code = ReadGiftCode(select);
         const int64_t uses = select.Int(11);
-        auto used = writer_->Prepare(
-            "SELECT 1 FROM gift_redemptions WHERE code = ? AND device_id = ?");
+        auto used =
+            writer_->Prepare("SELECT 1 FROM gift_redemptions WHERE code = ? AND device_id = ?");
         if (result.code.expiresAt && now >= *result.code.expiresAt) {
             result.outcome = RedeemOutcome::Expired;
         } else if (used.Bind(1, text).Bind(2, deviceId).Step()) {
@@ -116,11 +116,13 @@ void SqliteStore::AddSession(const std::string& tokenHash, const std::string& us
 }
 
 std::optional<std::string> SqliteStore::SessionUser(const std::string& tokenHash, int64_t now) {
-    auto session = Read([&](SqliteConnection& db) -> std::optional<std::pair<std::string, int64_t>> {
-        auto select = db.Prepare("SELECT user_id, expires_at FROM sessions WHERE token_hash = ?");
-        if (!select.Bind(1, tokenHash).Step()) return std::nullopt;
-        return std::pair{select.Text(0), select.Int(1)};
-    });
+    auto session =
+        Read([&](SqliteConnection& db) -> std::optional<std::pair<std::string, int64_t>> {
+            auto select =
+                db.Prepare("SELECT user_id, expires_at FROM sessions WHERE token_hash = ?");
+            if (!select.Bind(1, tokenHash).Step()) return std::nullopt;
+            return std::pair{select.Text(0), select.Int(1)};
+        });
     if (!session) return std::nullopt;
     if (now >= session->second) {
         RemoveSession(tokenHash);
@@ -149,8 +151,8 @@ void SqliteStore::UpdateCloudDocument(const std::string& root, const std::string
                                       const CloudChange& change) {
     Write([&] {
         std::optional<std::string> current;
-        auto select = writer_->Prepare(
-            "SELECT document FROM cloud_documents WHERE root = ? AND user_id = ?");
+        auto select =
+            writer_->Prepare("SELECT document FROM cloud_documents WHERE root = ? AND user_id = ?");
         if (select.Bind(1, root).Bind(2, userId).Step()) current = select.Text(0);
         const std::optional<std::string> next = change(current);
         if (next) {

@@ -14,7 +14,9 @@ class AccountTest : public ServerFixture {
                         {{"account", account}, {"password", password}, {"deviceId", device}});
     }
     int ReadStatus(const Session& session) {
-        return Client().Get(("/api/cloud/UserData/" + session.userId).c_str(), session.Auth())->status;
+        return Client()
+            .Get(("/api/cloud/UserData/" + session.userId).c_str(), session.Auth())
+            ->status;
     }
 };
 
@@ -36,7 +38,8 @@ TEST_F(AccountTest, SignInGivesAWorkingSessionOnlyForTheRightPassword) {
     EXPECT_EQ(unknown->status, 401);
     EXPECT_EQ(Json(wrong), Json(unknown));
     EXPECT_EQ(PostJson("/api/auth/register", {{"account", "ann"}, {"password", "x"}})->status, 409);
-    EXPECT_EQ(PostJson("/api/auth/register", {{"account", "a\nb"}, {"password", "x"}})->status, 400);
+    EXPECT_EQ(PostJson("/api/auth/register", {{"account", "a\nb"}, {"password", "x"}})->status,
+              400);
 }
 
 TEST_F(AccountTest, ExpiredReplayedAndMadeUpTokensAreRefused) {

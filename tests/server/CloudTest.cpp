@@ -59,7 +59,8 @@ TEST_F(CloudTest, ForeignAndMalformedWritesAreRefusedAndStoreNothing) {
         {"an injected part", Place("/Gem';DROP TABLE cloud_documents;--"), "1", 400},
         {"malformed JSON", Place("/Gem"), "{\"a\":", 400},
         {"nested too deep", Place("/Gem"), std::string(64, '[') + std::string(64, ']'), 400},
-        {"body over the limit", Place("/Gem"), "\"" + std::string(kCloudBodyLimit, 'x') + "\"", 413},
+        {"body over the limit", Place("/Gem"), "\"" + std::string(kCloudBodyLimit, 'x') + "\"",
+         413},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

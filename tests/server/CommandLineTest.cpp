@@ -48,9 +48,13 @@ TEST(ServerCommandLineTest, OperatorCommandsFillTheDatabase) {
     const std::string valueFile = (folder / "value.txt").string();
     const std::string campaignFile = (folder / "campaign.json").string();
     std::ofstream(valueFile) << "6\n";
-    std::ofstream(campaignFile) << R"({"id":"c1","pknId":"p","targetUrl":"t","time":2,"arrImages":[]})";
+    std::ofstream(campaignFile)
+        << R"({"id":"c1","pknId":"p","targetUrl":"t","time":2,"arrImages":[]})";
 
-    EXPECT_EQ(RunServerCommand({"set-config", "StageShowStarterBoost", "--file", valueFile, "--db", db}).status, 0);
+    EXPECT_EQ(
+        RunServerCommand({"set-config", "StageShowStarterBoost", "--file", valueFile, "--db", db})
+            .status,
+        0);
     EXPECT_EQ(RunServerCommand({"add-gift-code", "SPRING", "--db", db, "--gem", "5", "--uses", "3",
                                 "--expires", "2030-01-01T00:00:00Z"})
                   .status,
@@ -59,7 +63,10 @@ TEST(ServerCommandLineTest, OperatorCommandsFillTheDatabase) {
     EXPECT_EQ(duplicate.status, 1);
     EXPECT_NE(duplicate.output.find("exists already"), std::string::npos);
     EXPECT_EQ(RunServerCommand({"queue-push", "device-1", "GemQty=50", "--db", db}).status, 0);
-    EXPECT_EQ(RunServerCommand({"add-campaign", "--db", db, "--app-id", "app", "--file", campaignFile}).status, 0);
+    EXPECT_EQ(
+        RunServerCommand({"add-campaign", "--db", db, "--app-id", "app", "--file", campaignFile})
+            .status,
+        0);
 
     SqliteStore store(db, 1);
     EXPECT_EQ(store.ConfigDocument().at("StageShowStarterBoost"), "6");
@@ -71,7 +78,8 @@ TEST(ServerCommandLineTest, OperatorCommandsFillTheDatabase) {
     EXPECT_EQ(store.Campaigns("app", 2).at(0).id, "c1");
 
     store.AddEvent({"a", "device-1", "1", "2", "desk", "stage3", "lose", 0}, 1'800'000'000);
-    const CommandRun listed = RunServerCommand({"list-telemetry", "--db", db, "--device", "device-1"});
+    const CommandRun listed =
+        RunServerCommand({"list-telemetry", "--db", db, "--device", "device-1"});
     EXPECT_EQ(listed.status, 0);
     EXPECT_EQ(nlohmann::json::parse(listed.output)["text"], "lose");
 }

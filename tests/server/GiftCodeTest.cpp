@@ -20,9 +20,10 @@ class GiftCodeTest : public ServerFixture {
     // Redeems through the form path when `form`, else through the JSON path.
     json Redeem(const std::string& code, const std::string& device, bool form = true) {
         httplib::Result reply =
-            form ? Client().Post("/api/giftcodev2/check",
-                                 httplib::Params{{"appId", "a"}, {"deviceId", device},
-                                                 {"os", "0"}, {"code", code}})
+            form ? Client().Post(
+                       "/api/giftcodev2/check",
+                       httplib::Params{
+                           {"appId", "a"}, {"deviceId", device}, {"os", "0"}, {"code", code}})
                  : PostJson("/api/giftcode/check",
                             {{"appId", "a"}, {"deviceId", device}, {"code", code}, {"os", 0}});
         EXPECT_EQ(reply->status, 200) << reply->body;
@@ -35,8 +36,9 @@ TEST_F(GiftCodeTest, UseLimitAndOneUsePerDevice) {
     AddCode("SPRING", 2);
     const json first = Redeem("SPRING", "device-1");
     EXPECT_EQ(first["code"], 0);
-    EXPECT_EQ(first["result"]["gift"], (json{{"Gem", 50}, {"AB", 2}, {"FG", 0}, {"AM", 0},
-                                             {"DR", 0}, {"SL", 1}, {"Gold", 0.0}}));
+    EXPECT_EQ(
+        first["result"]["gift"],
+        (json{{"Gem", 50}, {"AB", 2}, {"FG", 0}, {"AM", 0}, {"DR", 0}, {"SL", 1}, {"Gold", 0.0}}));
     EXPECT_EQ(first["result"]["giftType"], 1);
 
     const json again = Redeem("SPRING", "device-1", false);
@@ -72,7 +74,10 @@ TEST_F(GiftCodeTest, BadRequestsAnswerInTheGiftCodeShape) {
     const Case cases[] = {
         {"malformed JSON", [&] { return Post("/api/giftcode/check", "{\"code\":"); }, 400},
         {"missing code",
-         [&] { return PostJson("/api/giftcode/check", {{"appId", "a"}, {"deviceId", "d"}}); }, 400},
+         [&] {
+             return PostJson("/api/giftcode/check", {{"appId", "a"}, {"deviceId", "d"}});
+         },
+         400},
         {"empty device",
          [&] {
              return Client().Post("/api/giftcodev2/check",
@@ -103,9 +108,9 @@ TEST_F(GiftCodeTest, GuessingIsRateLimitedPerDevice) {
     AddCode("LATE", 5);
     const int limit = Settings().giftCodeAttemptsPerMinute;
     for (int i = 0; i < limit; ++i) Redeem("GUESS" + std::to_string(i), "guesser");
-    auto refused = Client().Post("/api/giftcodev2/check",
-                                 httplib::Params{{"appId", "a"}, {"deviceId", "guesser"},
-                                                 {"code", "LATE"}});
+    auto refused =
+        Client().Post("/api/giftcodev2/check",
+                      httplib::Params{{"appId", "a"}, {"deviceId", "guesser"}, {"code", "LATE"}});
     EXPECT_EQ(refused->status, 429);
     EXPECT_EQ(Json(refused)["code"], 1);
     EXPECT_EQ(Redeem("LATE", "someone-else")["code"], 0);

@@ -23,7 +23,8 @@ class ServerFixture : public ::testing::Test {
 
     ServerFixture()
         : store_(folder_ / "server.db", 2),
-          server_(store_, [this] { return now_.load(); }, Settings(), log_) {
+          server_(
+              store_, [this] { return now_.load(); }, Settings(), log_) {
         port_ = server_.Bind("127.0.0.1", 0);
         serving_ = std::thread([this] { server_.Run(); });
     }
@@ -69,8 +70,9 @@ class ServerFixture : public ::testing::Test {
         httplib::Headers Auth() const { return {{"Authorization", "Bearer " + token}}; }
     };
     Session Register(const std::string& account, const std::string& password = "sprout pw") {
-        auto reply = PostJson("/api/auth/register",
-                              {{"account", account}, {"password", password}, {"deviceId", account}});
+        auto reply =
+            PostJson("/api/auth/register",
+                     {{"account", account}, {"password", password}, {"deviceId", account}});
         EXPECT_EQ(reply->status, 201) << reply->body;
         const auto body = Json(reply);
         return {body.value("userId", ""), body.value("token", "")};
