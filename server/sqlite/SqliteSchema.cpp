@@ -15,7 +15,6 @@ constexpr std::array kSteps = {
         device_id TEXT NOT NULL, version TEXT NOT NULL, os TEXT NOT NULL,
         device_name TEXT NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL,
         iap_type INTEGER NOT NULL);
-    CREATE INDEX telemetry_events_device ON telemetry_events (device_id, id);
     CREATE TABLE telemetry_logs (
         id INTEGER PRIMARY KEY, received_at INTEGER NOT NULL, app_id TEXT NOT NULL,
         device_id TEXT NOT NULL, os TEXT NOT NULL, name TEXT NOT NULL, log TEXT NOT NULL,

@@ -31,6 +31,9 @@ TelemetryKind KindFromName(const std::string& name) {
 SqliteStore::SqliteStore(const std::filesystem::path& file, int readerCount)
     : writer_(std::make_unique<SqliteConnection>(file)), commits_(*writer_) {
     MigrateSchema(*writer_);
+    // Checkpoints run beside the writes; the writer still takes SQLite's own one when the log
+    // passes 1000 pages, which has little left to copy and lets the log start over.
+    checkpointer_ = std::make_unique<WalCheckpointer>(file);
     for (int i = 0; i < std::max(1, readerCount); ++i) {
         idleReaders_.push_back(std::make_unique<SqliteConnection>(file));
     }

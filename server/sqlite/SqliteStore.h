@@ -9,6 +9,7 @@
 #include "server/ServerStore.h"
 #include "server/sqlite/GroupCommit.h"
 #include "server/sqlite/SqliteConnection.h"
+#include "server/sqlite/WalCheckpointer.h"
 
 namespace swserver {
 
@@ -82,6 +83,7 @@ class SqliteStore : public ServerStore {
 
     std::unique_ptr<SqliteConnection> writer_;
     GroupCommit commits_;
+    std::unique_ptr<WalCheckpointer> checkpointer_;
     std::mutex readersMutex_;
     std::condition_variable readerFreed_;
     std::vector<std::unique_ptr<SqliteConnection>> idleReaders_;
