@@ -1,8 +1,6 @@
 // "/api/cloud/ROOT/USER/…": the cloud tree of JSON values. A signed-in user reads and writes
 // only below their own child of a root; writing null removes a value.
-#include <algorithm>
-#include <cctype>
-
+#include "server/CloudDocument.h"
 #include "server/CloudPath.h"
 #include "server/HttpReplies.h"
 #include "server/JsonBody.h"
@@ -13,12 +11,6 @@ namespace swserver {
 namespace {
 
 constexpr const char* kCloudPrefix = "/api/cloud/";
-
-nlohmann::json::json_pointer PointerInside(const CloudPath& path) {
-    nlohmann::json::json_pointer pointer;
-    for (const std::string& segment : path.inside) pointer /= segment;
-    return pointer;
-}
 
 // The path of a request the signed-in user may touch, or nothing after refusing.
 std::optional<CloudPath> OwnPath(ServerContext& context, const httplib::Request& req,
@@ -49,43 +41,8 @@ void Read(ServerContext& context, const httplib::Request& req, httplib::Response
     if (!path) return;
     const auto text = context.store.CloudDocument(path->root, path->userId);
     const nlohmann::json document = text ? nlohmann::json::parse(*text) : nlohmann::json();
-    const auto pointer = PointerInside(*path);
     // No value at the path reads as null, exactly like a removed one.
-    ReplyJson(res, 200, document.contains(pointer) ? document.at(pointer) : nlohmann::json());
-}
-
-// The child `segment` of `node`: a list is entered by index, anything else that is not an
-// object is turned into one, as a tree would. Nothing when the index is past the list's end.
-nlohmann::json* Child(nlohmann::json& node, const std::string& segment) {
-    if (node.is_array()) {
-        const bool isIndex = std::all_of(segment.begin(), segment.end(), ::isdigit);
-        if (!isIndex || segment.size() > 9 || std::stoul(segment) >= node.size()) return nullptr;
-        return &node[std::stoul(segment)];
-    }
-    if (!node.is_object()) node = nlohmann::json::object();
-    return &node[segment];
-}
-
-// Applies one write to the document; false when the path cannot be placed in it.
-bool ApplyWrite(nlohmann::json& document, const std::vector<std::string>& inside,
-                const nlohmann::json& value) {
-    nlohmann::json* node = &document;
-    if (value.is_null() && !inside.empty()) {
-        for (size_t i = 0; i + 1 < inside.size() && node; ++i) {
-            node = node->is_structured() ? Child(*node, inside[i]) : nullptr;
-        }
-        if (node && node->is_object()) node->erase(inside.back());
-        if (node && node->is_array() && Child(*node, inside.back())) {
-            node->erase(std::stoul(inside.back()));
-        }
-        return true;
-    }
-    for (const std::string& segment : inside) {
-        node = Child(*node, segment);
-        if (!node) return false;
-    }
-    *node = value;
-    return true;
+    ReplyJson(res, 200, CloudValueAt(document, path->inside));
 }
 
 void Write(ServerContext& context, const httplib::Request& req, httplib::Response& res) {
@@ -99,7 +56,7 @@ void Write(ServerContext& context, const httplib::Request& req, httplib::Respons
     context.store.UpdateCloudDocument(
         path->root, path->userId, [&](const std::optional<std::string>& current) {
             nlohmann::json document = current ? nlohmann::json::parse(*current) : nlohmann::json();
-            if (!ApplyWrite(document, path->inside, *value)) {
+            if (!ApplyCloudWrite(document, path->inside, *value)) {
                 outcome = Outcome::PastListEnd;
                 return current;
             }
