@@ -115,7 +115,8 @@ void RunDevice(int port, int device, const Options& options, Clock::time_point e
     const auto interval = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(1.0 / options.rate));
     auto start = Clock::now();
-    for (int sequence = 0; start < end; ++sequence, start += interval) {
+    // An overloaded server falls behind the schedule; the run still ends on time.
+    for (int sequence = 0; start < end && Clock::now() < end; ++sequence, start += interval) {
         std::this_thread::sleep_until(start);
         if (sequence % (options.postsPerRead + 1) == options.postsPerRead) {
             auto reply = client.Get(path.c_str(), auth);
