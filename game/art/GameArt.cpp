@@ -4,6 +4,7 @@
 
 #include "game/art/BattleBannerArt.h"
 #include "game/art/BattleMarkerArt.h"
+#include "game/art/BoosterPanelArt.h"
 #include "game/art/EffectArt.h"
 #include "game/art/GardenTileArt.h"
 #include "game/art/HudArt.h"
@@ -27,6 +28,7 @@ void RegisterRecipes(lane_art::LaneWaypoints laneWaypoints) {
     hud_art::RegisterHudArt();
     battle_marker_art::RegisterBattleMarkerArt();
     battle_banner_art::RegisterBattleBannerArt();
+    booster_panel_art::RegisterBoosterPanelArt();
 }
 
 }  // namespace art

@@ -18,6 +18,8 @@ class GardenHud {
     // The fast-generation booster's button: whether it runs, and its time left.
     virtual void ShowFastGenRunning(bool running) = 0;
     virtual void ShowFastGenTime(int remaining, float fill) = 0;
+    // The drop machine's drop: "active_born" while fast generation runs, else "born".
+    virtual void PlayDropMachine(bool fastGen) = 0;
     virtual void ShowDrone() = 0;
     // A merge made a plant of a level higher than any before: its reward panel opens.
     virtual void OpenUnlockPlantReward(int level) = 0;

@@ -132,4 +132,8 @@ void GameplayWiring::OpenUnlockPlantReward(int level) {
         panel->SetupData(level);
 }
 
+void GameplayWiring::PlayDropMachine(bool fastGen) {
+    uic()->Boosters().PlayDropMachine(fastGen);
+}
+
 }  // namespace sproutwar

@@ -52,6 +52,7 @@ class GameplayWiring : public BehaviourCore,
     void ShowFastGenRunning(bool running) override;
     void ShowFastGenTime(int remaining, float fill) override;
     void OpenUnlockPlantReward(int level) override;
+    void PlayDropMachine(bool fastGen) override;
 };
 
 }  // namespace sproutwar

@@ -31,9 +31,14 @@ class Text;
 
 namespace sproutwar {
 
+class AngryPanel;
+class AutoMergePanel;
 class ClaimUnlockPlantPanel;
+class DoubleRichPanel;
+class FastGenPanel;
 class LoadingController;
 class PanelUIController;
+class SlowDownPanel;
 class ScaleButton;
 class SettingPanel;
 
@@ -63,6 +68,11 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     sproutwar::LoadingController* LoadingController = nullptr;
     sproutwar::SettingPanel* SettingPanel = nullptr;
     sproutwar::ClaimUnlockPlantPanel* ClaimUnlockPlantPanel = nullptr;
+    sproutwar::AngryPanel* AngryPanel = nullptr;
+    sproutwar::FastGenPanel* FastGenPanel = nullptr;
+    sproutwar::DoubleRichPanel* DoubleRichPanel = nullptr;
+    sproutwar::AutoMergePanel* AutoMergePanel = nullptr;
+    sproutwar::SlowDownPanel* SlowDownPanel = nullptr;
     eng::Node* PopupLayer = nullptr;  // the dimmed layer every popup panel sits on
 
     // ---- counters ----
