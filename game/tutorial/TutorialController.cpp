@@ -52,6 +52,15 @@ void TutorialController::AwakeService() {
     registry.Provide<GardenTutorial>(this, node()->Life());
     registry.Provide<BattleTutorial>(this, node()->Life());
     registry.Provide<HudTutorial>(this, node()->Life());
+    registry.Provide<BoosterTutorialPanels>(&boosterPanels_, node()->Life());
+}
+
+void TutorialController::Start() {
+    autoMergeCheck_.SubcribeMessages({RookMessageType::OnAutoMergeTutCheck});
+}
+
+void TutorialController::OnDestroy() {
+    autoMergeCheck_.UnsubcribeAllMessages();
 }
 
 void TutorialController::Build(eng::Node& parent) {

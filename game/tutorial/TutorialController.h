@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "game/battle/BattleTutorial.h"
+#include "game/core/MessageSubcriber.h"
 #include "game/garden/GardenTutorial.h"
 #include "game/tools/SingletonCore.h"
+#include "game/tutorial/HudBoosterTutorialPanels.h"
 #include "game/tutorial/TutorialItem.h"
 #include "game/tutorial/TutorialOverlay.h"
 #include "game/ui/HudTutorial.h"
@@ -79,6 +81,8 @@ class TutorialController : public SingletonCore<TutorialController>,
     void ShowAutoMergeTut() { ShowBoosterTut(TutorialBooster::AutoMerge); }
     void ShowSlowDownTut() { ShowBoosterTut(TutorialBooster::SlowDown); }
     void CheckBoosterTutSoon() override;
+    // A fast-generation activation asks a moment later for the auto-merge tutorial alone.
+    void CheckAutoMergeTut();
 
     // ---- idle hints (TutorialHints.cpp) ----
     void ShowMergeHint() override;
@@ -94,6 +98,8 @@ class TutorialController : public SingletonCore<TutorialController>,
 
   protected:
     void AwakeService() override;
+    void Start() override;
+    void OnDestroy() override;
 
   private:
     void PressTapTarget();
@@ -126,6 +132,8 @@ class TutorialController : public SingletonCore<TutorialController>,
     eng::RoutineHandle trashHint_;
     eng::RoutineHandle boosterTut_;
     eng::RoutineHandle checkTut_;
+    HudBoosterTutorialPanels boosterPanels_;
+    MessageSubcriber autoMergeCheck_{[this](const Message&) { CheckAutoMergeTut(); }};
 };
 
 inline TutorialController* BehaviourCore::tc() {

@@ -2,10 +2,12 @@
 // panel in the free mode, the second on the panel's free-use control, which uses the booster
 // once for free. Game time stands still from the first step until that use.
 #include "engine/Log.h"
+#include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
 #include "game/tools/ServiceRegistry.h"
 #include "game/tutorial/BoosterTutorialPanels.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
 
 namespace sproutwar {
@@ -110,6 +112,14 @@ void TutorialController::BoosterTut2Click(TutorialBooster booster) {
     HideOverlay();
     MarkBoosterTutDone(booster);
     uic()->CheckButtons();
+}
+
+void TutorialController::CheckAutoMergeTut() {
+    const GameData& record = dm()->GD;
+    ScaleButton* button = uic()->Boosters().AutoMerge().Btn;
+    if (record.CurrentStage >= gpr()->Tables().UnlockBoostConfig.AutoMergeUnlockStage &&
+        !record.DoneAutoMergeTut && button && button->interactable())
+        ShowAutoMergeTut();
 }
 
 void TutorialController::CheckBoosterTutSoon() {

@@ -7,6 +7,7 @@
 #include "game/tools/ServiceRegistry.h"
 #include "game/tutorial/BoosterTutorialPanels.h"
 #include "game/ui/ScaleButton.h"
+#include "game/ui/boosters/AngryPanel.h"
 #include "tests/game/tutorial/TutorialFixture.h"
 
 namespace {
@@ -16,8 +17,9 @@ using tutorial_test::TutorialTest;
 // The stage of the first booster tutorial in the built-in tables.
 constexpr int kAngryTutStage = 2;
 
-// The booster panels as the tutorial sees them: opening one in its free mode shows its free
-// control, a press of that control uses the booster once and lets game time run again.
+// The booster panels as the tutorial sees them, in place of the HUD's: opening one in its free
+// mode shows its free control, a press of that control uses the booster once and lets game
+// time run again.
 class FakeBoosterPanels : public BoosterTutorialPanels {
   public:
     explicit FakeBoosterPanels(eng::Node& root) : control_(root.CreateChild("BtnFree")) {
@@ -87,11 +89,21 @@ INSTANTIATE_TEST_SUITE_P(
                     Choice{"auto_merge_after_it", true, true, TutorialBooster::AutoMerge}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BoosterTutorialTest, WithoutTheBoosterPanelsNoBoosterTutorialPausesTheGame) {
+// Through the HUD's own angry panel: its free use starts the booster.
+TEST_F(BoosterTutorialTest, TheAngryPanelsFreeUseStartsTheBooster) {
     StartAt(kAngryTutStage, false, false);
     Ui().CheckTut();
     Seconds(0.1);
+    ASSERT_EQ(Step(), "AngryTut1");
+    Tap(Ui().Boosters().Angry().Btn->node());
+    ASSERT_EQ(Step(), "AngryTut2");
+    EXPECT_TRUE(Ui().AngryPanel->IsOpen);
+    Seconds(1.0);  // the panel has popped in
+    Tap(Ui().AngryPanel->BtnUseFree->node());
     EXPECT_EQ(Step(), "");
+    EXPECT_FALSE(Ui().AngryPanel->IsOpen);
+    EXPECT_TRUE(Dm().GD.DoneAngryTut);
+    EXPECT_GT(Dm().GD.TimeAngry, 0);
     EXPECT_EQ(eng::Engine::Current().Time().timeScale, 1.0);
 }
 
