@@ -253,6 +253,13 @@ const std::vector<Screen>& Screens() {
              run.Seconds(0.5);
          },
          nullptr},
+        {"booster tutorial step",
+         [](GameRun& run) {
+             TutorialController& tutorial = *TutorialController::Instance();
+             tutorial.HardTutSetup(tutorial.DoubleRichTuts.front(), nullptr);
+             run.Seconds(0.5);
+         },
+         nullptr},
     };
     return screens;
 }
