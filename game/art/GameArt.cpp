@@ -9,6 +9,7 @@
 #include "game/art/HudArt.h"
 #include "game/art/PlantArt.h"
 #include "game/art/PotArt.h"
+#include "game/art/RewardArt.h"
 #include "game/art/SlotFxArt.h"
 #include "game/art/ZombieArt.h"
 
@@ -27,6 +28,7 @@ void RegisterRecipes(lane_art::LaneWaypoints laneWaypoints) {
     hud_art::RegisterHudArt();
     battle_marker_art::RegisterBattleMarkerArt();
     battle_banner_art::RegisterBattleBannerArt();
+    reward_art::RegisterRewardArt();
 }
 
 }  // namespace art

@@ -17,6 +17,7 @@
 #include "game/ui/KeyShortcuts.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/SettingPanel.h"
+#include "game/ui/rewards/RewardPanels.h"
 #include "game/ui/TextGold.h"
 #include "game/ui/UIController.h"
 
@@ -353,6 +354,7 @@ void BuildHud(eng::Node& parent) {
     BuildBoosters(*hud, ui);
     BuildHudExtras(*hud, ui);
     ui.SettingPanel = SettingPanel::Create(*hud);
+    BuildRewardPanels(*hud, ui);
     hud->AddComponent<KeyShortcuts>();
 }
 

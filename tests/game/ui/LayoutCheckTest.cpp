@@ -31,6 +31,10 @@
 #include "game/ui/PanelUIController.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/UIController.h"
+#include "game/ui/rewards/ClaimLosePanel.h"
+#include "game/ui/rewards/ClaimWinPanel.h"
+#include "game/ui/rewards/OfflineRewardPanel.h"
+#include "game/ui/rewards/RewardPanel.h"
 #include "platform/AtomicFile.h"
 #include "tests/game/core/GameStartFixture.h"
 #include "tests/game/ui/LayoutCheck.h"
@@ -186,6 +190,31 @@ const std::vector<Screen>& Screens() {
         {"toast",
          [](GameRun&) { NoticeUI::Instance()->ShowNotice(PanelUIController::kNoInternetNotice); },
          nullptr},
+        {"stage-won panel",
+         [](GameRun& run) {
+             Hud().Rewards.Win->SetupData(kLargestGold);
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Rewards.Win); }},
+        {"stage-lost panel on a new best, with its offers",
+         [](GameRun& run) {
+             Hud().Rewards.Lose->SetupData(kLargestGold, kLargestGold);
+             Hud().Rewards.Lose->OnClaimNotClose();
+             run.Seconds(ClaimLosePanel::kOffersSeconds + ClaimLosePanel::kSkipSeconds + 0.5);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Rewards.Lose); }},
+        {"reward box with every row",
+         [](GameRun& run) {
+             Hud().Rewards.Reward->SetupData({99, 99, 99, 99, 9999, 99}, "KEY REWARD", nullptr);
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Rewards.Reward); }},
+        {"offline reward panel",
+         [](GameRun& run) {
+             Hud().Rewards.Offline->SetupData(kLargestGold);
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Rewards.Offline); }},
     };
     return screens;
 }

@@ -1,0 +1,21 @@
+#include "game/ui/rewards/RewardPanels.h"
+
+#include "game/ui/UIController.h"
+#include "game/ui/rewards/ClaimLosePanel.h"
+#include "game/ui/rewards/ClaimWinPanel.h"
+#include "game/ui/rewards/OfflineRewardPanel.h"
+#include "game/ui/rewards/RewardPanel.h"
+#include "game/ui/rewards/UnlockChapterPanel.h"
+
+namespace sproutwar {
+
+void BuildRewardPanels(eng::Node& hud, UIController& ui) {
+    RewardPanels& panels = ui.Rewards;
+    panels.UnlockChapter = UnlockChapterPanel::Create(hud);
+    panels.Win = ClaimWinPanel::Create(hud);
+    panels.Lose = ClaimLosePanel::Create(hud);
+    panels.Reward = RewardPanel::Create(hud);
+    panels.Offline = OfflineRewardPanel::Create(hud);
+}
+
+}  // namespace sproutwar
