@@ -1,0 +1,96 @@
+// The offline-reward panel: the gold of an absence waits for its claim, and the video and gem
+// multipliers grow with the player's history of offline rewards.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/Text.h"
+#include "game/ui/ScaleButton.h"
+#include "tests/game/ui/SettlementFixture.h"
+
+using namespace sproutwar;
+using settlement_test::SettlementTest;
+
+namespace {
+
+constexpr double kTwoHours = 7200.0;
+
+struct OfflineCase {
+    int count;
+    const char* videoCaption;
+    const char* gemCaption;
+    int video;
+    int gem;
+};
+
+class OfflineMultiplierTest : public SettlementTest,
+                              public testing::WithParamInterface<OfflineCase> {
+  protected:
+    OfflineRewardPanel& Panel() { return *Panels().Offline; }
+    double Offer() {
+        Dm().GD.OfflineRewardCount = GetParam().count;
+        Dm().CalcOfflineTime(kTwoHours);
+        EXPECT_TRUE(Panel().IsOpen);
+        return Dm().OfflineRewardOffered;
+    }
+};
+
+TEST_P(OfflineMultiplierTest, CaptionsAndPaymentsFollowTheHistory) {
+    const OfflineCase& c = GetParam();
+    double before = Gold();
+    double base = Offer();
+    ASSERT_GT(base, 0.0);
+    EXPECT_EQ(Gold(), before) << "nothing is paid before the claim";
+    EXPECT_EQ(Panel().TxtX2->text, c.videoCaption);
+    EXPECT_EQ(Panel().TxtX3->text, c.gemCaption);
+    Press(*Panel().node(), "BtnX2");
+    EndVideo(true);
+    Seconds(2.0);
+    EXPECT_DOUBLE_EQ(Gold() - before, base * c.video);
+    EXPECT_FALSE(Panel().IsOpen);
+
+    Seconds(1.0);
+    Dm().GD.Gem = 7;
+    before = Gold();
+    base = Offer();
+    Press(*Panel().node(), "BtnX3");
+    Seconds(2.0);
+    EXPECT_DOUBLE_EQ(Gold() - before, base * c.gem);
+    EXPECT_EQ(Dm().GD.Gem, 2);
+    Seconds(ClaimRewardPanel::kAutoClaimSeconds);
+    EXPECT_DOUBLE_EQ(Gold() - before, base * c.gem) << "paid once";
+}
+
+INSTANTIATE_TEST_SUITE_P(History, OfflineMultiplierTest,
+                         testing::Values(OfflineCase{0, "Get x2", "Get x3", 2, 3},
+                                         OfflineCase{1, "Get x3", "Get x5", 3, 5},
+                                         OfflineCase{2, "Get x5", "Get x10", 5, 10}));
+
+TEST_F(SettlementTest, OfflineCountCyclesWhenNoMultiplierIsTaken) {
+    std::vector<int> counts;
+    for (int visit = 0; visit < 4; ++visit) {
+        Dm().CalcOfflineTime(kTwoHours);
+        ASSERT_TRUE(Panels().Offline->IsOpen);
+        Press(*Panels().Offline->node(), "BtnClaim");
+        Seconds(1.0);
+        counts.push_back(Dm().GD.OfflineRewardCount);
+    }
+    EXPECT_EQ(counts, (std::vector<int>{1, 3, 5, 0}));
+}
+
+TEST_F(SettlementTest, OfflineGemMultiplierWithTooFewGemsChangesNothing) {
+    Dm().GD.Gem = 4;
+    Dm().CalcOfflineTime(kTwoHours);
+    const double base = Dm().OfflineRewardOffered;
+    Press(*Panels().Offline->node(), "BtnX3");
+    EXPECT_TRUE(log.Contains("the gem shop"));
+    EXPECT_EQ(Dm().GD.Gem, 4);
+    EXPECT_EQ(Panels().Offline->Gold, base);
+}
+
+TEST_F(SettlementTest, AnAbsenceThatPaysNothingOpensNothing) {
+    Dm().CalcOfflineTime(30.0);
+    EXPECT_FALSE(Panels().Offline->IsOpen);
+}
+
+}  // namespace
