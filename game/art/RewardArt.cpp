@@ -88,6 +88,13 @@ void DrawChapterMap(Pen& pen, const eng::SpriteParams& p) {
     }
 }
 
+void DrawLock(Pen& pen, const eng::SpriteParams&) {
+    pen.Ring({0.0f, 0.12f}, 0.2f, 0.08f, {200, 200, 210, 255});
+    pen.RoundRect({0.0f, -0.14f}, {0.56f, 0.42f}, 0.08f, kKeyGold);
+    pen.Circle({0.0f, -0.1f}, 0.06f, Shade(kKeyGold, -0.5f));
+    pen.Rect({0.0f, -0.2f}, {0.04f, 0.12f}, Shade(kKeyGold, -0.5f));
+}
+
 void DrawClouds(Pen& pen, const eng::SpriteParams&) {
     pen.Rect({0.0f, 0.0f}, {1.0f, 1.0f}, {236, 242, 250, 255});
     for (int i = 0; i < 40; ++i) {
@@ -120,6 +127,7 @@ void RegisterRewardArt() {
     Register("icon_key", DrawKey);
     Register("icon_chest", DrawChest);
     Register("map_chapter", DrawChapterMap);
+    Register("icon_lock", DrawLock);
     Register("clouds", DrawClouds);
     Register("sparkles", DrawSparkles);
 }

@@ -17,6 +17,7 @@
 #include "game/ui/KeyShortcuts.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/SettingPanel.h"
+#include "game/ui/rewards/MapSelectPanel.h"
 #include "game/ui/rewards/RewardPanels.h"
 #include "game/ui/TextGold.h"
 #include "game/ui/UIController.h"
@@ -298,7 +299,9 @@ void BuildBottomBar(eng::Node& hud, UIController& ui) {
     ui.FeatureButtons().AttachShop(shop, shopGem);
     ScaleButton* map =
         AddButton(*bar, "BtnMap", "hud_button", kBlue, "icon_map", {-3.1f, kBottomRowY},
-                  kBottomButton, [] { UIController::OpenPendingPanel("the map panel"); });
+                  kBottomButton, [&ui] {
+                      if (ui.Rewards.MapSelect) ui.Rewards.MapSelect->OnOpen();
+                  });
     ui.BtnMap = map;
     AddCaption(*map, "TXT_MAP", kBottomCaptionWidth, false);
 

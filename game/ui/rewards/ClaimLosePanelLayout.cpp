@@ -56,7 +56,7 @@ ScaleButton* AddVideoButton(eng::Node& parent, const std::string& name, eng::Vec
 void BuildFastGenOffer(eng::Node& offers, ClaimLosePanel& panel) {
     eng::Node* fastGen = hud_widgets::AddNode(offers, "GOFastGen", {0.0f, 0.0f});
     panel.GOFastGen = fastGen;
-    hud_widgets::AddImage(*fastGen, "Icon", "icon_fastgen", {-3.3f, 0.0f}, {1.2f, 1.2f});
+    hud_widgets::AddImage(*fastGen, "Icon", "icon_fastgen", {-3.75f, 0.0f}, {1.0f, 1.0f});
     reward_kit::AddInk(*fastGen, "Caption", {-0.6f, 1.0f}, 0.42f, {5.6f, 0.55f})
         ->node()
         ->AddComponent<LabelLanguages>()
@@ -77,7 +77,7 @@ void BuildFastGenOffer(eng::Node& offers, ClaimLosePanel& panel) {
 void BuildFairyOffer(eng::Node& offers, ClaimLosePanel& panel) {
     eng::Node* fairy = hud_widgets::AddNode(offers, "GOFairy", {0.0f, 0.0f});
     panel.GOFairy = fairy;
-    hud_widgets::AddImage(*fairy, "Icon", "hud_drone", {-3.3f, 0.0f}, {1.2f, 1.2f});
+    hud_widgets::AddImage(*fairy, "Icon", "hud_drone", {-3.75f, 0.0f}, {1.0f, 1.0f});
     reward_kit::AddInk(*fairy, "Caption", {-0.6f, 1.0f}, 0.42f, {5.6f, 0.55f})
         ->node()
         ->AddComponent<LabelLanguages>()

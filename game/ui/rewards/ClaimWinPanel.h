@@ -37,7 +37,7 @@ class ClaimWinPanel : public ClaimRewardPanel {
     eng::Image* PrgKey = nullptr;
     eng::Image* ImgMapUnlock = nullptr;
     // The bar's width in world units: markers sit at KeyNeed / K of it.
-    float BarWidth = 7.0f;
+    float BarWidth = 6.6f;
     bool showSpinAfter = false;
 
     static ClaimWinPanel* Create(eng::Node& parent);

@@ -19,7 +19,7 @@ namespace {
 
 constexpr eng::Vec2 kBoardSize{9.6f, 9.4f};
 constexpr float kBarY = -0.2f;
-constexpr float kBarX = -0.55f;
+constexpr float kBarX = -0.75f;
 constexpr eng::Color kBarBack{120, 90, 60, 255};
 constexpr eng::Color kTick{96, 190, 70, 255};
 
@@ -34,7 +34,7 @@ void BuildKeyBar(eng::Node& board, ClaimWinPanel& panel) {
     panel.PrgKey->color = art::palette::kGold;
     panel.PrgKey->cornerRadius = 0.14f;
     panel.ImgMapUnlock = AddImage(board, "ImgMapUnlock", "map_chapter",
-                                  {kBarX + panel.BarWidth * 0.5f + 0.75f, kBarY}, {1.3f, 1.3f});
+                                  {kBarX + panel.BarWidth * 0.5f + 1.05f, kBarY}, {1.3f, 1.3f});
     for (int i = 0; i < ClaimWinPanel::kMilestones; ++i) {
         eng::Node* marker =
             hud_widgets::AddNode(bar, "Milestone" + std::to_string(i), {0.0f, 0.0f});

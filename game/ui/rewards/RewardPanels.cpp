@@ -3,6 +3,7 @@
 #include "game/ui/UIController.h"
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
+#include "game/ui/rewards/MapSelectPanel.h"
 #include "game/ui/rewards/OfflineRewardPanel.h"
 #include "game/ui/rewards/RewardPanel.h"
 #include "game/ui/rewards/UnlockChapterPanel.h"
@@ -16,6 +17,7 @@ void BuildRewardPanels(eng::Node& hud, UIController& ui) {
     panels.Lose = ClaimLosePanel::Create(hud);
     panels.Reward = RewardPanel::Create(hud);
     panels.Offline = OfflineRewardPanel::Create(hud);
+    panels.MapSelect = MapSelectPanel::Create(hud);
 }
 
 }  // namespace sproutwar

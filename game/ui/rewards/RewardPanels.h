@@ -8,6 +8,7 @@ namespace sproutwar {
 
 class ClaimLosePanel;
 class ClaimWinPanel;
+class MapSelectPanel;
 class OfflineRewardPanel;
 class RewardPanel;
 class UIController;
@@ -20,6 +21,7 @@ struct RewardPanels {
     RewardPanel* Reward = nullptr;
     OfflineRewardPanel* Offline = nullptr;
     UnlockChapterPanel* UnlockChapter = nullptr;
+    MapSelectPanel* MapSelect = nullptr;
 };
 
 // Builds every reward panel, closed, under the HUD root `hud`, and hands them to `ui`.

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/art/Palette.h"
 #include "game/config/LabelLanguages.h"
+#include "game/progression/SettlementRules.h"
 #include "game/ui/HudWidgets.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/rewards/OfflineRewardPanel.h"
@@ -71,11 +72,11 @@ OfflineRewardPanel* OfflineRewardPanel::Create(eng::Node& parent) {
     panel->BtnX3 = reward_kit::AddButton(
         board, "BtnX3", "", {2.2f, -0.9f}, {3.8f, 1.2f}, reward_kit::kBlue,
         [panel] { panel->OnX3(); }, &panel->TxtX3);
-    panel->TxtX3->node()->localPosition.x = 0.1f;
-    panel->TxtX3->node()->size.x = 2.0f;
-    hud_widgets::AddImage(*panel->BtnX3->node(), "IconGem", "gem", {-1.35f, 0.05f}, {0.5f, 0.5f});
-    hud_widgets::AddLabel(*panel->BtnX3->node(), "TxtPrice", {1.4f, 0.0f}, 0.4f, {0.6f, 0.5f})
-        ->text = "5";
+    panel->TxtX3->node()->localPosition.x = 0.5f;
+    panel->TxtX3->node()->size.x = 2.2f;
+    hud_widgets::AddImage(*panel->BtnX3->node(), "IconGem", "gem", {-1.45f, 0.05f}, {0.5f, 0.5f});
+    hud_widgets::AddLabel(*panel->BtnX3->node(), "TxtPrice", {-0.95f, 0.0f}, 0.4f, {0.5f, 0.5f})
+        ->text = std::to_string(settlement_rules::kOfflineGemPrice);
     panel->BtnClaim =
         reward_kit::AddButton(board, "BtnClaim", "TXT_CLAIM", {0.0f, -2.6f}, {3.4f, 1.1f},
                               reward_kit::kGreen, [panel] { panel->OnClaimBtn(); });
@@ -102,8 +103,10 @@ UnlockChapterPanel* UnlockChapterPanel::Create(eng::Node& parent) {
         hud_widgets::AddImage(*board, "PSEffect", "sparkles", {0.0f, 0.6f}, {8.0f, 6.0f})->node();
     panel->ImgMapUnlock =
         hud_widgets::AddImage(*board, "ImgMapUnlock", "map_chapter", {0.0f, 0.6f}, {5.0f, 5.0f});
+    eng::Image* nameBack =
+        hud_widgets::AddImage(*board, "NameBack", "hud_pill", {0.0f, -2.6f}, {9.8f, 1.2f});
     panel->TxtChapter =
-        hud_widgets::AddLabel(*board, "TxtChapter", {0.0f, -2.6f}, 0.7f, {9.4f, 0.9f});
+        hud_widgets::AddLabel(*nameBack->node(), "TxtChapter", {0.0f, 0.0f}, 0.7f, {9.0f, 0.9f});
     panel->TxtChapter->color = art::palette::kStarGold;
     return panel;
 }

@@ -33,6 +33,7 @@
 #include "game/ui/UIController.h"
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
+#include "game/ui/rewards/MapSelectPanel.h"
 #include "game/ui/rewards/OfflineRewardPanel.h"
 #include "game/ui/rewards/RewardPanel.h"
 #include "platform/AtomicFile.h"
@@ -209,6 +210,12 @@ const std::vector<Screen>& Screens() {
              run.Seconds(1.0);
          },
          [] { return static_cast<PanelUIController*>(Hud().Rewards.Reward); }},
+        {"map-select panel",
+         [](GameRun& run) {
+             Hud().Rewards.MapSelect->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Rewards.MapSelect); }},
         {"offline reward panel",
          [](GameRun& run) {
              Hud().Rewards.Offline->SetupData(kLargestGold);

@@ -8,6 +8,7 @@
 #include "game/monetisation/AdsController.h"
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
+#include "game/ui/rewards/MapSelectPanel.h"
 #include "game/ui/rewards/OfflineRewardPanel.h"
 #include "game/ui/rewards/RewardPanel.h"
 #include "game/ui/rewards/UnlockChapterPanel.h"
@@ -39,10 +40,14 @@ class SettlementTest : public hud_test::HudTest {
         Battle().StartStage();
         Battle().SetCurrentWave(static_cast<int>(Battle().CurrentWaveData.size()) - 1);
         Battle().StartWave();
-        for (int i = 0; i < 300 && Battle().CurrentEnemySpawned.empty(); ++i) Step();
-        ASSERT_FALSE(Battle().CurrentEnemySpawned.empty()) << "the boss came";
-        EnemyController* boss = Battle().CurrentEnemySpawned.front();
-        boss->DealDamage(boss->HP, false);
+        // A strong garden may kill the boss on its own as it comes.
+        for (int i = 0; i < 600 && Battle().CurrentEnemySpawned.empty() && !Win().IsOpen; ++i)
+            Step();
+        if (!Win().IsOpen) {
+            ASSERT_FALSE(Battle().CurrentEnemySpawned.empty()) << "the boss came";
+            EnemyController* boss = Battle().CurrentEnemySpawned.front();
+            boss->DealDamage(boss->HP, false);
+        }
         ASSERT_TRUE(Win().IsOpen);
     }
     // Loses the boss wave of `stage` after dealing `damage` in the attempt.

@@ -269,4 +269,28 @@ TEST_F(SettlementTest, LoseOffersFastGenerationOrTheFairyBonusForGemsOrAVideo) {
     EXPECT_FALSE(Lose().IsOpen);
 }
 
+// The map shows every chapter's progress; finished chapters read full, later ones locked.
+TEST_F(SettlementTest, MapShowsEachChaptersKeysAndTheChaptersToCome) {
+    Dm().GD.CurrentStage = 25;
+    MapSelectPanel& map = *Panels().MapSelect;
+    Press(*Ui().BtnMap->node(), "BtnMap");
+    Seconds(MapSelectPanel::kCentreDelaySeconds + 0.1);
+    EXPECT_EQ(map.CurrentMapIndex, 1);
+    EXPECT_EQ(map.TxtMapName->text, "Chapter 2 - Africa");
+    EXPECT_EQ(map.TxtKey->text, "5/30");
+    EXPECT_TRUE(map.GObtnGo->ActiveSelf());
+    EXPECT_TRUE(map.Maps[2].GOLock->ActiveSelf());
+    EXPECT_FALSE(map.Maps[0].GOLock->ActiveSelf());
+
+    Press(*map.node(), "BtnPrev");
+    Seconds(MapSelectPanel::kScrollSeconds + 0.1);
+    EXPECT_EQ(map.CurrentMapIndex, 0);
+    EXPECT_EQ(map.TxtKey->text, "20/20");
+    EXPECT_FALSE(map.GObtnGo->ActiveSelf());
+    map.ScrollToIndex(map.maxChapter);
+    Seconds(MapSelectPanel::kScrollSeconds + 0.1);
+    EXPECT_EQ(map.TxtMapName->text, "Coming soon...");
+    EXPECT_FALSE(map.GOKeyProgress->ActiveSelf());
+}
+
 }  // namespace
