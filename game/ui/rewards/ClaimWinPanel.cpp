@@ -144,7 +144,13 @@ eng::Routine ClaimWinPanel::IShowKeyProgress() {
     const int stage = dm()->CurrentStage();
     const int chapter = chapters::ChapterByStage(Maps(), stage);
     const int keys = chapters::KeysInChapter(Maps(), chapter, stage);
-    if (GOKey) GOKey->SetActive(false);
+    if (GOKey) {
+        GOKey->SetActive(false);
+        if (PrgKey)
+            uic()->SpawnSomething(kKeySprite, 1, kKeySpeed, GOKey->WorldPosition(),
+                                  PrgKey->node()->WorldPosition(), nullptr, nullptr, true, false,
+                                  true, kFlyingKeyOrder);
+    }
     co_await eng::WaitReal(kKeyFlightSeconds);
 
     // Only a win that moved the player into a new chapter completes one: the last stage won

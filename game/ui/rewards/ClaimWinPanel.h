@@ -21,6 +21,9 @@ class ClaimWinPanel : public ClaimRewardPanel {
   public:
     static constexpr int kMilestones = 4;
     static constexpr float kKeyFlightSeconds = 0.6f;
+    static constexpr const char* kKeySprite = "icon_key";
+    static constexpr float kKeySpeed = 1.5f;
+    static constexpr int kFlyingKeyOrder = 190;
     static constexpr float kKeyFillSeconds = 0.5f;
     static constexpr float kMilestoneBoxSeconds = 2.0f;
     static constexpr const char* kWatchKey = "GET_X";

@@ -4,6 +4,7 @@
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
 #include "game/ui/rewards/MapSelectPanel.h"
+#include "game/ui/rewards/MoneyTreePanel.h"
 #include "game/ui/rewards/OfflineRewardPanel.h"
 #include "game/ui/rewards/RewardPanel.h"
 #include "game/ui/rewards/UnlockChapterPanel.h"
@@ -18,6 +19,7 @@ void BuildRewardPanels(eng::Node& hud, UIController& ui) {
     panels.Reward = RewardPanel::Create(hud);
     panels.Offline = OfflineRewardPanel::Create(hud);
     panels.MapSelect = MapSelectPanel::Create(hud);
+    panels.MoneyTree = MoneyTreePanel::Create(hud);
 }
 
 }  // namespace sproutwar

@@ -9,6 +9,7 @@ namespace sproutwar {
 class ClaimLosePanel;
 class ClaimWinPanel;
 class MapSelectPanel;
+class MoneyTreePanel;
 class OfflineRewardPanel;
 class RewardPanel;
 class UIController;
@@ -22,6 +23,7 @@ struct RewardPanels {
     OfflineRewardPanel* Offline = nullptr;
     UnlockChapterPanel* UnlockChapter = nullptr;
     MapSelectPanel* MapSelect = nullptr;
+    MoneyTreePanel* MoneyTree = nullptr;
 };
 
 // Builds every reward panel, closed, under the HUD root `hud`, and hands them to `ui`.

@@ -1,5 +1,5 @@
-// The layouts of the smaller reward panels: the reward box, the offline reward and the
-// chapter-unlock celebration with its clouds.
+// The layouts of the smaller reward panels: the reward box, the offline reward, the money
+// tree and the chapter-unlock celebration with its clouds.
 #include <string>
 
 #include "engine/Node.h"
@@ -10,6 +10,7 @@
 #include "game/progression/SettlementRules.h"
 #include "game/ui/HudWidgets.h"
 #include "game/ui/ScaleButton.h"
+#include "game/ui/rewards/MoneyTreePanel.h"
 #include "game/ui/rewards/OfflineRewardPanel.h"
 #include "game/ui/rewards/RewardPanel.h"
 #include "game/ui/rewards/RewardPanelKit.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr eng::Vec2 kRewardBoard{8.6f, 8.0f};
 constexpr eng::Vec2 kOfflineBoard{9.4f, 8.6f};
+constexpr eng::Vec2 kMoneyTreeBoard{9.4f, 7.0f};
 constexpr int kCloudsSortLayer = 45;  // over the lane and the HUD, under the panels
 
 }  // namespace
@@ -80,6 +82,41 @@ OfflineRewardPanel* OfflineRewardPanel::Create(eng::Node& parent) {
     panel->BtnClaim =
         reward_kit::AddButton(board, "BtnClaim", "TXT_CLAIM", {0.0f, -2.6f}, {3.4f, 1.1f},
                               reward_kit::kGreen, [panel] { panel->OnClaimBtn(); });
+    return panel;
+}
+
+MoneyTreePanel* MoneyTreePanel::Create(eng::Node& parent) {
+    eng::Node* root = reward_kit::AddRoot(parent, "MoneyTreePanel");
+    auto* panel = root->AddComponent<MoneyTreePanel>();
+    eng::Node& board = reward_kit::AddBoard(*root, *panel, kMoneyTreeBoard, 0.4f);
+    reward_kit::AddTitle(board, "TXT_MONEY_TREE", kMoneyTreeBoard.y * 0.5f - 0.2f,
+                         kMoneyTreeBoard.x);
+    reward_kit::AddCloseButton(board, [panel] { panel->OnClose(); });
+    reward_kit::AddInk(board, "TxtDescription", {0.0f, 2.0f}, 0.42f, {8.0f, 1.0f})
+        ->node()
+        ->AddComponent<LabelLanguages>()
+        ->KEY = "TXT_MONEY_TREE_DES";
+    hud_widgets::AddImage(board, "IconGold", "coin", {-1.9f, 0.6f}, {1.0f, 1.0f});
+    panel->TxtCoin = hud_widgets::AddLabel(board, "TxtCoin", {0.6f, 0.6f}, 0.85f, {3.8f, 1.0f},
+                                           eng::TextAlign::Left);
+    panel->TxtCoin->color = art::palette::kGold;
+    eng::Text* goldCaption = nullptr;
+    panel->BtnWatchGold = reward_kit::AddButton(
+        board, "BtnWatchGold", "TXT_FREE", {-2.1f, -1.4f}, {3.6f, 1.2f}, reward_kit::kOrange,
+        [panel] { panel->OnWatchGold(); }, &goldCaption);
+    goldCaption->node()->localPosition.x = 0.35f;
+    goldCaption->node()->size.x = 2.4f;
+    hud_widgets::AddImage(*panel->BtnWatchGold->node(), "IconAds", "icon_ads", {-1.25f, 0.05f},
+                          {0.6f, 0.5f});
+    eng::Text* gemCaption = nullptr;
+    panel->BtnWatchGem = reward_kit::AddButton(
+        board, "BtnWatchGem", "", {2.1f, -1.4f}, {3.6f, 1.2f}, reward_kit::kBlue,
+        [panel] { panel->OnWatchGem(); }, &gemCaption);
+    gemCaption->text = "+" + std::to_string(MoneyTreePanel::kGems);
+    hud_widgets::AddImage(*panel->BtnWatchGem->node(), "IconAds", "icon_ads", {-1.25f, 0.05f},
+                          {0.6f, 0.5f});
+    hud_widgets::AddImage(*panel->BtnWatchGem->node(), "IconGem", "gem", {1.0f, 0.05f},
+                          {0.55f, 0.55f});
     return panel;
 }
 

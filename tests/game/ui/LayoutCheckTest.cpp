@@ -34,6 +34,7 @@
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
 #include "game/ui/rewards/MapSelectPanel.h"
+#include "game/ui/rewards/MoneyTreePanel.h"
 #include "game/ui/rewards/OfflineRewardPanel.h"
 #include "game/ui/rewards/RewardPanel.h"
 #include "platform/AtomicFile.h"
@@ -216,6 +217,12 @@ const std::vector<Screen>& Screens() {
              run.Seconds(1.0);
          },
          [] { return static_cast<PanelUIController*>(Hud().Rewards.MapSelect); }},
+        {"money-tree panel",
+         [](GameRun& run) {
+             Hud().Rewards.MoneyTree->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Rewards.MoneyTree); }},
         {"offline reward panel",
          [](GameRun& run) {
              Hud().Rewards.Offline->SetupData(kLargestGold);

@@ -93,4 +93,30 @@ TEST_F(SettlementTest, AnAbsenceThatPaysNothingOpensNothing) {
     EXPECT_FALSE(Panels().Offline->IsOpen);
 }
 
+// The money tree pays half the shop plant's price for a video, or 3 gems; a video closed early
+// pays nothing and leaves the offer standing.
+TEST_F(SettlementTest, MoneyTreePaysHalfThePlantPriceOrThreeGemsForAWatchedVideo) {
+    MoneyTreePanel& tree = *Panels().MoneyTree;
+    tree.OnOpen();
+    ASSERT_TRUE(tree.IsOpen);
+    EXPECT_DOUBLE_EQ(tree.CoinGet, Dm().PlantCost(Dm().QuickBuyLevelPlant()) * 0.5);
+    const double gold = Gold();
+    Press(*tree.node(), "BtnWatchGold");
+    EndVideo(false);
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_TRUE(tree.IsOpen);
+    Press(*tree.node(), "BtnWatchGold");
+    EndVideo(true);
+    EXPECT_DOUBLE_EQ(Gold() - gold, tree.CoinGet);
+    EXPECT_FALSE(tree.IsOpen);
+    Seconds(1.0);
+
+    const int gems = Dm().GD.Gem;
+    tree.OnOpen();
+    Press(*tree.node(), "BtnWatchGem");
+    EndVideo(true);
+    EXPECT_EQ(Dm().GD.Gem - gems, MoneyTreePanel::kGems);
+    EXPECT_EQ(Dm().GD.CountWatchFreeGemMoneyTree, 1);
+}
+
 }  // namespace
