@@ -18,6 +18,7 @@
 #include "game/progression/SettlementRules.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
+#include "game/ui/rewards/ChestPanel.h"
 #include "game/ui/rewards/RewardPanel.h"
 #include "game/ui/rewards/RewardPanelKit.h"
 #include "game/ui/rewards/SettlementHooks.h"
@@ -212,12 +213,12 @@ void ClaimWinPanel::OnClose() {
 
 void ClaimWinPanel::CheckAchie() {
     GameData& record = dm()->GD;
+    // The event's own panel comes instead; the chest runs the prompts again as it closes.
     if (showSpinAfter) {
-        showSpinAfter = false;
         if (record.EventActivatedType == EventActivatedType::BrainHunter)
             battle_cues::OpenBrainSpinPanel();
-        else if (record.EventActivatedType == EventActivatedType::GoldenKey)
-            settlement_hooks::OpenChestPanel();
+        else if (ChestPanel* chest = uic()->Rewards.Chest)
+            chest->OnOpen();
         return;
     }
     const int stage = record.CurrentStage;

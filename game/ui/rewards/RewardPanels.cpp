@@ -1,6 +1,7 @@
 #include "game/ui/rewards/RewardPanels.h"
 
 #include "game/ui/UIController.h"
+#include "game/ui/rewards/ChestPanel.h"
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
 #include "game/ui/rewards/MapSelectPanel.h"
@@ -20,6 +21,7 @@ void BuildRewardPanels(eng::Node& hud, UIController& ui) {
     panels.Offline = OfflineRewardPanel::Create(hud);
     panels.MapSelect = MapSelectPanel::Create(hud);
     panels.MoneyTree = MoneyTreePanel::Create(hud);
+    panels.Chest = ChestPanel::Create(hud);
 }
 
 }  // namespace sproutwar

@@ -6,6 +6,7 @@ class Node;
 
 namespace sproutwar {
 
+class ChestPanel;
 class ClaimLosePanel;
 class ClaimWinPanel;
 class MapSelectPanel;
@@ -24,6 +25,7 @@ struct RewardPanels {
     UnlockChapterPanel* UnlockChapter = nullptr;
     MapSelectPanel* MapSelect = nullptr;
     MoneyTreePanel* MoneyTree = nullptr;
+    ChestPanel* Chest = nullptr;
 };
 
 // Builds every reward panel, closed, under the HUD root `hud`, and hands them to `ui`.

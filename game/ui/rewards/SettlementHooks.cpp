@@ -9,9 +9,6 @@ namespace settlement_hooks {
 void OpenLiveEventPanel() {
     UIController::OpenPendingPanel("the live event's panel");
 }
-void OpenChestPanel() {
-    UIController::OpenPendingPanel("the golden-key chest panel");
-}
 void OpenRatingPanel() {
     UIController::OpenPendingPanel("the rating panel");
 }

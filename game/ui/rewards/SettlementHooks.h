@@ -3,12 +3,11 @@
 namespace sproutwar {
 
 // What the settlement panels open that other features bring: the live event's panel, the
-// chest of the golden-key event, the rating prompt, the gem shop and the tutorial's check
+// rating prompt, the gem shop and the tutorial's check
 // after a win. Each goes to the HUD's pending-panel log until its feature replaces the call.
 namespace settlement_hooks {
 
 void OpenLiveEventPanel();
-void OpenChestPanel();
 void OpenRatingPanel();
 void OpenGemShop();
 // The next popup of the start of play after the offline reward (login reward, offers).

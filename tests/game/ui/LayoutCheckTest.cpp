@@ -31,6 +31,7 @@
 #include "game/ui/PanelUIController.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/UIController.h"
+#include "game/ui/rewards/ChestPanel.h"
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
 #include "game/ui/rewards/MapSelectPanel.h"
@@ -223,6 +224,12 @@ const std::vector<Screen>& Screens() {
              run.Seconds(1.0);
          },
          [] { return static_cast<PanelUIController*>(Hud().Rewards.MoneyTree); }},
+        {"chest panel, short of keys",
+         [](GameRun& run) {
+             Hud().Rewards.Chest->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Rewards.Chest); }},
         {"offline reward panel",
          [](GameRun& run) {
              Hud().Rewards.Offline->SetupData(kLargestGold);

@@ -119,4 +119,43 @@ TEST_F(SettlementTest, MoneyTreePaysHalfThePlantPriceOrThreeGemsForAWatchedVideo
     EXPECT_EQ(Dm().GD.CountWatchFreeGemMoneyTree, 1);
 }
 
+// One golden key short: 3 gems buy it and the chest opens by itself; its prizes are revealed
+// card by card and paid once, also when it is closed before the claim.
+TEST_F(SettlementTest, ChestBuysTheMissingKeyOpensAndPaysItsPrizesOnce) {
+    GameData& record = Dm().GD;
+    record.CurrentStage = 3;  // before fast generation unlocks: the booster is angry
+    record.KeyNew = 1;
+    record.Gem = 5;
+    ChestPanel& chest = *Panels().Chest;
+    chest.OnOpen();
+    EXPECT_EQ(chest.txtKey->text, "1/2");
+    EXPECT_EQ(chest.txtGemBuy->text, "3");
+    Press(*chest.node(), "BtnGem");
+    Seconds(ChestPanel::kKeysSettleSeconds + 0.1);
+    EXPECT_EQ(record.Gem, 2);
+    EXPECT_EQ(record.KeyNew, 0) << "the bought key and the one held opened it";
+    ASSERT_TRUE(chest.opening->ActiveSelf());
+    const size_t count = chest.chestPrizes.size();
+    ASSERT_TRUE(count == 2 || count == 3);
+    for (const ChestPrize& prize : chest.chestPrizes)
+        if (prize.type != ChestPrizeType::gold && prize.type != ChestPrizeType::gem) {
+            EXPECT_EQ(prize.type, ChestPrizeType::ab);
+            EXPECT_EQ(prize.qty, 1.0);
+        }
+    for (size_t i = 0; i < count; ++i) Press(*chest.node(), "BtnOpenCard");
+    Seconds(ChestPanel::kResultsSeconds + 0.1);
+    ASSERT_TRUE(chest.acquisition->ActiveSelf());
+    EXPECT_EQ(chest.cards[2].Root->ActiveSelf(), count == 3);
+
+    const PanelReward prizes = unclaimed_reward::Held(record);
+    const double gold = Gold();
+    const int gems = record.Gem;
+    const int angry = record.BoostAngry;
+    PressTwiceInOneFrame(*chest.node(), "BtnClaim");
+    EXPECT_DOUBLE_EQ(Gold() - gold, prizes.gold);
+    EXPECT_EQ(record.Gem - gems, prizes.gem);
+    EXPECT_EQ(record.BoostAngry - angry, prizes.boosters[0]);
+    EXPECT_TRUE(unclaimed_reward::Held(record).Empty());
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/battle/EnemyController.h"
 #include "game/monetisation/AdsController.h"
+#include "game/ui/rewards/ChestPanel.h"
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
 #include "game/ui/rewards/MapSelectPanel.h"
