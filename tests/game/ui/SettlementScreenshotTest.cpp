@@ -36,7 +36,8 @@ class SettlementScreenshotTest : public settlement_test::SettlementTest {
         std::string error;
         EXPECT_TRUE(headless::WriteScreenshot(list, folder / file, &error)) << error;
     }
-    // A garden of a few plants at `stage`, its chapter's background and lane showing.
+    // A garden of a few plants (those of an earlier call stay) at `stage`, its chapter's
+    // background and lane showing.
     void Garden(int stage) {
         GameData& record = Dm().GD;
         record.CurrentStage = stage;
@@ -44,7 +45,8 @@ class SettlementScreenshotTest : public settlement_test::SettlementTest {
         for (int id = 0; id < GameplayController::kGridSlotCount; ++id)
             Gpc().GridPlants[id]->SetupData(id);
         for (int slot = 0; slot < 6; ++slot)
-            Gpc().AddPlant(PlantShowUpType::Straight, stage / 2 + slot, slot, false);
+            if (!Gpc().GridPlants[slot]->CurrentPlant())
+                Gpc().AddPlant(PlantShowUpType::Straight, stage / 2 + slot, slot, false);
         Battle().StartStage();
         Ui().CheckButtons();
         Ui().GenerateBGChapter();
