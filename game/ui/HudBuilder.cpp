@@ -27,6 +27,8 @@
 #include "game/ui/boosters/DoubleRichPanel.h"
 #include "game/ui/boosters/FastGenPanel.h"
 #include "game/ui/boosters/SlowDownPanel.h"
+#include "game/ui/rewards/MapSelectPanel.h"
+#include "game/ui/rewards/RewardPanels.h"
 
 namespace sproutwar {
 
@@ -311,9 +313,10 @@ void BuildBottomBar(eng::Node& hud, UIController& ui) {
     shopGem->SetActive(false);
     AddCaption(*shop, "TXT_SHOP", kBottomCaptionWidth, false);
     ui.FeatureButtons().AttachShop(shop, shopGem);
-    ScaleButton* map =
-        AddButton(*bar, "BtnMap", "hud_button", kBlue, "icon_map", {-3.1f, kBottomRowY},
-                  kBottomButton, [] { UIController::OpenPendingPanel("the map panel"); });
+    ScaleButton* map = AddButton(*bar, "BtnMap", "hud_button", kBlue, "icon_map",
+                                 {-3.1f, kBottomRowY}, kBottomButton, [&ui] {
+                                     if (ui.Rewards.MapSelect) ui.Rewards.MapSelect->OnOpen();
+                                 });
     ui.BtnMap = map;
     AddCaption(*map, "TXT_MAP", kBottomCaptionWidth, false);
 
@@ -370,6 +373,7 @@ void BuildHud(eng::Node& parent) {
     BuildHudExtras(*hud, ui);
     ui.SettingPanel = SettingPanel::Create(*hud);
     BuildBoosterPanels(*hud, ui);
+    BuildRewardPanels(*hud, ui);
     hud->AddComponent<KeyShortcuts>();
 }
 

@@ -21,6 +21,7 @@
 #include "game/ui/HudPanelStack.h"
 #include "game/ui/HudQuickBuy.h"
 #include "game/ui/HudTestZone.h"
+#include "game/ui/rewards/RewardPanels.h"
 
 namespace eng {
 class Image;
@@ -69,6 +70,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     sproutwar::AutoMergePanel* AutoMergePanel = nullptr;
     sproutwar::SlowDownPanel* SlowDownPanel = nullptr;
     eng::Node* PopupLayer = nullptr;  // the dimmed layer every popup panel sits on
+    // The settlement and reward panels.
+    RewardPanels Rewards;
 
     // ---- counters ----
     HudCounter& GoldCounter() { return goldCounter_; }
