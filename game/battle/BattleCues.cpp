@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "game/battle/BattleHud.h"
+#include "game/battle/BattleSettlement.h"
 #include "game/battle/BattleTutorial.h"
 #include "game/tools/ServiceRegistry.h"
 
@@ -19,6 +20,10 @@ BattleHud* Hud() {
     return ServiceRegistry::Current().Find<BattleHud>();
 }
 
+BattleSettlement* Settlement() {
+    return ServiceRegistry::Current().Find<BattleSettlement>();
+}
+
 BattleTutorial* Tutorial() {
     return ServiceRegistry::Current().Find<BattleTutorial>();
 }
@@ -26,13 +31,17 @@ BattleTutorial* Tutorial() {
 }  // namespace
 
 void OpenWinPanel(double reward) {
-    Cue("win panel, reward " + std::to_string(reward));
-    if (BattleTutorial* tutorial = Tutorial()) tutorial->CheckBoosterTutSoon();
+    if (BattleSettlement* settlement = Settlement())
+        settlement->OpenWinPanel(reward);
+    else
+        Cue("win panel, reward " + std::to_string(reward));
 }
 
-void OpenLosePanel(double reward, const std::function<void()>& onClose) {
-    Cue("lose panel, reward " + std::to_string(reward));
-    if (onClose) onClose();
+void OpenLosePanel(double reward, double totalDamage) {
+    if (BattleSettlement* settlement = Settlement())
+        settlement->OpenLosePanel(reward, totalDamage);
+    else
+        Cue("lose panel, reward " + std::to_string(reward));
 }
 
 void OpenStarterBoostPanel() {

@@ -32,7 +32,6 @@ class TutorialController : public SingletonCore<TutorialController>,
   public:
     static constexpr double kBoosterTutDelaySeconds = 0.01;
     static constexpr double kTrashHintSeconds = 10.0;
-    static constexpr double kCheckTutAfterWinSeconds = 1.0;
     // How long a step waits (real time) for its control to come on screen.
     static constexpr double kTargetWaitSeconds = 2.0;
     static constexpr int kTrashSlot = -1;
@@ -80,7 +79,6 @@ class TutorialController : public SingletonCore<TutorialController>,
     void ShowDoubleRichTut() { ShowBoosterTut(TutorialBooster::DoubleRich); }
     void ShowAutoMergeTut() { ShowBoosterTut(TutorialBooster::AutoMerge); }
     void ShowSlowDownTut() { ShowBoosterTut(TutorialBooster::SlowDown); }
-    void CheckBoosterTutSoon() override;
     // A fast-generation activation asks a moment later for the auto-merge tutorial alone.
     void CheckAutoMergeTut();
 
@@ -115,7 +113,6 @@ class TutorialController : public SingletonCore<TutorialController>,
     void HideTrash();
 
     eng::Routine IShowBoosterTut(TutorialBooster booster);
-    eng::Routine ICheckTutSoon();
     const std::vector<TutorialItem>& BoosterSteps(TutorialBooster booster) const;
     void BoosterTut1Click(TutorialBooster booster);
     void BoosterTut2Click(TutorialBooster booster);
@@ -131,7 +128,6 @@ class TutorialController : public SingletonCore<TutorialController>,
     const PlantController* currentTrashTutPlant_ = nullptr;
     eng::RoutineHandle trashHint_;
     eng::RoutineHandle boosterTut_;
-    eng::RoutineHandle checkTut_;
     HudBoosterTutorialPanels boosterPanels_;
     MessageSubcriber autoMergeCheck_{[this](const Message&) { CheckAutoMergeTut(); }};
 };

@@ -122,16 +122,4 @@ void TutorialController::CheckAutoMergeTut() {
         ShowAutoMergeTut();
 }
 
-void TutorialController::CheckBoosterTutSoon() {
-    if (!overlay_) return;
-    RestartRoutine(checkTut_, ICheckTutSoon());
-}
-
-eng::Routine TutorialController::ICheckTutSoon() {
-    co_await eng::WaitGame(kCheckTutAfterWinSeconds);
-    checkTut_ = {};
-    if (ContentShowing() || uic()->HavePanelOpen()) co_return;
-    uic()->CheckTut();
-}
-
 }  // namespace sproutwar

@@ -28,6 +28,8 @@
 #include "game/ui/boosters/DoubleRichPanel.h"
 #include "game/ui/boosters/FastGenPanel.h"
 #include "game/ui/boosters/SlowDownPanel.h"
+#include "game/ui/rewards/MapSelectPanel.h"
+#include "game/ui/rewards/RewardPanels.h"
 
 namespace sproutwar {
 
@@ -312,9 +314,10 @@ void BuildBottomBar(eng::Node& hud, UIController& ui) {
     shopGem->SetActive(false);
     AddCaption(*shop, "TXT_SHOP", kBottomCaptionWidth, false);
     ui.FeatureButtons().AttachShop(shop, shopGem);
-    ScaleButton* map =
-        AddButton(*bar, "BtnMap", "hud_button", kBlue, "icon_map", {-3.1f, kBottomRowY},
-                  kBottomButton, [] { UIController::OpenPendingPanel("the map panel"); });
+    ScaleButton* map = AddButton(*bar, "BtnMap", "hud_button", kBlue, "icon_map",
+                                 {-3.1f, kBottomRowY}, kBottomButton, [&ui] {
+                                     if (ui.Rewards.MapSelect) ui.Rewards.MapSelect->OnOpen();
+                                 });
     ui.BtnMap = map;
     AddCaption(*map, "TXT_MAP", kBottomCaptionWidth, false);
 
@@ -372,6 +375,7 @@ void BuildHud(eng::Node& parent) {
     ui.SettingPanel = SettingPanel::Create(*hud);
     ui.ClaimUnlockPlantPanel = ClaimUnlockPlantPanel::Create(*hud);
     BuildBoosterPanels(*hud, ui);
+    BuildRewardPanels(*hud, ui);
     hud->AddComponent<KeyShortcuts>();
 }
 

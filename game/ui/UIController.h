@@ -22,6 +22,7 @@
 #include "game/ui/HudQuickBuy.h"
 #include "game/ui/HudTestZone.h"
 #include "game/ui/HudTutorial.h"
+#include "game/ui/rewards/RewardPanels.h"
 
 namespace eng {
 class Image;
@@ -74,6 +75,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     sproutwar::AutoMergePanel* AutoMergePanel = nullptr;
     sproutwar::SlowDownPanel* SlowDownPanel = nullptr;
     eng::Node* PopupLayer = nullptr;  // the dimmed layer every popup panel sits on
+    // The settlement and reward panels.
+    RewardPanels Rewards;
 
     // ---- counters ----
     HudCounter& GoldCounter() { return goldCounter_; }
