@@ -17,6 +17,8 @@
 #include "game/ui/PanelUIController.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
+#include "game/ui/rewards/ClaimLosePanel.h"
+#include "game/ui/rewards/ClaimWinPanel.h"
 
 namespace sproutwar {
 
@@ -121,11 +123,26 @@ void TutorialController::RemoveCurrent() {
     laidOutOnce_ = false;
 }
 
-// Whatever is open goes, unless the step stands on the panel on top.
+// Whatever is open goes, unless the step stands on the panel on top. A stage's won or lost
+// panel is claimed instead, so its reward is paid; one that stays open for the rest of its
+// claim is left on screen.
 void TutorialController::CloseOpenPanels(const std::string& id) {
-    HudPanelStack& panels = uic()->Panels();
+    UIController* hud = uic();
+    HudPanelStack& panels = hud->Panels();
     if (StandsOnPanel(id) && panels.Topmost()) return;
-    while (PanelUIController* top = panels.Topmost()) top->OnClose();
+    while (PanelUIController* top = panels.Topmost()) {
+        ClaimRewardPanel* settlement = nullptr;
+        if (top == hud->Rewards.Win)
+            settlement = hud->Rewards.Win;
+        else if (top == hud->Rewards.Lose)
+            settlement = hud->Rewards.Lose;
+        if (!settlement) {
+            top->OnClose();
+            continue;
+        }
+        settlement->OnClaimBtn();
+        if (top->IsOpen) return;
+    }
 }
 
 // The step follows its control: a panel popping in, a bar sliding, a plant being dragged.
