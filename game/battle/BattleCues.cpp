@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "game/battle/BattleHud.h"
 #include "game/battle/BattleSettlement.h"
+#include "game/battle/BattleTutorial.h"
 #include "game/tools/ServiceRegistry.h"
 
 namespace sproutwar {
@@ -21,6 +22,10 @@ BattleHud* Hud() {
 
 BattleSettlement* Settlement() {
     return ServiceRegistry::Current().Find<BattleSettlement>();
+}
+
+BattleTutorial* Tutorial() {
+    return ServiceRegistry::Current().Find<BattleTutorial>();
 }
 
 }  // namespace
@@ -58,10 +63,11 @@ bool AnyPanelOpen() {
 }
 
 void OfferFastGenTutorial() {
-    Cue("fast-generation tutorial");
+    if (BattleTutorial* tutorial = Tutorial()) tutorial->ShowFastGenTut();
 }
 bool IsTutorialShowing() {
-    return false;
+    const BattleTutorial* tutorial = Tutorial();
+    return tutorial && tutorial->Showing();
 }
 
 bool IsButtonHighlightShowing() {

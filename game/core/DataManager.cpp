@@ -86,6 +86,7 @@ eng::Routine DataManager::ILoading() {
         if (host) host->ResumePlay(!GD.PermRemoveAds);
     } else {
         eng::Log("First-run tutorial starts");
+        if (host) host->StartFirstRunTutorial();
         if (host) host->HideBanner();
     }
 }
@@ -101,6 +102,7 @@ void DataManager::Load() {
         OfflineSeconds = NowTimestamp() - GD.TimeOffGame;
         MigratePlantLists(GD);
         ClampRecordCounters(GD, LongestSlotWait());
+        SettleTutorialFlags(GD);
     } else {
         LoadOldData();  // the save file has already logged why it holds no record
     }
@@ -130,6 +132,7 @@ void DataManager::LoadOldData() {
         CheckCalcOfflineTime = true;
         MigratePlantLists(GD);
         ClampRecordCounters(GD, LongestSlotWait());
+        SettleTutorialFlags(GD);
     } else {
         if (!old.empty()) eng::LogError("The old record under PP_PLAYER_DATA could not be read");
         GD = GameData{};

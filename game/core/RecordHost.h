@@ -20,6 +20,8 @@ class RecordHost {
     // the player bought it away.
     virtual void ResumePlay(bool showBanner) = 0;
     virtual void HideBanner() = 0;
+    // A new player: the first-run tutorial starts instead of the battle.
+    virtual void StartFirstRunTutorial() = 0;
     // The slot whose timed unlock has come due shows as open.
     virtual void RefreshOpeningSlot(int slot) = 0;
     // One plant of `level` grown while the player was away (none when the grid is full).

@@ -103,4 +103,16 @@ void ApplySeasonalSaveRule(GameData& record, const DateTime& now, const DateTime
     if (!inSeason) record.XmasPack1 = record.XmasPack2 = record.XmasPack3 = false;
 }
 
+bool SettleTutorialFlags(GameData& record) {
+    const bool laterTutorialDone = record.DoneTrashTut || record.DoneAngryTut ||
+                                   record.DoneFastGenTut || record.DoneDoubleRichTut ||
+                                   record.DoneAutoMergeTut || record.DoneSlowDownTut;
+    if (record.DoneHardTut || !laterTutorialDone) return false;
+    eng::LogWarning(
+        "Player record: a later tutorial is done but the first-run one is not; marking the "
+        "first-run tutorial done");
+    record.DoneHardTut = true;
+    return true;
+}
+
 }  // namespace sproutwar

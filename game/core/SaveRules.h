@@ -32,4 +32,9 @@ int FirstRunUnlockedSlotCount(std::span<const double> slotPrices);
 void ApplySeasonalSaveRule(GameData& record, const DateTime& now, const DateTime& seasonStart,
                            const DateTime& seasonEnd);
 
+// A record whose later tutorials are done while the first-run tutorial is not was played past
+// the first run: it is marked done (logged), so the saved garden comes back and the first-run
+// steps, which start from an empty garden, are not shown over it. Returns whether it changed.
+bool SettleTutorialFlags(GameData& record);
+
 }  // namespace sproutwar

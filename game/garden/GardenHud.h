@@ -5,9 +5,9 @@
 namespace sproutwar {
 
 // The garden's view of the HUD: whether a panel covers the grid, the toast, the hint hand,
-// the quick-buy button, the drop machine's progress, the fast-generation booster and the drone. The
-// gameplay scene's wiring implements it; without a HUD the garden plays on as if no panel were
-// open.
+// the quick-buy button, the drop machine's progress, the fast-generation booster, the drone and
+// the new-plant reward panel. The gameplay scene's wiring implements it; without a HUD the garden
+// plays on as if no panel were open.
 class GardenHud {
   public:
     virtual bool HavePanelOpen() = 0;
@@ -21,6 +21,8 @@ class GardenHud {
     // The drop machine's drop: "active_born" while fast generation runs, else "born".
     virtual void PlayDropMachine(bool fastGen) = 0;
     virtual void ShowDrone() = 0;
+    // A merge made a plant of a level higher than any before: its reward panel opens.
+    virtual void OpenUnlockPlantReward(int level) = 0;
 
   protected:
     ~GardenHud() = default;

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "game/garden/GardenHud.h"
+#include "game/garden/GardenTutorial.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/tools/ServiceRegistry.h"
@@ -18,6 +19,10 @@ void Pending(const std::string& what) {
 
 GardenHud* Hud() {
     return ServiceRegistry::Current().Find<GardenHud>();
+}
+
+GardenTutorial* Tutorial() {
+    return ServiceRegistry::Current().Find<GardenTutorial>();
 }
 
 }  // namespace
@@ -45,42 +50,55 @@ void OpenGoldenPlantPanel(PlantController& pot) {
 }
 
 void OpenUnlockPlantReward(int level) {
-    Pending("the new-plant reward panel would open for level " + std::to_string(level + 1));
+    if (GardenHud* hud = Hud()) hud->OpenUnlockPlantReward(level);
 }
 
 bool TutorialContentShowing() {
-    return false;
+    const GardenTutorial* tutorial = Tutorial();
+    return tutorial && tutorial->ContentShowing();
 }
 bool TrashTutorialShowing() {
-    return false;
+    const GardenTutorial* tutorial = Tutorial();
+    return tutorial && tutorial->TrashTutShowing();
 }
 std::string CurrentTutorialId() {
-    return "";
+    const GardenTutorial* tutorial = Tutorial();
+    return tutorial ? tutorial->CurrentTutId() : "";
 }
-bool TrashTutorialBlocks(const PlantController&) {
-    return false;
+bool TrashTutorialBlocks(const PlantController& plant) {
+    const GardenTutorial* tutorial = Tutorial();
+    return tutorial && tutorial->TrashTutShowing() && tutorial->CurrentTrashTutPlant() != &plant;
 }
 
 void TutorialStepDone(const std::string& tutorialId) {
-    Pending("tutorial step " + tutorialId + " done");
+    GardenTutorial* tutorial = Tutorial();
+    if (!tutorial) return;
+    if (tutorialId == "HardTut3")
+        tutorial->HardTut3Done();
+    else if (tutorialId == "HardTut5")
+        tutorial->HardTut5Done();
 }
 
 void TrashTutorialDone() {
-    Pending("trash tutorial done");
+    if (GardenTutorial* tutorial = Tutorial()) tutorial->TrashTutDone();
 }
-void CloseTrashTutorialIfShowing() {}
-void CancelTrashTutorialHint() {}
+void CloseTrashTutorialIfShowing() {
+    if (GardenTutorial* tutorial = Tutorial()) tutorial->DisableTrashTut();
+}
+void CancelTrashTutorialHint() {
+    if (GardenTutorial* tutorial = Tutorial()) tutorial->CancelShowHandTrashTut();
+}
 void CheckTrashTutorial() {
-    Pending("the grid is full: trash tutorial check");
+    if (GardenTutorial* tutorial = Tutorial()) tutorial->CheckTrashTut();
 }
 void CancelHintHand() {
     if (GardenHud* hud = Hud()) hud->CancelHintHand();
 }
 void ShowHintHand() {
-    Pending("the merge hint hand would show");
+    if (GardenTutorial* tutorial = Tutorial()) tutorial->ShowMergeHint();
 }
 void OfferQuickBuyTutorial() {
-    Pending("the quick-buy hint would show");
+    if (GardenTutorial* tutorial = Tutorial()) tutorial->CheckQuickBuyTut();
 }
 
 void RefreshQuickBuyButton() {

@@ -8,9 +8,9 @@ class GridPlantController;
 class PlantController;
 
 // The garden's calls into panels, the tutorial, the HUD, the drone, missions and
-// achievements that join the game later. Each is one named call so its owner only has to
-// fill it in; until then it writes a log line, and the tutorial queries answer "no
-// tutorial on screen", which is what a player past the tutorial sees.
+// achievements. Each is one named call so its owner only has to fill it in; until then it
+// writes a log line. The tutorial's are answered through GardenTutorial; without one they
+// answer "no tutorial on screen", which is what a player past the tutorial sees.
 namespace garden_links {
 
 // Panels and the toast.

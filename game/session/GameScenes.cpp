@@ -13,6 +13,7 @@
 #include "game/monetisation/AdsChain.h"
 #include "game/session/ArtSetup.h"
 #include "game/session/GameplayWiring.h"
+#include "game/tutorial/TutorialBuilder.h"
 #include "game/ui/HudBuilder.h"
 #include "game/ui/LoadingController.h"
 #include "game/ui/UIController.h"
@@ -79,6 +80,7 @@ void BuildGameplayScene(eng::Scene& scene) {
     BuildGarden(root);
     auto* ui = services->CreateChild("UIController")->AddComponent<UIController>();
     BuildHud(root);
+    BuildTutorial(*services, root);
     ui->LoadingController = BuildLoadingOverlay(*canvas);
     BuildAdsChain(root);
     services->CreateChild("DataManager")->AddComponent<DataManager>();

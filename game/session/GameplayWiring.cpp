@@ -12,6 +12,8 @@
 #include "game/monetisation/AdsController.h"
 #include "game/online/TrackingController.h"
 #include "game/tools/ServiceRegistry.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/ClaimUnlockPlantPanel.h"
 #include "game/ui/LoadingController.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/UIController.h"
@@ -61,6 +63,14 @@ void GameplayWiring::ResumePlay(bool showBanner) {
 
 void GameplayWiring::HideBanner() {
     if (AdsController* ads = AdsController::Instance()) ads->HideBanner();
+}
+
+// A scene without the tutorial (a test's) plays on with an empty garden.
+void GameplayWiring::StartFirstRunTutorial() {
+    if (TutorialController::HasInstance())
+        tc()->StartHardTut();
+    else
+        eng::Log("No tutorial in this scene: the first-run tutorial is left out");
 }
 
 void GameplayWiring::RefreshOpeningSlot(int slot) {
@@ -122,6 +132,11 @@ void GameplayWiring::ShowFastGenRunning(bool running) {
 
 void GameplayWiring::ShowFastGenTime(int remaining, float fill) {
     uic()->ShowFastGenTime(remaining, fill);
+}
+
+void GameplayWiring::OpenUnlockPlantReward(int level) {
+    if (sproutwar::ClaimUnlockPlantPanel* panel = uic()->ClaimUnlockPlantPanel)
+        panel->SetupData(level);
 }
 
 void GameplayWiring::PlayDropMachine(bool fastGen) {

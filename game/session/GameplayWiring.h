@@ -33,6 +33,7 @@ class GameplayWiring : public BehaviourCore,
     void StartGameplay() override;
     void ResumePlay(bool showBanner) override;
     void HideBanner() override;
+    void StartFirstRunTutorial() override;
     void RefreshOpeningSlot(int slot) override;
     void AddOfflinePlant(int level) override;
     void StopAngry() override;
@@ -54,6 +55,7 @@ class GameplayWiring : public BehaviourCore,
     void ShowDropProgress(float fill) override;
     void ShowFastGenRunning(bool running) override;
     void ShowFastGenTime(int remaining, float fill) override;
+    void OpenUnlockPlantReward(int level) override;
     void PlayDropMachine(bool fastGen) override;
 
     // BattleSettlement and OfflineRewardOffer: the HUD's settlement panels.

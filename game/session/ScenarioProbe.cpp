@@ -16,6 +16,7 @@
 #include "game/garden/TrashCan.h"
 #include "game/progression/ChapterRecord.h"
 #include "game/progression/Chapters.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/UIController.h"
 #include "game/ui/rewards/ClaimLosePanel.h"
@@ -150,6 +151,11 @@ nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
                           ? ChapterDump(*DataManager::Instance())
                           : nlohmann::ordered_json();
     dump["claim"] = hud ? ClaimDump(*hud) : nlohmann::ordered_json();
+    const TutorialController* tutorial =
+        playing && TutorialController::HasInstance() ? TutorialController::Instance() : nullptr;
+    dump["tutorial"] = tutorial && tutorial->CurrentTut
+                           ? nlohmann::ordered_json(tutorial->CurrentTut->ID)
+                           : nlohmann::ordered_json();
     return dump;
 }
 

@@ -12,6 +12,7 @@ class UIController;
 class SoundController;
 class NoticeUI;
 class TrackingController;
+class TutorialController;
 class UserProperties;
 
 // Base of every game behaviour: the service accessors through which game code reaches the
@@ -29,6 +30,7 @@ class BehaviourCore : public eng::Behaviour {
     static inline SoundController* sc();
     static inline NoticeUI* nu();
     static inline TrackingController* trc();
+    static inline TutorialController* tc();
     // The analytics user properties as seen from below the online services.
     static inline UserProperties* analytics();
 

@@ -133,6 +133,10 @@ void HudBoosters::CheckLock(BoosterButton& button, int stage, int unlockStage, b
     UIController::ShowUnlockAt(button.TxtUnlock, unlocked, unlockStage);
 }
 
+void HudBoosters::ShowBtnFastGift() {
+    CheckLock(widgets_.fastGen, 0, 0, true, false);
+}
+
 void HudBoosters::RestartSnowIfSlowed(const GameData& record) {
     if (record.TimeSlowDown <= 0 || !snow_) return;
     snow_->SetActive(false);

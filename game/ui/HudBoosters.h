@@ -69,6 +69,8 @@ class HudBoosters {
 
     // The attention look: breathing, with a glow behind the button.
     static void ShowBreath(const BoosterButton& button, bool breathe);
+    // The fast-generation button looks unlocked whatever the stage (its tutorial is coming).
+    void ShowBtnFastGift();
 
     const BoosterButton& Angry() const { return widgets_.angry; }
     const BoosterButton& FastGen() const { return widgets_.fastGen; }

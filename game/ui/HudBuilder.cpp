@@ -13,6 +13,7 @@
 #include "game/config/LabelLanguages.h"
 #include "game/config/LayoutData.h"
 #include "game/tools/SmartPool.h"
+#include "game/ui/ClaimUnlockPlantPanel.h"
 #include "game/ui/GreyLook.h"
 #include "game/ui/HudExtrasBuilder.h"
 #include "game/ui/HudWidgets.h"
@@ -372,6 +373,7 @@ void BuildHud(eng::Node& parent) {
     BuildBoosters(*hud, ui);
     BuildHudExtras(*hud, ui);
     ui.SettingPanel = SettingPanel::Create(*hud);
+    ui.ClaimUnlockPlantPanel = ClaimUnlockPlantPanel::Create(*hud);
     BuildBoosterPanels(*hud, ui);
     BuildRewardPanels(*hud, ui);
     hud->AddComponent<KeyShortcuts>();

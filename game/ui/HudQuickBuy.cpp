@@ -79,6 +79,10 @@ void HudQuickBuy::OnDisabledTap() {
         tree->OnOpen();
 }
 
+void HudQuickBuy::ShowTapHand() {
+    if (widgets_.tapHand) widgets_.tapHand->SetActive(true);
+}
+
 void HudQuickBuy::HideTapHand() {
     if (widgets_.tapHand) widgets_.tapHand->SetActive(false);
 }

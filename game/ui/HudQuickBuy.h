@@ -40,6 +40,7 @@ class HudQuickBuy {
     // A tap on the button while it is disabled: with too little gold and a free slot, offers
     // a way to earn some.
     void OnDisabledTap();
+    void ShowTapHand();
     void HideTapHand();
 
     int OfferedLevel() const { return level_; }

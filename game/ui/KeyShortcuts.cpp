@@ -3,6 +3,8 @@
 #include "engine/Node.h"
 #include "game/core/DataManager.h"
 #include "game/core/SoundController.h"
+#include "game/tools/ServiceRegistry.h"
+#include "game/ui/HudTutorial.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/ToggleButton.h"
@@ -22,6 +24,10 @@ void KeyShortcuts::OnKeyDown(eng::Key key) {
 }
 
 void KeyShortcuts::OnEscape() {
+    // A tutorial step may stand on the panel on top: closing it would leave the step pointing
+    // at nothing.
+    const HudTutorial* tutorial = ServiceRegistry::Current().Find<HudTutorial>();
+    if (tutorial && tutorial->ContentShowing()) return;
     UIController& ui = *uic();
     // Panels opened later sit on top of earlier ones.
     if (PanelUIController* top = ui.Panels().Topmost()) {

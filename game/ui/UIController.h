@@ -21,6 +21,7 @@
 #include "game/ui/HudPanelStack.h"
 #include "game/ui/HudQuickBuy.h"
 #include "game/ui/HudTestZone.h"
+#include "game/ui/HudTutorial.h"
 #include "game/ui/rewards/RewardPanels.h"
 
 namespace eng {
@@ -33,6 +34,7 @@ namespace sproutwar {
 
 class AngryPanel;
 class AutoMergePanel;
+class ClaimUnlockPlantPanel;
 class DoubleRichPanel;
 class FastGenPanel;
 class LoadingController;
@@ -59,11 +61,14 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     static constexpr const char* kFloatingGoldTemplate = "PfTextGoldHud";
     static constexpr const char* kChapterBackgroundTemplate = "PfBGChapter";
     static constexpr double kHandMoveSeconds = 1.0;
+    // The slot number ShowHand takes for the trash can.
+    static constexpr int kTrashHandSlot = -1;
 
     // ---- panels ----
     HudPanelStack& Panels() { return panels_; }
     sproutwar::LoadingController* LoadingController = nullptr;
     sproutwar::SettingPanel* SettingPanel = nullptr;
+    sproutwar::ClaimUnlockPlantPanel* ClaimUnlockPlantPanel = nullptr;
     sproutwar::AngryPanel* AngryPanel = nullptr;
     sproutwar::FastGenPanel* FastGenPanel = nullptr;
     sproutwar::DoubleRichPanel* DoubleRichPanel = nullptr;
@@ -183,6 +188,12 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     void TestAddGoldenPlant();
     void TestAddHighestPlant();
     void TestSetMonetize(int views, int purchases);
+
+    // ---- booster tutorials (UIControllerTutorial.cpp) ----
+    // The first booster tutorial that applies now, in the order the boosters unlock.
+    std::optional<TutorialBooster> NextBoosterTut();
+    // Shows that tutorial, if any.
+    void CheckTut();
 
     void Update() override;
 

@@ -13,6 +13,7 @@
 #include "game/garden/GardenLinks.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantShowUpType.h"
+#include "game/garden/TrashCan.h"
 #include "game/tools/SmartPool.h"
 #include "game/ui/UIController.h"
 
@@ -31,6 +32,8 @@ int RandomInt(int low, int highExclusive) {
 }
 
 eng::Node* SlotNode(int slot) {
+    if (slot == UIController::kTrashHandSlot)
+        return TrashCan::HasInstance() ? TrashCan::Instance()->node() : nullptr;
     const std::vector<GridPlantController*>& slots = BehaviourCore::gpc()->GridPlants;
     if (slot < 0 || slot >= static_cast<int>(slots.size()) || !slots[slot]) return nullptr;
     return slots[slot]->node();

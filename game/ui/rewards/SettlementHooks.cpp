@@ -19,7 +19,7 @@ void OpenStartOfPlayPopup() {
     UIController::OpenPendingPanel("the next popup of the start of play");
 }
 void CheckTut() {
-    UIController::OpenPendingPanel("the tutorial check after a win");
+    BehaviourCore::uic()->CheckTut();
 }
 
 }  // namespace settlement_hooks

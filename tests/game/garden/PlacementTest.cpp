@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Animation.h"
+#include "game/garden/GardenTutorial.h"
 #include "tests/game/garden/GardenFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -17,6 +19,23 @@ int FirstPlantSlot() {
         if (GameplayController::Instance()->GridPlants[id]->CurrentPlant()) return id;
     return -1;
 }
+
+// Counts the garden's asks for the discard tutorial; shows none.
+struct CountingTutorial : GardenTutorial {
+    int trashChecks = 0;
+    bool ContentShowing() const override { return false; }
+    bool TrashTutShowing() const override { return false; }
+    std::string CurrentTutId() const override { return ""; }
+    const PlantController* CurrentTrashTutPlant() const override { return nullptr; }
+    void HardTut3Done() override {}
+    void HardTut5Done() override {}
+    void TrashTutDone() override {}
+    void DisableTrashTut() override {}
+    void CancelShowHandTrashTut() override {}
+    void CheckTrashTut() override { ++trashChecks; }
+    void ShowMergeHint() override {}
+    void CheckQuickBuyTut() override {}
+};
 
 class AutoDropTest : public GardenTest {
   protected:
@@ -71,10 +90,12 @@ TEST_F(AutoDropTest, DropsComeEveryFifteenSecondsOrEveryOneAndAHalfUnderFastGene
 TEST_F(AutoDropTest, ADropOnAFullGridIsLost) {
     OpenSlots(12);
     for (int id = 0; id < 12; ++id) Put(id, 1);
-    test_support::LogCapture log;
+    CountingTutorial tutorial;
+    auto life = std::make_shared<int>(0);
+    ServiceRegistry::Current().Provide<GardenTutorial>(&tutorial, life);
     StartDrops();
     Seconds(15.2);
-    EXPECT_TRUE(log.Contains("trash tutorial check"));
+    EXPECT_EQ(tutorial.trashChecks, 1) << "the lost drop asks for the discard tutorial";
     PlantOn(11)->ThrowToTrash(false);
     Seconds(14.5);
     EXPECT_EQ(PlantOn(11), nullptr) << "the lost drop does not come later";

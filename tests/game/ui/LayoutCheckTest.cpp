@@ -19,6 +19,7 @@
 #include "game/config/Language.h"
 #include "game/config/LayoutData.h"
 #include "game/core/DataManager.h"
+#include "game/core/SaveFile.h"
 #include "game/core/ToolHelper.h"
 #include "game/garden/GameplayController.h"
 #include "game/garden/GridPlantController.h"
@@ -26,6 +27,8 @@
 #include "game/monetisation/SimulatedAdNetwork.h"
 #include "game/session/GameScenes.h"
 #include "game/tools/GameContext.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/ClaimUnlockPlantPanel.h"
 #include "game/ui/LoadingController.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/PanelUIController.h"
@@ -79,6 +82,12 @@ class LayoutCheckTest : public testing::TestWithParam<Languages> {
         ASSERT_TRUE(metrics_) << error;
         eng::TextMetrics::Install(metrics_.get());
         run_ = std::make_unique<GameRun>(folder_.Path());
+        // A player past the first-run tutorial, just back, so the stage runs behind the screens
+        // and no time away is paid.
+        GameData record;
+        record.DoneHardTut = true;
+        record.TimeOffGame = DataManager::NowTimestamp();
+        ASSERT_TRUE(SaveFile(folder_.Path(), kDefaultSaveKey).Save(record));
         GameContext& context = GameContext::Get();
         context.assetsFolder = SPROUTWAR_ASSETS_DIR;
         context.audio = &audio_;
@@ -137,6 +146,7 @@ class LayoutCheckTest : public testing::TestWithParam<Languages> {
     // No zombie walks and no damage number floats: they pass under the HUD by design.
     static void ClearLane() {
         Battle().TestStopSpawEnemy();
+        Battle().StopAllRoutines();
         Gpc().StopAllRoutines();
     }
 
@@ -194,6 +204,14 @@ const std::vector<Screen>& Screens() {
              run.Seconds(1.0);  // the way in has played
          },
          [] { return static_cast<PanelUIController*>(Hud().SettingPanel); }},
+        {"new-plant panel",
+         [](GameRun& run) {
+             const auto levels = GamePlayResource::Instance()->PlantDatas().size();
+             Hud().ClaimUnlockPlantPanel->SetupData(static_cast<int>(levels) - 1);
+             Hud().ClaimUnlockPlantPanel->StopAutoClaim();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().ClaimUnlockPlantPanel); }},
         {"loading overlay",
          [](GameRun& run) {
              Hud().LoadingController->Show();
@@ -270,6 +288,28 @@ const std::vector<Screen>& Screens() {
              run.Seconds(1.0);
          },
          [] { return static_cast<PanelUIController*>(Hud().Rewards.Offline); }},
+        // The longest step texts over their controls.
+        {"tutorial merge step",
+         [](GameRun& run) {
+             TutorialController& tutorial = *TutorialController::Instance();
+             tutorial.HardTutSetup(tutorial.Tutorials[2], nullptr);
+             run.Seconds(0.5);
+         },
+         nullptr},
+        {"tutorial two-line step",
+         [](GameRun& run) {
+             TutorialController& tutorial = *TutorialController::Instance();
+             tutorial.HardTutSetup(tutorial.Tutorials[5], nullptr);
+             run.Seconds(0.5);
+         },
+         nullptr},
+        {"booster tutorial step",
+         [](GameRun& run) {
+             TutorialController& tutorial = *TutorialController::Instance();
+             tutorial.HardTutSetup(tutorial.DoubleRichTuts.front(), nullptr);
+             run.Seconds(0.5);
+         },
+         nullptr},
     };
     return screens;
 }
