@@ -7,6 +7,7 @@
 #include "game/art/EffectArt.h"
 #include "game/art/GardenTileArt.h"
 #include "game/art/HudArt.h"
+#include "game/art/PanelArt.h"
 #include "game/art/PlantArt.h"
 #include "game/art/PotArt.h"
 #include "game/art/SlotFxArt.h"
@@ -25,6 +26,7 @@ void RegisterRecipes(lane_art::LaneWaypoints laneWaypoints) {
     lane_art::RegisterLaneArt(std::move(laneWaypoints));
     effect_art::RegisterEffectArt();
     hud_art::RegisterHudArt();
+    panel_art::RegisterPanelArt();
     battle_marker_art::RegisterBattleMarkerArt();
     battle_banner_art::RegisterBattleBannerArt();
 }

@@ -12,6 +12,7 @@
 #include "game/ui/LoadingController.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/UIController.h"
+#include "game/ui/shop/ShopUIController.h"
 
 namespace sproutwar {
 
@@ -104,6 +105,12 @@ void GameplayWiring::CancelHintHand() {
 }
 void GameplayWiring::RefreshQuickBuyButton() {
     uic()->OnUpdateBtnAddPlant();
+    // A price went up: the open shop shows it before the next purchase.
+    ShopUIController* shop = uic()->ShopUIController;
+    if (shop && shop->IsOpen) shop->RefreshItems();
+}
+void GameplayWiring::OpenGemOffer() {
+    UIController::OpenGemOffer();
 }
 void GameplayWiring::ShowDropProgress(float fill) {
     uic()->SetProcessFastGen(fill);

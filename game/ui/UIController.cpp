@@ -244,6 +244,10 @@ void UIController::OpenPendingPanel(const std::string& panel) {
     eng::Log("HUD: " + panel + " would open");
 }
 
+void UIController::OpenGemOffer() {
+    OpenPendingPanel("the gem offer panel");
+}
+
 void UIController::ShowTestZone() {
     if (!GOTestZone) return;
     const plat::DeviceInfo* device = GameContext::Get().device;
