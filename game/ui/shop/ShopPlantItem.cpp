@@ -147,13 +147,11 @@ eng::Routine ShopPlantItem::IRefresh() {
     SetupData(Level);
 }
 
-void ShopPlantItem::ShowInBand(float bottom, float top) {
-    if (!anchor || !goGraphic) return;
-    const float y = anchor->WorldPosition().y;
-    const RoomPos now = y >= bottom && y <= top ? RoomPos::mid : RoomPos::off;
-    if (now == roomPosState) return;
+void ShopPlantItem::ShowInView(bool inView) {
+    const RoomPos now = inView ? RoomPos::mid : RoomPos::off;
+    if (now == roomPosState || !goGraphic) return;
     roomPosState = now;
-    goGraphic->SetActive(now == RoomPos::mid);
+    goGraphic->SetActive(inView);
 }
 
 void ShopPlantItem::OnBuy() {

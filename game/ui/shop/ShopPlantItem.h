@@ -50,8 +50,8 @@ class ShopPlantItem : public BehaviourCore {
     double Cost = 0.0;
     RoomPos roomPosState = RoomPos::none;
     eng::Node* goGraphic = nullptr;  // everything drawn; hidden while the row is out of view
-    eng::Node* anchor = nullptr;
-    eng::Node* GOUnlock = nullptr;  // the unlock hint: icon and text together
+    eng::Node* anchor = nullptr;     // where the list tests whether the row is in view
+    eng::Node* GOUnlock = nullptr;   // the unlock hint: icon and text together
     // Where the gem and video buttons sit alone, and above and below each other together.
     float OfferCentreY = 0.0f;
     float OfferPairSpacing = 0.0f;
@@ -61,9 +61,9 @@ class ShopPlantItem : public BehaviourCore {
     // Shows the row again a moment later (again from the start when one is waiting), so a
     // burst of changes redraws it once.
     void RequestRefresh();
-    // Shows or hides the row's pictures for the band of world heights the list shows; they
-    // change only when the row moves between in view and out of view.
-    void ShowInBand(float bottom, float top);
+    // Shows or hides the row's pictures; they change only when the row moves between in
+    // view and out of view.
+    void ShowInView(bool inView);
 
     void OnBuy();
     void OnBuyGem();

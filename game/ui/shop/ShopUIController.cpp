@@ -39,8 +39,7 @@ void ShopUIController::ScrollToHighest() {
         Scroll->SetNormalizedPosition(0.0f);
     } else {
         const int level = std::clamp(highest - kRowsBelowHighest, 0, kRowCount - 1);
-        Scroll->StopMovement();
-        Scroll->ScrollTo(Items[static_cast<size_t>(level)]->node());
+        Scroll->ScrollToChild(*Items[static_cast<size_t>(level)]->node());
     }
     ShowRowsInView();
 }
@@ -67,13 +66,16 @@ void ShopUIController::Update() {
     ShowRowsInView();
 }
 
-// A row is drawn from one row-height before it scrolls into the window until one row-height
-// after it has left, so none pops in at the edge.
+// A row is drawn while any part of it lies in the window, so none pops in at the edge.
+// Heights are the list's own, so a popup still growing in shows the same rows as when it has.
 void ShopUIController::ShowRowsInView() {
-    if (!Scroll || Items.empty()) return;
-    const eng::Rect view = Scroll->node()->WorldRect();
-    const float margin = Items.front()->node()->WorldRect().h;
-    for (ShopPlantItem* item : Items) item->ShowInBand(view.y - margin, view.y + view.h + margin);
+    if (!Scroll || !Content || Items.empty()) return;
+    const float reach = (Scroll->node()->size.y + Items.front()->node()->size.y) * 0.5f;
+    for (ShopPlantItem* item : Items) {
+        if (!item->anchor) continue;
+        const float y = Content->localPosition.y + item->anchor->localPosition.y;
+        item->ShowInView(y >= -reach && y <= reach);
+    }
 }
 
 }  // namespace sproutwar

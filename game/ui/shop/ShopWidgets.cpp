@@ -77,7 +77,7 @@ ScaleButton* AddPriceButton(eng::Node& parent, const std::string& name, int back
     const float textLeft = iconX + iconSide * 0.5f + 0.1f;
     const float textWidth = size.x * 0.5f - 0.2f - textLeft;
     label = hud_widgets::AddLabel(*button->node(), "Text", {textLeft + textWidth * 0.5f, 0.03f},
-                                  size.y * 0.4f, {textWidth, size.y * 0.7f});
+                                  size.y * 0.34f, {textWidth, size.y * 0.7f});
     return button;
 }
 
