@@ -89,10 +89,8 @@ void ScrollList::ScrollToChild(const Node& child) {
         const float childTop = (child.localPosition.y + child.size.y * 0.5f) * shown->localScale.y;
         shown->localPosition.y = VerticalRange(*shown).Clamp(node()->size.y * 0.5f - childTop);
     } else if (horizontal) {
-        const float childLeft =
-            (child.localPosition.x - child.size.x * 0.5f) * shown->localScale.x;
-        shown->localPosition.x =
-            HorizontalRange(*shown).Clamp(-node()->size.x * 0.5f - childLeft);
+        const float childLeft = (child.localPosition.x - child.size.x * 0.5f) * shown->localScale.x;
+        shown->localPosition.x = HorizontalRange(*shown).Clamp(-node()->size.x * 0.5f - childLeft);
     }
 }
 

@@ -293,11 +293,10 @@ void BuildBottomBar(eng::Node& hud, UIController& ui) {
     ui.RtBottomUI = bar;
     ui.BGHolder = AddNode(*bar, "BGHolder", {0.0f, -9.05f});
 
-    ScaleButton* shop =
-        AddButton(*bar, "BtnShop", "hud_button", kOrange, "icon_shop", {-4.45f, kBottomRowY},
-                  kBottomButton, [&ui] {
-                      if (ui.ShopUIController) ui.ShopUIController->OnOpen();
-                  });
+    ScaleButton* shop = AddButton(*bar, "BtnShop", "hud_button", kOrange, "icon_shop",
+                                  {-4.45f, kBottomRowY}, kBottomButton, [&ui] {
+                                      if (ui.ShopUIController) ui.ShopUIController->OnOpen();
+                                  });
     AddNotice(*shop);
     eng::Node* shopGem =
         AddImage(*shop->node(), "NotiShopGem", "gem", {-0.36f, 0.36f}, {0.36f, 0.36f})->node();
