@@ -75,7 +75,8 @@ class ShopTest : public hud_test::HudTest {
         return count;
     }
 
-    // The first record level (and a row level) from `from` up for which `wanted` holds.
+    // The lowest record level, and its lowest row level, for which `wanted` holds; the record
+    // is left at that level.
     std::optional<std::pair<int, int>> FindRow(const std::function<bool(int, int)>& wanted) {
         for (int highest = 0; highest <= kTopLevel; ++highest) {
             Dm().GD.HighestPlantLevel = highest;
@@ -168,6 +169,12 @@ TEST_F(ShopTest, RowShowsExactlyTheOffersItsLevelHas) {
         EXPECT_EQ(row.GoldOffered(), c.gold);
         Shop().Close();
     }
+}
+
+// A row with both the video and the gem offer shows both and hides gold; with the built-in
+// table the video level lies at least four below the record, so no such row comes up.
+TEST_F(ShopTest, BuiltInTableNeverOffersVideoAndGemOnOneRow) {
+    EXPECT_FALSE(FindRow([this](int h, int l) { return IsVideoRow(h, l) && IsGemRow(h, l); }));
 }
 
 TEST_F(ShopTest, GoldButtonIsUsableExactlyWhenTheGoldCoversThePrice) {
