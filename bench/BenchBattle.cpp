@@ -19,10 +19,10 @@
 #include "game/battle/BattlefieldBuilder.h"
 #include "game/battle/Bullet.h"
 #include "game/battle/EnemyController.h"
-#include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/config/LayoutData.h"
 #include "game/core/DataManager.h"
+#include "game/garden/GameplayController.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/session/GameSession.h"
@@ -78,7 +78,8 @@ class HeavyBattlefield {
         Bullet::RegisterTemplate();
         for (int slot = 0; slot < LayoutData::kSlotCount; ++slot) AddPlant(root, slot);
         gameplay_ = GameplayController::Instance();
-        gameplay_->CurrentStage = kLastStage;
+        battle_ = &gameplay_->Battle();
+        battle_->CurrentStage = kLastStage;
         WarmUp();
     }
     ~HeavyBattlefield() {
@@ -93,10 +94,10 @@ class HeavyBattlefield {
         engine_.Step(kFrame);
         KeepZombiesWalking();
     }
-    size_t Zombies() const { return gameplay_->CurrentEnemySpawned.size(); }
+    size_t Zombies() const { return battle_->CurrentEnemySpawned.size(); }
     size_t BulletsInFlight() const {
         size_t flying = 0;
-        for (const auto& child : gameplay_->HudCanvas->Children())
+        for (const auto& child : battle_->HudCanvas->Children())
             if (child->ActiveSelf() && child->GetComponent<Bullet>()) ++flying;
         return flying;
     }
@@ -117,11 +118,11 @@ class HeavyBattlefield {
         plant->PlantData = GamePlayResource::Instance()->PlantDatas()[kTopPlantLevel];
         plant->GridPlantParent = slot;
         plant->SkePlant = skeleton;
-        plant->SetupCombat(*skeleton);
+        plant->Combat().SetupCombat(*skeleton);
         skeleton->timeScale = static_cast<float>(1.0 / plant->PlantData.Firerate);
         skeleton->SetAnimation("idleL", true);
         plant->Angry();
-        plant->StartShooting();
+        plant->Combat().StartShooting();
     }
 
     int FullWave() const {
@@ -134,8 +135,8 @@ class HeavyBattlefield {
     void WarmUp() {
         const int wave = FullWave();
         for (int spawned = 0; spawned < wave; ++spawned) {
-            gameplay_->SpawnEnemy(EnemyType::Enemy);
-            MakeSturdy(*gameplay_->CurrentEnemySpawned.back());
+            battle_->SpawnEnemy(EnemyType::Enemy);
+            MakeSturdy(*battle_->CurrentEnemySpawned.back());
             for (int i = 0; i < static_cast<int>(kSpawnGapSeconds * 60.0); ++i) Frame();
         }
     }
@@ -146,7 +147,7 @@ class HeavyBattlefield {
     }
 
     void KeepZombiesWalking() {
-        for (EnemyController* zombie : gameplay_->CurrentEnemySpawned) {
+        for (EnemyController* zombie : battle_->CurrentEnemySpawned) {
             if (zombie->CurrentWaypoint < kReturnWaypoint) continue;
             zombie->SetupData(EnemyType::Enemy, kLastStage);
             MakeSturdy(*zombie);
@@ -159,6 +160,7 @@ class HeavyBattlefield {
     std::optional<GameSession> session;
     eng::Engine engine_;
     GameplayController* gameplay_ = nullptr;
+    BattleController* battle_ = nullptr;
 };
 
 // One frame of game logic at the heaviest load.

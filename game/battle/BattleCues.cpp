@@ -47,12 +47,6 @@ bool AnyPanelOpen() {
     return hud && hud->HavePanelOpen();
 }
 
-void ShowHintHand() {
-    Cue("hint hand");
-}
-void OfferQuickBuyTutorial() {
-    Cue("quick-buy tutorial");
-}
 void OfferFastGenTutorial() {
     Cue("fast-generation tutorial");
 }
@@ -86,10 +80,6 @@ float AdCooldownSeconds() {
 void ShowInterstitialAds() {
     Cue("interstitial");
 }
-void ShowDrone() {
-    if (BattleHud* hud = Hud()) hud->ShowDrone();
-}
-
 }  // namespace battle_cues
 
 }  // namespace sproutwar

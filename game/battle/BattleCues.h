@@ -23,8 +23,6 @@ void OpenGoldenKeyPrizePanel();
 // Panels are drawn above the lane, so the zombies' special looks wait while one is open.
 bool AnyPanelOpen();
 
-void ShowHintHand();
-void OfferQuickBuyTutorial();
 void OfferFastGenTutorial();
 bool IsTutorialShowing();
 
@@ -38,7 +36,6 @@ void CheckEventSchedule();
 // The ad manager's cool-down before the next interstitial, in seconds.
 float AdCooldownSeconds();
 void ShowInterstitialAds();
-void ShowDrone();
 
 }  // namespace battle_cues
 

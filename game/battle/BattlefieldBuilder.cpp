@@ -9,9 +9,9 @@
 #include "engine/ui/Build.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/DamageNumber.h"
 #include "game/battle/EnemyController.h"
-#include "game/battle/GameplayController.h"
 #include "game/battle/KeepBelowLine.h"
 #include "game/battle/SpawnableItem.h"
 #include "game/battle/TreeWarning.h"
@@ -92,7 +92,7 @@ std::unique_ptr<eng::Node> MakeSpawnableItem() {
     return root;
 }
 
-void BuildTree(eng::Node& battlefield, eng::Node& hud, GameplayController& gameplay) {
+void BuildTree(eng::Node& battlefield, eng::Node& hud, BattleController& battle) {
     eng::Node* tree = AddNode(battlefield, "Tree", LayoutData::Get().treePosition);
     auto* warning = tree->AddComponent<TreeWarning>();
     warning->SkeMamCay =
@@ -104,34 +104,32 @@ void BuildTree(eng::Node& battlefield, eng::Node& hud, GameplayController& gamep
     warning->ImgWarnBound = bound->AddComponent<eng::Image>("warn_bound");
     warning->SetWarnOpacity(0.0f);
     warning->MamCayAlive();
-    gameplay.TreeWarning = warning;
+    battle.TreeWarning = warning;
 }
 
-void BuildStageStrip(eng::Node& battlefield, GameplayController& gameplay) {
+void BuildStageStrip(eng::Node& battlefield, BattleController& battle) {
     eng::Node* strip = AddNode(battlefield, "StageStrip", {0.6f, 0.35f});
-    gameplay.TxtStageBefore =
-        AddLabel(*strip, "TxtStageBefore", {-0.9f, 0.0f}, 0.34f, {0.8f, 0.42f});
-    gameplay.TxtStageCurrent =
-        AddLabel(*strip, "TxtStageCurrent", {0.0f, 0.0f}, 0.5f, {0.95f, 0.6f});
-    gameplay.TxtStageAfter = AddLabel(*strip, "TxtStageAfter", {0.9f, 0.0f}, 0.34f, {0.8f, 0.42f});
-    gameplay.TxtWave = AddLabel(*strip, "TxtWave", {0.0f, -0.5f}, 0.34f, {1.6f, 0.42f});
+    battle.TxtStageBefore = AddLabel(*strip, "TxtStageBefore", {-0.9f, 0.0f}, 0.34f, {0.8f, 0.42f});
+    battle.TxtStageCurrent = AddLabel(*strip, "TxtStageCurrent", {0.0f, 0.0f}, 0.5f, {0.95f, 0.6f});
+    battle.TxtStageAfter = AddLabel(*strip, "TxtStageAfter", {0.9f, 0.0f}, 0.34f, {0.8f, 0.42f});
+    battle.TxtWave = AddLabel(*strip, "TxtWave", {0.0f, -0.5f}, 0.34f, {1.6f, 0.42f});
 }
 
-void BuildAnnouncements(eng::Node& battlefield, GameplayController& gameplay) {
+void BuildAnnouncements(eng::Node& battlefield, BattleController& battle) {
     eng::Node* success = AddNode(battlefield, "AnimSuccess", {0.0f, 5.0f});
     success->AddComponent<eng::Sprite>("wave_success", eng::Vec2{5.0f, 1.6f});
     success->SetActive(false);
-    gameplay.AnimSuccess = success;
+    battle.AnimSuccess = success;
     eng::Node* defeat = AddNode(battlefield, "AnimDefeat", {0.0f, 5.0f});
     defeat->AddComponent<eng::Sprite>("defeat", eng::Vec2{5.0f, 1.6f});
     defeat->SetActive(false);
-    gameplay.AnimDefeat = defeat;
+    battle.AnimDefeat = defeat;
     eng::Node* boss = AddNode(battlefield, "AnimWarningBoss", {0.0f, 5.0f});
     auto* warning = boss->AddComponent<eng::SkeletonAnimation>("boss_warning", "boss_warning",
                                                                eng::Vec2{6.0f, 2.0f});
     warning->onComplete = [boss](const std::string&) { boss->SetActive(false); };
     boss->SetActive(false);
-    gameplay.AnimWarningBoss = warning;
+    battle.AnimWarningBoss = warning;
 }
 
 }  // namespace
@@ -145,20 +143,20 @@ void RegisterBattleTemplates() {
 
 void BuildBattlefield(eng::Node& parent) {
     RegisterBattleTemplates();
-    GameplayController& gameplay = *GameplayController::Instance();
-    gameplay.Path = LayoutData::Get().laneWaypoints;
+    BattleController& battle = *BattleController::Instance();
+    battle.Path = LayoutData::Get().laneWaypoints;
 
     eng::Node* battlefield = AddNode(parent, "Battlefield", {});
     eng::Node* lane = AddNode(*battlefield, "Lane", {0.0f, 4.8f});
-    gameplay.SrLane = lane->AddComponent<eng::Sprite>("lane", eng::Vec2{10.8f, 9.6f});
+    battle.SrLane = lane->AddComponent<eng::Sprite>("lane", eng::Vec2{10.8f, 9.6f});
     eng::Node* hud = AddNode(*battlefield, "HudCanvas", {});
     hud->overrideSorting = true;
     hud->sortOrder = kHudCanvasSortOrder;
-    gameplay.HudCanvas = hud;
-    BuildTree(*battlefield, *hud, gameplay);
-    gameplay.EnemyPool = AddNode(*battlefield, "EnemyPool", {});
-    BuildStageStrip(*battlefield, gameplay);
-    BuildAnnouncements(*hud, gameplay);
+    battle.HudCanvas = hud;
+    BuildTree(*battlefield, *hud, battle);
+    battle.EnemyPool = AddNode(*battlefield, "EnemyPool", {});
+    BuildStageStrip(*battlefield, battle);
+    BuildAnnouncements(*hud, battle);
 }
 
 }  // namespace sproutwar

@@ -6,9 +6,9 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/BulletTrail.h"
 #include "game/battle/EnemyController.h"
-#include "game/battle/GameplayController.h"
 #include "game/config/Constants.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/SoundController.h"
@@ -151,7 +151,7 @@ void Bullet::ApplySkill(double& damage, bool& critical) {
 
 void Bullet::PlayImpact(const EnemyController& enemy) {
     gpr()->SpawnSomething(kImpactTemplateName, enemy.AimPoint(), 0.0f, kImpactSeconds,
-                          gpc()->HudCanvas, false, false);
+                          btc()->HudCanvas, false, false);
 }
 
 int Bullet::DrawSkillRoll(std::mt19937* random) {
@@ -176,14 +176,14 @@ bool Bullet::TargetAlive() const {
 
 void Bullet::ListenForTargetDeath() {
     StopListening();
-    deathListener_ = gpc()->AddEnemyDeathListener([this](EnemyController* enemy) {
+    deathListener_ = btc()->AddEnemyDeathListener([this](EnemyController* enemy) {
         if (enemy == TargetEnemy) targetDied_ = true;
     });
 }
 
 void Bullet::StopListening() {
     if (deathListener_ == 0) return;
-    if (GameplayController::HasInstance()) gpc()->RemoveEnemyDeathListener(deathListener_);
+    if (BattleController::HasInstance()) btc()->RemoveEnemyDeathListener(deathListener_);
     deathListener_ = 0;
 }
 

@@ -20,7 +20,7 @@ void DamageNumber::Begin(eng::Vec2 world) {
     start_ = world;
     lift_ = 0.0f;
     age_ = 0.0f;
-    serial_ = ++nextSerial_;
+    ++serial_;
     Place();
 }
 

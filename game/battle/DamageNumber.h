@@ -41,7 +41,6 @@ class DamageNumber : public BehaviourCore {
     float lift_ = 0.0f;  // the steps taken so far, in world units
     float age_ = 0.0f;
     int serial_ = 0;
-    static inline int nextSerial_ = 0;
 };
 
 // One zombie's numbers still on screen, newest first.

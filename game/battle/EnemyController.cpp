@@ -9,9 +9,9 @@
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/BattleCues.h"
 #include "game/battle/BattleRandom.h"
-#include "game/battle/GameplayController.h"
 #include "game/battle/TreeWarning.h"
 #include "game/config/GamePlayResource.h"
 #include "game/config/LayoutData.h"
@@ -90,7 +90,7 @@ void EnemyController::Bind(eng::Node& root) {
 }
 
 void EnemyController::SetupData(sproutwar::EnemyType type, int level) {
-    node()->SetParent(gpc()->EnemyPool, true);
+    node()->SetParent(btc()->EnemyPool, true);
     node()->SetAsFirstSibling();
     Level = level;
     IsEnemyFirst = false;
@@ -115,7 +115,7 @@ void EnemyController::SetupData(sproutwar::EnemyType type, int level) {
 
     dead = false;
     EnemyType = type;
-    Path = gpc()->Path;
+    Path = btc()->Path;
 
     const std::vector<EnemyData>& rows = RowsFor(type);
     Data = rows.at(static_cast<size_t>(std::clamp(level, 0, static_cast<int>(rows.size()) - 1)));
@@ -144,7 +144,7 @@ void EnemyController::OnWaypoint(int index) {
         node()->overrideSorting = true;
         node()->sortOrder = kOwnLayerSortOrder;
     }
-    sproutwar::TreeWarning* tree = gpc()->TreeWarning;
+    sproutwar::TreeWarning* tree = btc()->TreeWarning;
     if (!IsEnemyFirst || !tree) return;
     if (index > 12) tree->SetWarnOpacity(1.0f - (20.0f - static_cast<float>(index)) / 9.0f);
     if (index == kTurnWaypoint) tree->MamCayWarn();
@@ -162,7 +162,7 @@ void EnemyController::FaceLeft() {
 }
 
 void EnemyController::OnReachEnd() {
-    gpc()->GameOver();
+    btc()->GameOver();
 }
 
 void EnemyController::OnDisable() {
@@ -192,7 +192,7 @@ void EnemyController::DealDamage(double damage, bool crit) {
         return;
     }
     HP -= damage;
-    gpc()->TotalDamage += damage;
+    btc()->TotalDamage += damage;
     ShowTextDamage(damage, crit);
     ImgHPProgress->SetFillAmount(static_cast<float>(std::max(0.0, HP / Data.HP)));
     if (HP <= 0.0) Die();
@@ -206,7 +206,7 @@ void EnemyController::ShowTextDamage(double damage, bool crit) {
     eng::Vec2 at = TfHP->WorldPosition() + eng::Vec2{0.0f, kTextDamageRise};
     at.y = std::min(at.y, LayoutData::kTopBarBottom - kTextDamageBelowBar);
     eng::Node* text = gpr()->SpawnSomething("PfTextGold", at, 0.0f, DamageNumber::kLifeSeconds,
-                                            gpc()->HudCanvas, false, false);
+                                            btc()->HudCanvas, false, false);
     if (!text) return;
     auto* label = text->GetComponent<eng::Text>();
     label->text = ToolHelper::FormatDouble(damage);
@@ -225,7 +225,7 @@ void EnemyController::Die() {
     dm()->CheckAndIncreaseDailyMission(DailyMissionRequest::KillZombie, 1);
     if (EnemyType == sproutwar::EnemyType::MiniBoss) dm()->CheckAndIncreaseAchieKillMiniBoss();
 
-    GameplayController* gameplay = gpc();
+    BattleController* gameplay = btc();
     std::erase(gameplay->CurrentEnemySpawned, this);
     if (!gameplay->CurrentEnemySpawned.empty())
         gameplay->CurrentEnemySpawned.front()->IsEnemyFirst = true;
@@ -252,7 +252,7 @@ void EnemyController::PayReward() {
              {AimPoint(), EnemyType == sproutwar::EnemyType::MiniBoss, true, AimPoint()}});
         return;
     }
-    if (!gpc()->didShowGameOver) battle_cues::OpenWinPanel(Data.Reward);
+    if (!btc()->didShowGameOver) battle_cues::OpenWinPanel(Data.Reward);
     sc()->PlayBGM("BGM1", true);
     sc()->StopWarning();
 }
@@ -270,7 +270,7 @@ void EnemyController::PlayDeathSound() const {
 }
 
 void EnemyController::SpawnDeathEffect() const {
-    gpr()->SpawnSomething("GOEffectDie", AimPoint(), 0.0f, kDeathEffectSeconds, gpc()->HudCanvas,
+    gpr()->SpawnSomething("GOEffectDie", AimPoint(), 0.0f, kDeathEffectSeconds, btc()->HudCanvas,
                           false, false);
     if (EnemyType != sproutwar::EnemyType::Enemy) Vibration::Vibrate(kBossVibrationMs);
 }

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "game/tools/GameContext.h"
 #include "game/tools/JsonRead.h"
+#include "game/tools/ServiceRegistry.h"
 #include "platform/AtomicFile.h"
 
 namespace sproutwar {
@@ -85,11 +86,17 @@ LayoutData LoadFromAssets() {
     return LayoutData::FromJson(*text);
 }
 
+// The session's layout, read from its assets folder on first use.
+struct SessionLayout {
+    std::optional<LayoutData> layout;
+};
+
 }  // namespace
 
 const LayoutData& LayoutData::Get() {
-    static const LayoutData layout = LoadFromAssets();
-    return layout;
+    SessionLayout& session = ServiceRegistry::Current().Owned<SessionLayout>();
+    if (!session.layout) session.layout = LoadFromAssets();
+    return *session.layout;
 }
 
 LayoutData LayoutData::Defaults() {

@@ -28,7 +28,8 @@ struct LayoutData {
     eng::Vec2 treePosition;
     eng::Vec2 enemyParking;
 
-    // Loaded once from "layout.json" in the asset folder; built-in defaults when missing.
+    // Loaded once per game session from "layout.json" in its asset folder; built-in defaults
+    // when missing.
     static const LayoutData& Get();
     static LayoutData Defaults();
     // Reads a layout document; every missing or damaged entry keeps its default and is

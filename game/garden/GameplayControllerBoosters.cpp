@@ -1,6 +1,6 @@
 // The boosters' work on the grid: the end of the angry booster, and what fast generation
 // changes on the grid and on screen.
-#include "game/battle/GameplayController.h"
+#include "game/garden/GameplayController.h"
 #include "game/garden/GardenLinks.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"

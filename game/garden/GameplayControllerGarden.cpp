@@ -3,9 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
+#include "game/garden/GameplayController.h"
 #include "game/garden/GardenLinks.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
@@ -45,8 +45,8 @@ void GameplayController::RestoreGrid() {
 
 void GameplayController::FirstStart() {
     started_ = true;
-    StartStage();
-    RunCheckObject();
+    Battle().StartStage();
+    Battle().RunCheckObject();
     RestartRoutine(CSpawnPlantAuto, ISpawnPlantAuto());
 }
 

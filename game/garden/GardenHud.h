@@ -5,9 +5,9 @@
 namespace sproutwar {
 
 // The garden's view of the HUD: whether a panel covers the grid, the toast, the hint hand,
-// the quick-buy button, the gem offer, the drop machine's progress and the fast-generation
-// booster. The gameplay scene's wiring implements it; without a HUD the garden plays on as if
-// no panel were open.
+// the quick-buy button, the gem offer, the drop machine's progress, the fast-generation
+// booster and the drone. The gameplay scene's wiring implements it; without a HUD the garden
+// plays on as if no panel were open.
 class GardenHud {
   public:
     virtual bool HavePanelOpen() = 0;
@@ -20,6 +20,7 @@ class GardenHud {
     // The fast-generation booster's button: whether it runs, and its time left.
     virtual void ShowFastGenRunning(bool running) = 0;
     virtual void ShowFastGenTime(int remaining, float fill) = 0;
+    virtual void ShowDrone() = 0;
 
   protected:
     ~GardenHud() = default;

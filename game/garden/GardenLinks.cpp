@@ -76,6 +76,12 @@ void CheckTrashTutorial() {
 void CancelHintHand() {
     if (GardenHud* hud = Hud()) hud->CancelHintHand();
 }
+void ShowHintHand() {
+    Pending("the merge hint hand would show");
+}
+void OfferQuickBuyTutorial() {
+    Pending("the quick-buy hint would show");
+}
 
 void RefreshQuickBuyButton() {
     if (GardenHud* hud = Hud()) hud->RefreshQuickBuyButton();
@@ -94,6 +100,9 @@ void PlayDropMachine(bool fastGen) {
 }
 
 void CheckGetDrone() {}
+void ShowDrone() {
+    if (GardenHud* hud = Hud()) hud->ShowDrone();
+}
 void ReportMergeMission() {
     Pending("daily mission MergePlant +1");
 }

@@ -34,6 +34,8 @@ void CloseTrashTutorialIfShowing();
 void CancelTrashTutorialHint();
 void CheckTrashTutorial();
 void CancelHintHand();
+void ShowHintHand();
+void OfferQuickBuyTutorial();
 
 // HUD and drop machine.
 void RefreshQuickBuyButton();
@@ -44,6 +46,7 @@ void ShowFastGenTime(int remaining, float fill);
 
 // Drone, missions, achievements.
 void CheckGetDrone();
+void ShowDrone();
 void ReportMergeMission();
 void ReportUnlockSlotAchievement(int unlockedCountBefore);
 void ReportGetPlantAchievement(int level);

@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "game/config/PlantTables.h"
+#include "game/garden/PlantCombat.h"
 #include "game/garden/PlantShowUpType.h"
 #include "game/tools/BehaviourCore.h"
 
@@ -18,16 +19,13 @@ class Text;
 
 namespace sproutwar {
 
-class BoneFollower;
 class GoldenPotClock;
 class GridPlantController;
-class EnemyController;
 
 // One plant on the grid: its level and pot, placement and show-up looks, dragging and
-// merging, and its fight against the zombies in its slot's range.
+// merging; its fight against the zombies in its slot's range is its owned combat part.
 class PlantController : public BehaviourCore {
   public:
-    // ---- garden: level, pot, placement, drag and merge ----
     static constexpr float kAutoOpenSeconds = 5.0f;
     static constexpr float kAutoOpenSecondsAutoMerge = 0.5f;
     static constexpr float kTrashShowAfterDragSeconds = 0.2f;
@@ -60,6 +58,13 @@ class PlantController : public BehaviourCore {
     void SetupDataNew();
     void ResetAll();
     void StopRunOpenPlant();
+
+    // The plant's fight against the zombies in its range.
+    PlantCombat& Combat() { return combat_; }
+    const PlantCombat& Combat() const { return combat_; }
+    // The angry booster's look and double rate on this plant, and its end.
+    void Angry() { combat_.Angry(); }
+    void Normal() { combat_.Normal(); }
 
     // Whether this plant may take part in a merge with `mover` (the merge-partner rule: it
     // picks the highlighted slots and the automatic partner).
@@ -105,71 +110,7 @@ class PlantController : public BehaviourCore {
     static double GameNow();
 
     eng::RoutineHandle clearTapping_;
-
-  public:
-    // ---- end garden ----
-
-    // ---- combat: target choice, shooting, angry state ----
-    // Projectile speed of the plant template, world units per second.
-    static constexpr float kTemplateSpeedBullet = 12.0f;
-
-    std::string PfBullet = "Bullet";
-    eng::Node* TfBullet = nullptr;
-    eng::Node* TfBullet2 = nullptr;
-    eng::Node* TfBullet3 = nullptr;
-    BoneFollower* BulletFollowBone = nullptr;
-    BoneFollower* BulletFollowBone2 = nullptr;
-    BoneFollower* BulletFollowBone3 = nullptr;
-    // The angry visual: the plant picture's "angry" look, shown on this node's skeleton.
-    eng::SkeletonAnimation* GOEffectAngry = nullptr;
-    float SpeedBullet = 1.0f;
-    EnemyController* CurrentTargetEnemy = nullptr;
-    int SkillType = 0;
-    float SkillChance = 0.0f;
-    int _AttackCountAnim = 0;
-    eng::RoutineHandle RoutineShootEnemy;
-    bool Angrying = false;
-
-    // Which origin fires next on the multi-shot levels; setting it wraps to 0.
-    int AttackCountAnim() const { return _AttackCountAnim; }
-    void SetAttackCountAnim(int value);
-
-    // Combat set-up at placement, once Level and the plant row are set: skill, projectile
-    // origins on the level's bones, and the animation handlers on `skeleton`.
-    void SetupCombat(eng::SkeletonAnimation& skeleton);
-    // Clears what a previous use of this pooled plant left: target, counter, angry state.
-    void ResetCombat();
-    // Activation: picks a target and (re)starts shooting.
-    void StartShooting();
-
-    EnemyController* GetAvailEnemy() const;
-    // The first zombie of `spawned` (spawn order) that is active, alive and on a waypoint
-    // of `range`; nullptr when none is.
-    static EnemyController* OldestInRange(const std::vector<EnemyController*>& spawned,
-                                          const std::vector<int>& range);
-    eng::Routine IShootEnemy();
-    void ShootEnemy();
-    void OnAnimationEvent(const std::string& clip, const std::string& eventName);
-    void OnAnimationComplete(const std::string& clip);
-    void Angry();
-    void Normal();
-    // The origin the next shot leaves from (TfBullet on single-origin levels).
-    eng::Node* NextBulletOrigin() const;
-    // ---- end combat ----
-
-  private:
-    // ---- combat private ----
-    void BuildBulletOrigins(eng::Node& holder);
-    void ListenForEnemyDeaths();
-    void OnEnemyDied(EnemyController* enemy);
-    bool IsTargetUsable(const EnemyController* enemy) const;
-    const std::vector<int>& SlotRange() const;
-    double Firerate() const;
-    void LaunchBullet(eng::Node& origin);
-
-    eng::SkeletonAnimation* skeleton_ = nullptr;
-    uint64_t enemyDeathListener_ = 0;
-    // ---- end combat private ----
+    PlantCombat combat_{*this};
 };
 
 }  // namespace sproutwar

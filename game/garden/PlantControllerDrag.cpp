@@ -1,14 +1,14 @@
-// The garden half of PlantController, second part: pressing, double tapping and dragging a
-// plant, the moves a drop carries out (GardenMove decides which: merge, move, swap, snap
-// back or the trash can); plus the automatic merge move.
+// A plant in the player's hand: pressing, double tapping and dragging it, the moves a drop
+// carries out (GardenMove decides which: merge, move, swap, snap back or the trash can);
+// plus the automatic merge move.
 #include "engine/Animation.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/ui/Text.h"
-#include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
 #include "game/core/SoundController.h"
+#include "game/garden/GameplayController.h"
 #include "game/garden/GardenLinks.h"
 #include "game/garden/GardenMove.h"
 #include "game/garden/GridPlantController.h"
@@ -169,9 +169,10 @@ void PlantController::Merge(GridPlantController* target) {
         merged->SkePlant->SetAnimation("income", false);
         const eng::Vec2 above =
             target->node()->WorldPosition() + eng::Vec2{0.0f, kMergeEffectHeight};
-        gpr()->SpawnSomething(kMergeEffectTemplate, above,
-                              merged->TfBullet ? merged->TfBullet->localRotation : 0.0f,
-                              kMergeEffectSeconds, merged->node(), false, false);
+        gpr()->SpawnSomething(
+            kMergeEffectTemplate, above,
+            merged->Combat().TfBullet ? merged->Combat().TfBullet->localRotation : 0.0f,
+            kMergeEffectSeconds, merged->node(), false, false);
     }
     sc()->PlaySound("merge_success");
     controller->CheckGetDroneAfter(kDroneCheckSeconds);

@@ -2,8 +2,8 @@
 
 #include "engine/Animation.h"
 #include "engine/Node.h"
-#include "game/battle/GameplayController.h"
 #include "game/config/Language.h"
+#include "game/garden/GameplayController.h"
 #include "game/garden/GardenLinks.h"
 
 namespace sproutwar {

@@ -6,9 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattlefieldBuilder.h"
-#include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
+#include "game/garden/GameplayController.h"
 #include "game/garden/GardenBuilder.h"
 #include "game/monetisation/AdsChain.h"
 #include "game/session/ArtSetup.h"
@@ -72,7 +72,9 @@ void BuildGameplayScene(eng::Scene& scene) {
     eng::Node& root = scene.Root();
     eng::Node* canvas = root.CreateChild("Canvas");
     eng::Node* services = root.CreateChild("Services");
-    services->CreateChild("GameplayController")->AddComponent<GameplayController>();
+    eng::Node* gameplay = services->CreateChild("GameplayController");
+    gameplay->AddComponent<BattleController>();
+    gameplay->AddComponent<GameplayController>();
     BuildBattlefield(root);
     BuildGarden(root);
     auto* ui = services->CreateChild("UIController")->AddComponent<UIController>();

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Node.h"
-#include "game/battle/GameplayController.h"
+#include "game/garden/GameplayController.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantShowUpType.h"
 #include "game/monetisation/AdsController.h"

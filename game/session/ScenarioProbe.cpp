@@ -5,9 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/battle/EnemyController.h"
-#include "game/battle/GameplayController.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameDataJson.h"
+#include "game/garden/GameplayController.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/garden/TrashCan.h"
@@ -63,9 +63,9 @@ nlohmann::ordered_json GridDump(const GameplayController& gameplay) {
     return grid;
 }
 
-nlohmann::ordered_json ZombieDump(const GameplayController& gameplay) {
+nlohmann::ordered_json ZombieDump(const BattleController& battle) {
     nlohmann::ordered_json zombies = nlohmann::ordered_json::array();
-    for (const EnemyController* zombie : gameplay.CurrentEnemySpawned)
+    for (const EnemyController* zombie : battle.CurrentEnemySpawned)
         zombies.push_back({{"type", EnemyTypeName(zombie->EnemyType)},
                            {"hp", zombie->HP},
                            {"waypoint", zombie->CurrentWaypoint}});
@@ -94,11 +94,12 @@ nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
     const GameplayController* gameplay = playing ? GameplayController::Instance() : nullptr;
     dump["stage"] =
         recordReady ? nlohmann::ordered_json(DataManager::Instance()->CurrentStage()) : nullptr;
-    dump["wave"] = gameplay ? nlohmann::ordered_json(gameplay->CurrentWave()) : nullptr;
+    const BattleController* battle = gameplay ? &gameplay->Battle() : nullptr;
+    dump["wave"] = battle ? nlohmann::ordered_json(battle->CurrentWave()) : nullptr;
     dump["wave_text"] =
-        gameplay && gameplay->TxtWave ? nlohmann::ordered_json(gameplay->TxtWave->text) : nullptr;
+        battle && battle->TxtWave ? nlohmann::ordered_json(battle->TxtWave->text) : nullptr;
     dump["grid"] = gameplay ? GridDump(*gameplay) : nlohmann::ordered_json::array();
-    dump["zombies"] = gameplay ? ZombieDump(*gameplay) : nlohmann::ordered_json::array();
+    dump["zombies"] = battle ? ZombieDump(*battle) : nlohmann::ordered_json::array();
     const UIController* hud =
         playing && UIController::HasInstance() ? UIController::Instance() : nullptr;
     dump["panels"] =

@@ -6,6 +6,7 @@ namespace sproutwar {
 
 class GamePlayResource;
 class DataManager;
+class BattleController;
 class GameplayController;
 class UIController;
 class SoundController;
@@ -23,6 +24,7 @@ class BehaviourCore : public eng::Behaviour {
     static inline GamePlayResource* gpr();
     static inline DataManager* dm();
     static inline GameplayController* gpc();
+    static inline BattleController* btc();
     static inline UIController* uic();
     static inline SoundController* sc();
     static inline NoticeUI* nu();

@@ -6,7 +6,7 @@
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/GameplayController.h"
+#include "game/battle/BattleController.h"
 #include "game/config/BoosterTables.h"
 #include "game/config/Constants.h"
 #include "game/core/DataManager.h"
@@ -73,7 +73,7 @@ void HudBoosters::OnTimeAutoMergeChange() {
 void HudBoosters::OnTimeSlowDownChange() {
     const int remaining = BehaviourCore::dm()->GD.TimeSlowDown;
     if (ShowRemaining(widgets_.slowDownTime, remaining)) hud_.CheckButtons();
-    if (remaining <= 0) BehaviourCore::gpc()->UnslowDownEnemies();
+    if (remaining <= 0) BehaviourCore::btc()->UnslowDownEnemies();
 }
 
 void HudBoosters::UpdateBadge(BoosterButton& button, int count) {

@@ -185,13 +185,15 @@ void BuildTopButtons(eng::Node& hud, UIController& ui) {
 
 void BuildMissionStrip(eng::Node& hud, UIController& ui) {
     eng::Image* strip = AddImage(hud, "MissionStrip", "hud_pill", {0.55f, 8.15f}, {5.6f, 0.62f});
-    ui.GOMissionUI = strip->node();
-    ui.TxtMissionName = AddLabel(*strip->node(), "TxtName", {-0.625f, 0.0f}, 0.28f, {3.95f, 0.5f},
-                                 eng::TextAlign::Left);
-    ui.TxtMissionName->node()->AddComponent<LabelLanguages>();
-    ui.TxtMissionProcess = AddLabel(*strip->node(), "TxtProcess", {2.05f, 0.0f}, 0.28f,
-                                    {1.1f, 0.5f}, eng::TextAlign::Right);
-    ui.GOMissionUI->SetActive(false);
+    HudMissionStrip::Widgets widgets;
+    widgets.strip = strip->node();
+    widgets.name = AddLabel(*strip->node(), "TxtName", {-0.625f, 0.0f}, 0.28f, {3.95f, 0.5f},
+                            eng::TextAlign::Left);
+    widgets.name->node()->AddComponent<LabelLanguages>();
+    widgets.progress = AddLabel(*strip->node(), "TxtProcess", {2.05f, 0.0f}, 0.28f, {1.1f, 0.5f},
+                                eng::TextAlign::Right);
+    strip->node()->SetActive(false);
+    ui.MissionStrip().Attach(widgets);
 }
 
 void BuildSideButtons(eng::Node& hud, UIController& ui) {

@@ -7,7 +7,7 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "game/battle/BattleRandom.h"
-#include "game/battle/GameplayController.h"
+#include "game/garden/GameplayController.h"
 #include "game/ui/UIController.h"
 
 namespace sproutwar {

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/art/ArtKit.h"
-#include "game/battle/GameplayController.h"
+#include "game/battle/BattleController.h"
 #include "game/ui/HudWidgets.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
@@ -80,9 +80,9 @@ void BuildTestZone(eng::Node& hud, UIController& ui) {
     AddTestButton(z, "BtnTestGem", "+1000 gems", {-2.4f, 1.1f}, [owner] { owner->TestAddGems(); });
     AddTestButton(z, "BtnTestGold", "+gold", {0.0f, 1.1f}, [owner] { owner->TestAddGold(); });
     AddTestButton(z, "BtnTestFinish", "finish wave", {2.4f, 1.1f},
-                  [] { BehaviourCore::gpc()->FinishTest(); });
+                  [] { BehaviourCore::btc()->FinishTest(); });
     AddTestButton(z, "BtnTestStopSpawn", "stop spawn", {-2.4f, 0.35f},
-                  [] { BehaviourCore::gpc()->TestStopSpawEnemy(); });
+                  [] { BehaviourCore::btc()->TestStopSpawEnemy(); });
     AddTestButton(z, "BtnTestGolden", "golden plant", {0.0f, 0.35f},
                   [owner] { owner->TestAddGoldenPlant(); });
     AddTestButton(z, "BtnTestHighest", "highest plant", {2.4f, 0.35f},
@@ -94,12 +94,14 @@ void BuildTestZone(eng::Node& hud, UIController& ui) {
     AddTestButton(z, "BtnTestPaid", "paid", {2.4f, -0.4f},
                   [owner] { owner->TestSetMonetize(0, 1); });
     constexpr eng::Vec2 kCounterBox{2.2f, 0.4f};
-    ui.TxtTestMaxFreeGemAds = AddLabel(z, "TxtMaxFreeGemAds", {-2.4f, -1.2f}, 0.28f, kCounterBox);
-    ui.TxtTestWatchFreeGem = AddLabel(z, "TxtWatchFreeGem", {0.0f, -1.2f}, 0.28f, kCounterBox);
-    ui.TxtTestWatchFreeGemMoneyTree =
+    HudTestZone::Widgets widgets;
+    widgets.zone = &z;
+    widgets.maxFreeGemAds = AddLabel(z, "TxtMaxFreeGemAds", {-2.4f, -1.2f}, 0.28f, kCounterBox);
+    widgets.watchFreeGem = AddLabel(z, "TxtWatchFreeGem", {0.0f, -1.2f}, 0.28f, kCounterBox);
+    widgets.watchFreeGemMoneyTree =
         AddLabel(z, "TxtWatchFreeGemMoneyTree", {2.4f, -1.2f}, 0.28f, kCounterBox);
     z.SetActive(false);
-    ui.GOTestZone = &z;
+    ui.TestZone().Attach(widgets);
 }
 
 }  // namespace

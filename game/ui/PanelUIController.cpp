@@ -4,8 +4,8 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/EnemyController.h"
-#include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/config/Language.h"
 #include "game/core/DataManager.h"
@@ -132,12 +132,12 @@ eng::StateAnimator* PanelUIController::Animator() {
 
 // Panels are drawn over the lane: a zombie's skill look would show through them.
 void PanelUIController::ResetEnemyLooks() {
-    for (EnemyController* enemy : gpc()->CurrentEnemySpawned)
+    for (EnemyController* enemy : btc()->CurrentEnemySpawned)
         if (enemy && enemy->SkeEnemy) enemy->SkeEnemy->look.clear();
 }
 
 void PanelUIController::SlowDownEnemies() {
-    for (EnemyController* enemy : gpc()->CurrentEnemySpawned)
+    for (EnemyController* enemy : btc()->CurrentEnemySpawned)
         if (enemy && !enemy->IsDead()) enemy->SlowBoost();
 }
 

@@ -2,7 +2,6 @@
 
 #include <cxxabi.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -12,7 +11,6 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Text.h"
-#include "game/battle/GameplayController.h"
 #include "game/battle/SpawnableItem.h"
 #include "game/config/Constants.h"
 #include "game/config/GamePlayResource.h"
@@ -20,13 +18,12 @@
 #include "game/core/SoundController.h"
 #include "game/core/ToolHelper.h"
 #include "game/core/Vibration.h"
-#include "game/tools/GameContext.h"
+#include "game/garden/GameplayController.h"
 #include "game/tools/ServiceRegistry.h"
 #include "game/tools/SmartPool.h"
 #include "game/ui/PanelUIController.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/TextGold.h"
-#include "platform/DeviceInfo.h"
 
 namespace sproutwar {
 
@@ -72,7 +69,7 @@ eng::Routine UIController::IStartUI() {
     OnDailyMissionItemUIInit();
     GenerateBGChapter();
     CheckButtons();
-    ShowTestZone();
+    testZone_.ShowForListedDevice();
 
     if (data->CheckCalcOfflineTime) data->CalcOfflineTime(data->OfflineSeconds);
     if (data->GD.EventShowSessionType != EventActivatedType::None && data->OfflineSeconds < 60.0) {
@@ -87,7 +84,7 @@ eng::Routine UIController::IStartUI() {
     boosters_.RestartSnowIfSlowed(data->GD);
     co_await eng::NextFrame();
 
-    FillTestZone();
+    testZone_.Fill(dm()->GD, gpr()->Tables());
     data->UILoaded = true;
 }
 
@@ -246,26 +243,6 @@ void UIController::OpenPendingPanel(const std::string& panel) {
 
 void UIController::OpenGemOffer() {
     OpenPendingPanel("the gem offer panel");
-}
-
-void UIController::ShowTestZone() {
-    if (!GOTestZone) return;
-    const plat::DeviceInfo* device = GameContext::Get().device;
-    const std::vector<std::string>& listed = gpr()->TestDevice();
-    const bool listedDevice =
-        device && !device->DeviceId().empty() &&
-        std::find(listed.begin(), listed.end(), device->DeviceId()) != listed.end();
-    GOTestZone->SetActive(listedDevice);
-}
-
-void UIController::FillTestZone() {
-    if (!GOTestZone || !GOTestZone->ActiveSelf()) return;
-    const GameData& record = dm()->GD;
-    if (TxtTestMaxFreeGemAds)
-        TxtTestMaxFreeGemAds->text = std::to_string(gpr()->Tables().AdsConfig.MaxFreeGemAds);
-    if (TxtTestWatchFreeGem) TxtTestWatchFreeGem->text = std::to_string(record.CountWatchFreeGem);
-    if (TxtTestWatchFreeGemMoneyTree)
-        TxtTestWatchFreeGemMoneyTree->text = std::to_string(record.CountWatchFreeGemMoneyTree);
 }
 
 }  // namespace sproutwar

@@ -17,8 +17,10 @@
 #include "game/ui/HudCounter.h"
 #include "game/ui/HudDrone.h"
 #include "game/ui/HudFeatureButtons.h"
+#include "game/ui/HudMissionStrip.h"
 #include "game/ui/HudPanelStack.h"
 #include "game/ui/HudQuickBuy.h"
+#include "game/ui/HudTestZone.h"
 
 namespace eng {
 class Image;
@@ -91,10 +93,7 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     eng::Node* RtBottomUI = nullptr;
 
     // ---- mission strip ----
-    std::optional<DailyMissionPlayerData> MissionUIItem;
-    eng::Node* GOMissionUI = nullptr;
-    eng::Text* TxtMissionName = nullptr;
-    eng::Text* TxtMissionProcess = nullptr;
+    HudMissionStrip& MissionStrip() { return missionStrip_; }
 
     // ---- shows: attention, drone, hand, chapter ----
     eng::RoutineHandle CShowBtn;
@@ -106,10 +105,7 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     eng::Image* ImgNextMapIcon = nullptr;
 
     // ---- developer test zone ----
-    eng::Node* GOTestZone = nullptr;
-    eng::Text* TxtTestMaxFreeGemAds = nullptr;
-    eng::Text* TxtTestWatchFreeGem = nullptr;
-    eng::Text* TxtTestWatchFreeGemMoneyTree = nullptr;
+    HudTestZone& TestZone() { return testZone_; }
 
     // ---- start-up and currencies (UIController.cpp) ----
     void StartUI();
@@ -206,8 +202,6 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     void SubscribeRecord();
     void UnsubscribeRecord();
     void CollectButtons();
-    void ShowTestZone();
-    void FillTestZone();
     void SpawnFloatingGold(double gold, eng::Vec2 posText);
     void MoveHand(int g1, int g2);
 
@@ -223,6 +217,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     HudBoosters boosters_{*this};
     HudFeatureButtons featureButtons_;
     HudPanelStack panels_;
+    HudMissionStrip missionStrip_;
+    HudTestZone testZone_;
 };
 
 inline UIController* BehaviourCore::uic() {

@@ -1,18 +1,16 @@
 // The HUD's buttons: the fronts of the quick-buy, booster and feature-button parts, the
-// starter-boost offer, the mission strip and the switches of all buttons at once.
-#include <random>
+// starter-boost offer, the mission strip front and the switches of all buttons at once.
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/ui/Text.h"
-#include "game/battle/BattleRandom.h"
-#include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/config/LabelLanguages.h"
 #include "game/config/Language.h"
 #include "game/core/DataManager.h"
+#include "game/garden/GameplayController.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
@@ -159,29 +157,7 @@ void UIController::OnBtnMissionDisable() {
 }
 
 void UIController::OnDailyMissionItemUIInit() {
-    SetShown(GOMissionUI, false);
-    MissionUIItem.reset();
-    if (dm()->CurrentStage() < gpr()->Tables().UnlockBoostConfig.MissionUnlockStage) return;
-    std::vector<DailyMissionPlayerData> candidates;
-    for (const DailyMissionPlayerData& mission : dm()->GD.DailyMission)
-        if (mission.ID != 0 && !mission.Done) candidates.push_back(mission);
-    if (candidates.empty()) return;
-    const size_t pick =
-        std::uniform_int_distribution<size_t>(0, candidates.size() - 1)(BattleRandom());
-    MissionUIItem = candidates[pick];
-    SetShown(GOMissionUI, true);
-
-    const std::vector<DailyMissionData>& table = gpr()->Tables().DailyMissionData;
-    const size_t id = static_cast<size_t>(MissionUIItem->ID);
-    const int quantity = id < table.size() ? table[id].Quantity : 0;
-    const std::string name = id < table.size() ? table[id].NameString : "";
-    if (auto* binder =
-            TxtMissionName ? TxtMissionName->node()->GetComponent<LabelLanguages>() : nullptr)
-        binder->SetFormat(name, {std::to_string(quantity)});
-    else
-        SetLabel(TxtMissionName, Language::GetFormat(name, name, {std::to_string(quantity)}));
-    SetLabel(TxtMissionProcess,
-             std::to_string(MissionUIItem->_Quantity) + "/" + std::to_string(quantity));
+    missionStrip_.Show(dm()->GD, gpr()->Tables(), dm()->CurrentStage());
 }
 
 // ---- starter boost ----

@@ -12,9 +12,9 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/BattlefieldBuilder.h"
 #include "game/battle/EnemyController.h"
-#include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
 #include "game/session/GameSession.h"
@@ -72,7 +72,7 @@ class BattleFixture : public ::testing::Test {
         root.CreateChild("GameplayWiring")->AddComponent<GameplayWiring>();
         data->SetEnabled(false);
         data->DataLoaded = true;
-        gameplay = root.CreateChild("GameplayController")->AddComponent<GameplayController>();
+        battle = root.CreateChild("BattleController")->AddComponent<BattleController>();
         BuildBattlefield(root);
     }
     ~BattleFixture() override {
@@ -99,21 +99,21 @@ class BattleFixture : public ::testing::Test {
     // Starts `stage` and moves straight to its wave `wave` (as if the earlier ones were won).
     void StartAt(int stage, int wave = 0) {
         data->GD.CurrentStage = stage;
-        gameplay->StartStage();
+        battle->StartStage();
         if (wave == 0) return;
-        gameplay->SetCurrentWave(wave);
-        gameplay->StartWave();
+        battle->SetCurrentWave(wave);
+        battle->StartWave();
     }
     // Stops the wave's own spawning and clears the lane, for tests that send zombies by hand;
     // the drawing-order routine keeps running.
     void ClearLane() {
         for (EnemyController* enemy : Living()) enemy->DealDamage(enemy->HP, false);
-        gameplay->StopAllRoutines();
-        gameplay->RunCheckObject();
+        battle->StopAllRoutines();
+        battle->RunCheckObject();
     }
 
-    std::vector<EnemyController*> Living() const { return gameplay->CurrentEnemySpawned; }
-    std::string WaveText() const { return gameplay->TxtWave->text; }
+    std::vector<EnemyController*> Living() const { return battle->CurrentEnemySpawned; }
+    std::string WaveText() const { return battle->TxtWave->text; }
     bool Logged(const std::string& text) const { return log.Contains(text); }
     int CountLogged(const std::string& text) const { return log.Count(text); }
     const GameTables& Tables() const { return GamePlayResource::Instance()->Tables(); }
@@ -131,7 +131,7 @@ class BattleFixture : public ::testing::Test {
     std::optional<GameSession> session;
     eng::Engine engine;
     DataManager* data = nullptr;
-    GameplayController* gameplay = nullptr;
+    BattleController* battle = nullptr;
 };
 
 }  // namespace battle_test

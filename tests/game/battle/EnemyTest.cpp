@@ -17,14 +17,14 @@ class EnemyTest : public BattleFixture {
     EnemyController* SendOne(EnemyType type, int stage = 1) {
         StartAt(stage);
         ClearLane();
-        gameplay->SpawnEnemy(type);
+        battle->SpawnEnemy(type);
         return Living().back();
     }
     int FloatingNumbersShown() const { return Shown("PfTextGold"); }
     // Active instances of a template on the HUD canvas.
     int Shown(const std::string& templateName) const {
         int shown = 0;
-        for (const auto& child : gameplay->HudCanvas->Children())
+        for (const auto& child : battle->HudCanvas->Children())
             if (child->ActiveSelf() && child->Name().rfind(templateName, 0) == 0) ++shown;
         return shown;
     }
@@ -48,7 +48,7 @@ TEST_P(WalkTest, LaneTakesSpeedTimesFifteenSeconds) {
     data->GD.SlowDowning = c.slowBooster;
     EnemyController* enemy = SendOne(c.type);
     EXPECT_FLOAT_EQ(enemy->WalkTimeScale(), c.slowBooster ? 0.5f : 1.0f);
-    const double walked = SecondsUntil([&] { return gameplay->didShowGameOver; }, 90.0);
+    const double walked = SecondsUntil([&] { return battle->didShowGameOver; }, 90.0);
     EXPECT_NEAR(walked, c.seconds, 1.5 * kFrame);
 }
 
@@ -97,14 +97,14 @@ TEST_F(EnemyTest, TenHitsInOneSecondShowAtMostFourNumbers) {
     Seconds(2.0);  // the numbers of the lane's clearing are gone
     ASSERT_EQ(FloatingNumbersShown(), 0);
     const double hp = boss->HP;
-    const double damageBefore = gameplay->TotalDamage;
+    const double damageBefore = battle->TotalDamage;
     for (int hit = 0; hit < 10; ++hit) {
         boss->DealDamage(1.0, hit == 0);
         Seconds(0.1);
     }
     EXPECT_EQ(FloatingNumbersShown(), 4);
     EXPECT_DOUBLE_EQ(boss->HP, hp - 10.0);
-    EXPECT_DOUBLE_EQ(gameplay->TotalDamage - damageBefore, 10.0);
+    EXPECT_DOUBLE_EQ(battle->TotalDamage - damageBefore, 10.0);
     EXPECT_NEAR(boss->HPBarWidth(), (hp - 10.0) / hp * EnemyController::kHPBarWidth, 1e-3);
     Seconds(2.0);
     EXPECT_EQ(FloatingNumbersShown(), 0);  // each number lives two seconds
@@ -120,7 +120,7 @@ TEST_F(EnemyTest, OneZombiesNumbersNeverOverlap) {
         boss->DealDamage(1.0, frame % 3 == 0);
         Frames(1);
         std::vector<std::pair<float, float>> lines;  // centre, half height
-        for (const auto& child : gameplay->HudCanvas->Children()) {
+        for (const auto& child : battle->HudCanvas->Children()) {
             if (!child->ActiveSelf() || child->Name().rfind("PfTextGold", 0) != 0) continue;
             auto* number = child->GetComponent<DamageNumber>();
             ASSERT_NE(number, nullptr);
@@ -150,7 +150,7 @@ TEST_F(EnemyTest, HitPointBarStaysBelowTheTopBar) {
     // A number shown now starts below the bar too, where it can be read.
     boss->DealDamage(1.0, false);
     bool seen = false;
-    for (const auto& child : gameplay->HudCanvas->Children()) {
+    for (const auto& child : battle->HudCanvas->Children()) {
         if (!child->ActiveSelf() || child->Name().rfind("PfTextGold", 0) != 0) continue;
         seen = true;
         EXPECT_LT(child->WorldPosition().y, LayoutData::kTopBarBottom);
@@ -165,11 +165,11 @@ TEST_F(EnemyTest, FirstZombieDrivesTheTreeWarningAsItNearsTheEnd) {
     EnemyController* enemy = SendOne(EnemyType::Enemy);
     ASSERT_TRUE(enemy->IsEnemyFirst);
     ASSERT_GT(SecondsUntil([&] { return enemy->CurrentWaypoint == 13; }, 40.0), 0.0);
-    EXPECT_NEAR(gameplay->TreeWarning->WarnOpacity(), 1.0f - 7.0f / 9.0f, 0.01f);
-    EXPECT_EQ(gameplay->TreeWarning->SkeMamCay->CurrentClip(), "warning");
+    EXPECT_NEAR(battle->TreeWarning->WarnOpacity(), 1.0f - 7.0f / 9.0f, 0.01f);
+    EXPECT_EQ(battle->TreeWarning->SkeMamCay->CurrentClip(), "warning");
     EXPECT_TRUE(enemy->SkeEnemy->flipX);
     ASSERT_GT(SecondsUntil([&] { return enemy->CurrentWaypoint == 21; }, 40.0), 0.0);
-    EXPECT_EQ(gameplay->TreeWarning->SkeMamCay->CurrentClip(), "die");
+    EXPECT_EQ(battle->TreeWarning->SkeMamCay->CurrentClip(), "die");
     EXPECT_TRUE(enemy->node()->overrideSorting);
     EXPECT_EQ(enemy->node()->sortOrder, 3);
 }
@@ -177,12 +177,12 @@ TEST_F(EnemyTest, FirstZombieDrivesTheTreeWarningAsItNearsTheEnd) {
 TEST_F(EnemyTest, DeadZombieLeavesTheListAndHandsTheWarningToTheNextOne) {
     StartAt(1);
     ClearLane();
-    gameplay->SpawnEnemy(EnemyType::Enemy);
-    gameplay->SpawnEnemy(EnemyType::Enemy);
+    battle->SpawnEnemy(EnemyType::Enemy);
+    battle->SpawnEnemy(EnemyType::Enemy);
     EnemyController* first = Living()[0];
     EnemyController* second = Living()[1];
     EnemyController* told = nullptr;
-    gameplay->AddEnemyDeathListener([&told](EnemyController* dead) { told = dead; });
+    battle->AddEnemyDeathListener([&told](EnemyController* dead) { told = dead; });
     ASSERT_FALSE(second->IsEnemyFirst);
     first->DealDamage(first->HP, false);
     EXPECT_EQ(told, first);
@@ -246,7 +246,7 @@ TEST_F(EnemyTest, DeathEffectsLeaveAfterTwoSecondsOfRealTimeAlsoWhilePlayStands)
 
 TEST_F(EnemyTest, EffectSpawnerKeepsAGoldenClockAndALaterUseOfTheSameInstance) {
     GamePlayResource& resource = *GamePlayResource::Instance();
-    eng::Node* parent = gameplay->HudCanvas;
+    eng::Node* parent = battle->HudCanvas;
     eng::Node* clock =
         resource.SpawnSomething("GOEffectDie", {1.0f, 1.0f}, 0.0f, 1.0f, parent, true, true);
     ASSERT_NE(clock, nullptr);

@@ -13,9 +13,9 @@
 #include "game/battle/BattlefieldBuilder.h"
 #include "game/battle/Bullet.h"
 #include "game/battle/EnemyController.h"
-#include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
+#include "game/garden/GameplayController.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/session/GameSession.h"
@@ -79,6 +79,7 @@ class PlantCombatFixture : public ::testing::Test {
     }
 
     GameplayController& Gameplay() { return *GameplayController::Instance(); }
+    BattleController& Battle() { return Gameplay().Battle(); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine.Step(kFrameSeconds);
@@ -87,12 +88,12 @@ class PlantCombatFixture : public ::testing::Test {
 
     // A zombie of the stage, standing still on `waypoint` (its walk stopped).
     EnemyController* StandingZombie(int waypoint, int stage = kSturdyStage) {
-        Gameplay().CurrentStage = stage;
-        Gameplay().SpawnEnemy(EnemyType::Enemy);
-        EnemyController* zombie = Gameplay().CurrentEnemySpawned.back();
+        Battle().CurrentStage = stage;
+        Battle().SpawnEnemy(EnemyType::Enemy);
+        EnemyController* zombie = Battle().CurrentEnemySpawned.back();
         zombie->TMove.Kill();
         zombie->CurrentWaypoint = waypoint;
-        zombie->node()->SetWorldPosition(Gameplay().Path[static_cast<size_t>(waypoint)]);
+        zombie->node()->SetWorldPosition(Battle().Path[static_cast<size_t>(waypoint)]);
         return zombie;
     }
 
@@ -113,17 +114,17 @@ class PlantCombatFixture : public ::testing::Test {
         plant->PlantData = GamePlayResource::Instance()->PlantDatas()[static_cast<size_t>(level)];
         plant->GridPlantParent = slot;
         plant->SkePlant = skeleton;
-        plant->SetupCombat(*skeleton);
+        plant->Combat().SetupCombat(*skeleton);
         skeleton->timeScale = static_cast<float>(1.0 / plant->PlantData.Firerate);
         skeleton->SetAnimation("idleL", true);
-        if (shoot) plant->StartShooting();
+        if (shoot) plant->Combat().StartShooting();
         return plant;
     }
 
     // One launch at `zombie`, as the attack animation's event makes it.
     static void LaunchAt(PlantController& plant, EnemyController* zombie) {
-        plant.CurrentTargetEnemy = zombie;
-        plant.OnAnimationEvent("atkR", "onatk");
+        plant.Combat().CurrentTargetEnemy = zombie;
+        plant.Combat().OnAnimationEvent("atkR", "onatk");
     }
 
     // Steps until no projectile flies, at most `maxSeconds`; false when some still do.
@@ -138,7 +139,7 @@ class PlantCombatFixture : public ::testing::Test {
     // The projectiles in flight, in the drawing layer they are launched into.
     std::vector<Bullet*> FlyingBullets() {
         std::vector<Bullet*> flying;
-        for (const auto& child : Gameplay().HudCanvas->Children())
+        for (const auto& child : Battle().HudCanvas->Children())
             if (auto* bullet = child->GetComponent<Bullet>(); bullet && child->ActiveSelf())
                 flying.push_back(bullet);
         return flying;

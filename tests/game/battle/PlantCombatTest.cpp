@@ -6,9 +6,9 @@
 #include "engine/Animation.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/Bullet.h"
 #include "game/battle/EnemyController.h"
-#include "game/battle/GameplayController.h"
 #include "game/garden/PlantController.h"
 #include "tests/game/battle/PlantCombatFixture.h"
 
@@ -46,14 +46,14 @@ TEST_F(PlantTargetingTest, PicksTheOldestZombieInRange) {
     };
     PlantController* plant = AddPlant(5, Waypoints(0, 10), false);
     for (const Case& c : cases) {
-        Gameplay().CurrentEnemySpawned.clear();
+        Battle().CurrentEnemySpawned.clear();
         EnemyController* older = StandingZombie(c.olderWaypoint);
         EnemyController* younger = StandingZombie(c.youngerWaypoint);
         older->dead = c.olderDead;
         older->node()->SetActive(!c.olderInactive);
         const EnemyController* expected =
             c.expected == 0 ? older : (c.expected == 1 ? younger : nullptr);
-        EXPECT_EQ(plant->GetAvailEnemy(), expected) << c.name;
+        EXPECT_EQ(plant->Combat().GetAvailEnemy(), expected) << c.name;
         older->dead = false;
         SmartPool::Instance()->Despawn(older->node());
         SmartPool::Instance()->Despawn(younger->node());
@@ -68,8 +68,8 @@ TEST_F(PlantTargetingTest, LeavingTheRangeSwitchesTargetButTheShotInFlightHits) 
     EnemyController* younger = StandingZombie(6);
     LaunchAt(*plant, older);
     older->CurrentWaypoint = 14;
-    plant->ShootEnemy();
-    EXPECT_EQ(plant->CurrentTargetEnemy, younger);
+    plant->Combat().ShootEnemy();
+    EXPECT_EQ(plant->Combat().CurrentTargetEnemy, younger);
     ASSERT_TRUE(UntilAllLanded());
     EXPECT_LT(older->HP, older->Data.HP);
 }
@@ -82,7 +82,8 @@ class MultiShotTest : public PlantCombatFixture {
         EnemyController* zombie = StandingZombie(2);
         engine.SetTimeScale(0.0);  // launched projectiles stay where they appeared
         Frames(1);
-        const std::vector<eng::Node*> origins{plant->TfBullet, plant->TfBullet2, plant->TfBullet3};
+        const std::vector<eng::Node*> origins{plant->Combat().TfBullet, plant->Combat().TfBullet2,
+                                              plant->Combat().TfBullet3};
         std::vector<int> fired;
         for (int shot = 0; shot < shots; ++shot) {
             LaunchAt(*plant, zombie);
@@ -125,11 +126,11 @@ TEST_F(BulletImpactTest, SkillsOnHitDamageAndEffect) {
         {0, 0.0f, 1.0, 1.0f, false},   {1, 0.0f, 1.0, 1.0f, false},  {2, 0.0f, 1.0, 1.0f, false},
     };
     for (const Case& c : cases) {
-        Gameplay().CurrentStage = combat_test::kSturdyStage;
-        Gameplay().SpawnEnemy(EnemyType::Enemy);
-        EnemyController* zombie = Gameplay().CurrentEnemySpawned.back();
+        Battle().CurrentStage = combat_test::kSturdyStage;
+        Battle().SpawnEnemy(EnemyType::Enemy);
+        EnemyController* zombie = Battle().CurrentEnemySpawned.back();
         PlantController* plant = AddPlant(c.level, Waypoints(0, 23), false);
-        plant->SkillChance = c.chance;
+        plant->Combat().SkillChance = c.chance;
         LaunchAt(*plant, zombie);
         ASSERT_TRUE(UntilAllLanded());
         const std::string name = "level " + std::to_string(c.level) + " chance " +
@@ -141,7 +142,7 @@ TEST_F(BulletImpactTest, SkillsOnHitDamageAndEffect) {
         EXPECT_FLOAT_EQ(zombie->WalkTimeScale(), c.walkTimeScale) << name;
         EXPECT_EQ(zombie->GOCritEffect->ActiveSelf(), c.critMarker) << name;
         SmartPool::Instance()->Despawn(zombie->node());
-        Gameplay().CurrentEnemySpawned.clear();
+        Battle().CurrentEnemySpawned.clear();
     }
 }
 
@@ -181,7 +182,7 @@ class AngryTest : public PlantCombatFixture {
         PlantController* plant = AddPlant(0, Waypoints(0, 23), false);
         StandingZombie(2);
         if (angry) plant->Angry();
-        plant->StartShooting();
+        plant->Combat().StartShooting();
         int attacks = 0;
         auto forward = plant->SkePlant->onEvent;
         plant->SkePlant->onEvent = [&attacks, forward](const std::string& clip,
@@ -229,12 +230,12 @@ TEST_F(AngryTest, AngryAndNormalChangeAnimationSpeedOnce) {
     EXPECT_FLOAT_EQ(plant->SkePlant->timeScale, base);
     plant->Angry();
     plant->Angry();
-    EXPECT_TRUE(plant->Angrying);
+    EXPECT_TRUE(plant->Combat().Angrying);
     EXPECT_FLOAT_EQ(plant->SkePlant->timeScale, base * 2.0f);
     EXPECT_EQ(plant->SkePlant->look, "angry");
     plant->Normal();
     plant->Normal();
-    EXPECT_FALSE(plant->Angrying);
+    EXPECT_FALSE(plant->Combat().Angrying);
     EXPECT_FLOAT_EQ(plant->SkePlant->timeScale, base);
     EXPECT_EQ(plant->SkePlant->look, "");
 }

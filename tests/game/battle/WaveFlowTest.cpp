@@ -30,7 +30,7 @@ class WaveFlowTest : public BattleFixture {
 TEST_F(WaveFlowTest, StageOfTwoWavesShowsThreeWaveTextsWithMiniBossesLastAndOneBoss) {
     ASSERT_EQ(Tables().StageDatas[0].WaveData, (std::vector<int>{5, 8}));
     StartAt(0);
-    EXPECT_EQ(gameplay->CurrentWaveData, (std::vector<int>{5, 8, 1}));
+    EXPECT_EQ(battle->CurrentWaveData, (std::vector<int>{5, 8, 1}));
 
     Played played = KillEverythingUntilStageWon(0);
 
@@ -68,7 +68,7 @@ TEST_F(WaveFlowTest, WaveStartsKillsAndLossesAreReportedToTheMissionCounter) {
         // Waves 5 and 8 and the boss: two more wave starts, then the next stage starts.
         {"stage won", [this] { KillEverythingUntilStageWon(0); }, {4, 14, 0, 2}},
         {"a zombie reaches the tree",
-         [this] { SecondsUntil([this] { return gameplay->didShowGameOver; }, 120.0); },
+         [this] { SecondsUntil([this] { return battle->didShowGameOver; }, 120.0); },
          {4, 14, 1, 2}},
         {"the restart after the loss", [this] { Seconds(2.0); }, {5, 14, 1, 2}},
     };
@@ -87,24 +87,24 @@ TEST_F(WaveFlowTest, WaveStartsKillsAndLossesAreReportedToTheMissionCounter) {
 TEST_F(WaveFlowTest, KillCountStartsTheNextWaveOnlyAtTheWavesTotal) {
     StartAt(1);
     const double gold = data->GD.Gold;
-    ASSERT_GT(SecondsUntil([&] { return gameplay->CurrentEnemySpawn == 6; }, 30.0), 0.0);
+    ASSERT_GT(SecondsUntil([&] { return battle->CurrentEnemySpawn == 6; }, 30.0), 0.0);
     std::vector<EnemyController*> wave = Living();
     ASSERT_EQ(wave.size(), 6u);
     for (size_t i = 0; i + 1 < wave.size(); ++i) wave[i]->DealDamage(wave[i]->HP, false);
-    EXPECT_EQ(gameplay->CurrentWave(), 0);
-    EXPECT_EQ(gameplay->CurrentEnemyKilled(), 5);
+    EXPECT_EQ(battle->CurrentWave(), 0);
+    EXPECT_EQ(battle->CurrentEnemyKilled(), 5);
 
     wave.back()->DealDamage(wave.back()->HP, false);
-    EXPECT_EQ(gameplay->CurrentWave(), 1);
-    EXPECT_EQ(gameplay->CurrentEnemyKilled(), 0);
+    EXPECT_EQ(battle->CurrentWave(), 1);
+    EXPECT_EQ(battle->CurrentEnemyKilled(), 0);
     const double paid = 5 * Tables().EnemyDatas[1].Reward + Tables().EnemyMBDatas[1].Reward;
     EXPECT_DOUBLE_EQ(data->GD.Gold - gold, paid);
     // The next wave waits behind the success banner before its first zombie.
-    EXPECT_TRUE(gameplay->AnimSuccess->ActiveSelf());
+    EXPECT_TRUE(battle->AnimSuccess->ActiveSelf());
     Seconds(1.4);
-    EXPECT_EQ(gameplay->CurrentEnemySpawn, 0);
+    EXPECT_EQ(battle->CurrentEnemySpawn, 0);
     Seconds(0.2);
-    EXPECT_EQ(gameplay->CurrentEnemySpawn, 1);
+    EXPECT_EQ(battle->CurrentEnemySpawn, 1);
     EXPECT_EQ(WaveText(), "2/4");
 }
 
@@ -119,7 +119,7 @@ TEST_F(WaveFlowTest, DoubleGoldBoosterPaysTwiceTheTableReward) {
 
 TEST_F(WaveFlowTest, BossComesOneAndAHalfSecondsAfterItsWaveStartsWithTheBossMusic) {
     StartAt(1, 3);
-    ASSERT_EQ(gameplay->CurrentWave(), 3);
+    ASSERT_EQ(battle->CurrentWave(), 3);
     double textAfter = SecondsUntil([&] { return WaveText() == "4/4"; }, 5.0);
     ASSERT_NEAR(textAfter, 1.5, 1.5 * kFrame);
     double bossAfter = SecondsUntil([&] { return !Living().empty(); }, 5.0);
@@ -128,7 +128,7 @@ TEST_F(WaveFlowTest, BossComesOneAndAHalfSecondsAfterItsWaveStartsWithTheBossMus
     EXPECT_EQ(Living().front()->EnemyType, EnemyType::Boss);
     EXPECT_EQ(audio.music, std::vector<std::string>{"bgBoss"});
     Seconds(20.0);
-    EXPECT_EQ(gameplay->CurrentEnemySpawn, 1);  // one boss only
+    EXPECT_EQ(battle->CurrentEnemySpawn, 1);  // one boss only
     Living().front()->DealDamage(1e300, false);
     EXPECT_EQ(audio.music.back(), "BGM1");
 }
@@ -138,9 +138,9 @@ TEST_F(WaveFlowTest, WinningTheLastStageOfAChapterShowsTheNextChaptersStrip) {
     ASSERT_GT(SecondsUntil([&] { return !Living().empty(); }, 5.0), 0.0);
     Living().front()->DealDamage(1e300, false);
     EXPECT_EQ(data->GD.CurrentStage, 20);
-    EXPECT_EQ(gameplay->TxtStageBefore->text, "0");
-    EXPECT_EQ(gameplay->TxtStageCurrent->text, "1");
-    EXPECT_EQ(gameplay->TxtStageAfter->text, "2");
+    EXPECT_EQ(battle->TxtStageBefore->text, "0");
+    EXPECT_EQ(battle->TxtStageCurrent->text, "1");
+    EXPECT_EQ(battle->TxtStageAfter->text, "2");
     EXPECT_EQ(WaveText(), "1/5");
 }
 
@@ -162,20 +162,20 @@ TEST_P(LossTest, ZombieAtTheTreeLosesTheAttempt) {
     if (c.losePanel) {
         EXPECT_TRUE(Logged("lose panel, reward " +
                            std::to_string(Tables().LevelRewardDatas[1].LoseReward)));
-        EXPECT_FALSE(gameplay->AnimDefeat->ActiveSelf());
-        EXPECT_EQ(gameplay->CurrentWave(), 0);  // the panel's close restarted the stage
+        EXPECT_FALSE(battle->AnimDefeat->ActiveSelf());
+        EXPECT_EQ(battle->CurrentWave(), 0);  // the panel's close restarted the stage
         return;
     }
     EXPECT_FALSE(Logged("lose panel"));
     EXPECT_TRUE(Living().empty());
-    EXPECT_TRUE(gameplay->AnimDefeat->ActiveSelf());
-    EXPECT_EQ(gameplay->CurrentWave(), c.wave);
+    EXPECT_TRUE(battle->AnimDefeat->ActiveSelf());
+    EXPECT_EQ(battle->CurrentWave(), c.wave);
     Seconds(1.5 - kFrame);
-    EXPECT_TRUE(gameplay->AnimDefeat->ActiveSelf());
+    EXPECT_TRUE(battle->AnimDefeat->ActiveSelf());
     Frames(2);
-    EXPECT_FALSE(gameplay->AnimDefeat->ActiveSelf());
-    EXPECT_EQ(gameplay->CurrentWave(), 0);
-    EXPECT_FALSE(gameplay->didShowGameOver);
+    EXPECT_FALSE(battle->AnimDefeat->ActiveSelf());
+    EXPECT_EQ(battle->CurrentWave(), 0);
+    EXPECT_FALSE(battle->didShowGameOver);
     EXPECT_EQ(WaveText(), "1/4");
 }
 
@@ -188,9 +188,9 @@ INSTANTIATE_TEST_SUITE_P(Waves, LossTest,
 TEST_F(WaveFlowTest, TwoZombiesReachingTheTreeInOneFrameCountAsOneLoss) {
     StartAt(1);
     ClearLane();
-    gameplay->SpawnEnemy(EnemyType::Enemy);
-    gameplay->SpawnEnemy(EnemyType::Enemy);
-    ASSERT_GT(SecondsUntil([&] { return gameplay->didShowGameOver; }, 60.0), 0.0);
+    battle->SpawnEnemy(EnemyType::Enemy);
+    battle->SpawnEnemy(EnemyType::Enemy);
+    ASSERT_GT(SecondsUntil([&] { return battle->didShowGameOver; }, 60.0), 0.0);
     Frames(1);
     EXPECT_EQ(data->GD.TrackingLoseCount, 1);
     EXPECT_EQ(data->GD.CountLoseShowBtn, 1);
@@ -200,9 +200,9 @@ TEST_F(WaveFlowTest, TwoZombiesReachingTheTreeInOneFrameCountAsOneLoss) {
 TEST_F(WaveFlowTest, ZombiesAreDrawnLowestOnTop) {
     StartAt(1);
     ClearLane();
-    gameplay->SpawnEnemy(EnemyType::Enemy);
+    battle->SpawnEnemy(EnemyType::Enemy);
     Seconds(3.0);
-    gameplay->SpawnEnemy(EnemyType::Enemy);
+    battle->SpawnEnemy(EnemyType::Enemy);
     Frames(2);
     std::vector<EnemyController*> zombies = Living();
     ASSERT_EQ(zombies.size(), 2u);

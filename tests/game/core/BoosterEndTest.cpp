@@ -8,10 +8,10 @@
 
 #include "engine/ui/Text.h"
 #include "game/battle/EnemyController.h"
-#include "game/battle/GameplayController.h"
 #include "game/core/DataManager.h"
 #include "game/core/SaveFile.h"
 #include "game/core/SaveFileCodec.h"
+#include "game/garden/GameplayController.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/ui/UIController.h"
@@ -42,13 +42,13 @@ bool AllPlantsAngry(bool angry) {
         PlantController* plant = slot->CurrentPlant();
         if (!plant) continue;
         ++plants;
-        if (plant->Angrying != angry) return false;
+        if (plant->Combat().Angrying != angry) return false;
     }
     return plants == 3;
 }
 
 bool ZombiesWalkAt(float timeScale) {
-    const auto& living = GameplayController::Instance()->CurrentEnemySpawned;
+    const auto& living = BattleController::Instance()->CurrentEnemySpawned;
     if (living.empty()) return false;
     for (const EnemyController* enemy : living)
         if (enemy->WalkTimeScale() != timeScale) return false;
@@ -85,7 +85,7 @@ TEST_P(BoosterEndTest, SavedBoosterResumesAtStartAndEndsWhenItsTimeRunsOut) {
     run.Start();
     ASSERT_TRUE(run.FramesUntil([] {
         return GameplayController::HasInstance() && GameplayController::Instance()->Started() &&
-               !GameplayController::Instance()->CurrentEnemySpawned.empty();
+               !BattleController::Instance()->CurrentEnemySpawned.empty();
     }));
     run.Frames(2);
     EXPECT_TRUE(c.running()) << "at start";

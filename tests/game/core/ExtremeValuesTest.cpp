@@ -9,11 +9,11 @@
 #include <ostream>
 #include <string>
 
-#include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
 #include "game/core/SaveFile.h"
 #include "game/core/SaveFileCodec.h"
+#include "game/garden/GameplayController.h"
 #include "tests/game/core/GameStartFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"

@@ -4,10 +4,10 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
-#include "game/battle/GameplayController.h"
 #include "game/config/Constants.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
+#include "game/garden/GameplayController.h"
 #include "game/session/SplashLoader.h"
 #include "game/ui/LoadingController.h"
 #include "game/ui/UIController.h"

@@ -8,9 +8,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Node.h"
-#include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
+#include "game/garden/GameplayController.h"
 #include "game/garden/GardenBuilder.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"

@@ -203,7 +203,7 @@ namespace {
 // Whatever the battlefield draws (zombies, hit-point bars, damage numbers, banners) comes
 // before the HUD's top bar and buttons in drawing order, so none of it covers them.
 TEST_F(HudButtonsTest, BattlefieldDrawsUnderTheTopBarAndTheButtons) {
-    Gpc().StartStage();
+    Battle().StartStage();
     Seconds(6.0);
     const std::vector<eng::DrawItem> order = eng::CollectDrawOrder(*engine_);
     auto isUnder = [](const eng::Node& node, const char* root) {

@@ -10,10 +10,10 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "game/battle/BattlefieldBuilder.h"
-#include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/config/Language.h"
 #include "game/core/DataManager.h"
+#include "game/garden/GameplayController.h"
 #include "game/garden/GardenBuilder.h"
 #include "game/session/ArtSetup.h"
 #include "game/session/GameSession.h"
@@ -84,6 +84,7 @@ class HudTest : public testing::Test {
 
     static DataManager& Dm() { return *DataManager::Instance(); }
     static GameplayController& Gpc() { return *GameplayController::Instance(); }
+    static BattleController& Battle() { return Gpc().Battle(); }
     static UIController& Ui() { return *UIController::Instance(); }
     static const GameTables& Tables() { return GamePlayResource::Instance()->Tables(); }
     static std::optional<std::string> Notice() { return NoticeUI::Instance()->ShownText(); }

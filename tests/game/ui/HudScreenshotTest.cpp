@@ -52,7 +52,7 @@ TEST_F(HudScreenshotTest, MainScreenInBothLanguages) {
         Gpc().AddPlant(PlantShowUpType::Straight, levels[slot], slot, false);
     Dm().SetGold(15400.0);
     Ui().AddGem(25, {0.0f, 0.0f}, false);
-    Gpc().StartStage();
+    Battle().StartStage();
     Ui().CheckButtons();
     Ui().GenerateBGChapter();
     Seconds(5.0);

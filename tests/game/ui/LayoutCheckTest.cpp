@@ -15,12 +15,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
 #include "game/battle/EnemyController.h"
-#include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/config/Language.h"
 #include "game/config/LayoutData.h"
 #include "game/core/DataManager.h"
 #include "game/core/ToolHelper.h"
+#include "game/garden/GameplayController.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantShowUpType.h"
 #include "game/monetisation/SimulatedAdNetwork.h"
@@ -90,6 +90,7 @@ class LayoutCheckTest : public testing::TestWithParam<Languages> {
     static DataManager& Dm() { return *DataManager::Instance(); }
     static UIController& Ui() { return *UIController::Instance(); }
     static GameplayController& Gpc() { return *GameplayController::Instance(); }
+    static BattleController& Battle() { return Gpc().Battle(); }
     void Seconds(double seconds) { run_->Seconds(seconds); }
 
     // Every slot open with a plant of the highest levels, the largest amounts on the
@@ -120,7 +121,7 @@ class LayoutCheckTest : public testing::TestWithParam<Languages> {
 
     // No zombie walks and no damage number floats: they pass under the HUD by design.
     static void ClearLane() {
-        Gpc().TestStopSpawEnemy();
+        Battle().TestStopSpawEnemy();
         Gpc().StopAllRoutines();
     }
 

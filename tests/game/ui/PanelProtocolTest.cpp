@@ -132,29 +132,29 @@ TEST_F(PanelProtocolTest, ReopeningDuringThePopdownKeepsThePanelOnScreen) {
 
 TEST_F(PanelProtocolTest, ClosingTheLastPanelSlowsTheZombiesAgainWhileSlowDownRuns) {
     Dm().GD.CurrentStage = 0;
-    Gpc().StartStage();
+    Battle().StartStage();
     Seconds(3.0);
-    ASSERT_FALSE(Gpc().CurrentEnemySpawned.empty());
+    ASSERT_FALSE(Battle().CurrentEnemySpawned.empty());
     TestPanel& shop = NewPanel("Shop");
     std::vector<float> walks;
-    for (EnemyController* enemy : Gpc().CurrentEnemySpawned)
+    for (EnemyController* enemy : Battle().CurrentEnemySpawned)
         walks.push_back(enemy->WalkTimeScale());
 
     shop.OnOpen();
     shop.OnClose();
     Seconds(0.5);
     for (size_t i = 0; i < walks.size(); ++i)
-        EXPECT_FLOAT_EQ(Gpc().CurrentEnemySpawned[i]->WalkTimeScale(), walks[i])
+        EXPECT_FLOAT_EQ(Battle().CurrentEnemySpawned[i]->WalkTimeScale(), walks[i])
             << "no slow-down time: walks as before";
 
     Dm().GD.TimeSlowDown = 30;
     Dm().GD.SlowDowning = true;
     shop.OnOpen();
-    for (EnemyController* enemy : Gpc().CurrentEnemySpawned)
+    for (EnemyController* enemy : Battle().CurrentEnemySpawned)
         EXPECT_EQ(enemy->SkeEnemy->look, "") << "panels strip the zombies' looks";
     shop.OnClose();
     Seconds(0.5);
-    for (EnemyController* enemy : Gpc().CurrentEnemySpawned) {
+    for (EnemyController* enemy : Battle().CurrentEnemySpawned) {
         EXPECT_FLOAT_EQ(enemy->WalkTimeScale(), 0.5f);
         EXPECT_EQ(enemy->SkeEnemy->look, "slow");
     }

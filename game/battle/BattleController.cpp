@@ -1,3 +1,5 @@
+#include "game/battle/BattleController.h"
+
 #include <algorithm>
 #include <exception>
 #include <random>
@@ -12,7 +14,6 @@
 #include "game/battle/BattleCues.h"
 #include "game/battle/BattleRandom.h"
 #include "game/battle/EnemyController.h"
-#include "game/battle/GameplayController.h"
 #include "game/battle/TreeWarning.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
@@ -47,7 +48,7 @@ int ChapterOf(int stage) {
 
 }  // namespace
 
-void GameplayController::StartStage() {
+void BattleController::StartStage() {
     bossSpawned = false;
     didShowGameOver = false;
     CurrentStage = dm()->CurrentStage();
@@ -69,7 +70,7 @@ void GameplayController::StartStage() {
     trc()->TrackEvent("stage" + std::to_string(CurrentStage + 1), "start");
 }
 
-void GameplayController::ShowStageStrip() {
+void BattleController::ShowStageStrip() {
     const int s = StageInChapter(CurrentStage);
     if (TxtStageCurrent) TxtStageCurrent->text = std::to_string(s + 1);
     if (TxtStageBefore) TxtStageBefore->text = std::to_string(s);
@@ -79,7 +80,7 @@ void GameplayController::ShowStageStrip() {
     if (SrLane) SrLane->params.variant = ChapterOf(CurrentStage);
 }
 
-void GameplayController::ResetWaveState() {
+void BattleController::ResetWaveState() {
     didShowGameOver = false;
     CurrentEnemySpawn = 0;
     _CurrentEnemyKilled = 0;
@@ -92,7 +93,7 @@ void GameplayController::ResetWaveState() {
     }
 }
 
-void GameplayController::StartWave() {
+void BattleController::StartWave() {
     ResetWaveState();
     if (CurrentWave() == static_cast<int>(CurrentWaveData.size())) {
         WinStage();
@@ -114,7 +115,7 @@ void GameplayController::StartWave() {
     trc()->Track("StartPlay", "stage", StageWaveTag());
 }
 
-void GameplayController::WinStage() {
+void BattleController::WinStage() {
     GameData& record = dm()->GD;
     record.BestTotalDamage = 0.0;
     dm()->SetCurrentStage(dm()->CurrentStage() + 1);
@@ -126,7 +127,7 @@ void GameplayController::WinStage() {
     StartStage();
 }
 
-eng::Routine GameplayController::IStartNextWave() {
+eng::Routine BattleController::IStartNextWave() {
     co_await eng::WaitGame(kWaveDelay);
     const GameData& record = dm()->GD;
     const int wave = CurrentWave();
@@ -141,26 +142,26 @@ eng::Routine GameplayController::IStartNextWave() {
     RestartRoutine(spawnEnemyRoutine_, ISpawnEnemy());
 }
 
-std::string GameplayController::WaveText() const {
+std::string BattleController::WaveText() const {
     return std::to_string(CurrentWave() + 1) + "/" + std::to_string(CurrentWaveData.size());
 }
 
-std::string GameplayController::StageWaveTag() const {
+std::string BattleController::StageWaveTag() const {
     return "sg" + std::to_string(CurrentStage + 1) + "_" + std::to_string(CurrentWave() + 1);
 }
 
-void GameplayController::ShowWaveText() {
+void BattleController::ShowWaveText() {
     if (TxtWave) TxtWave->text = WaveText();
 }
 
-float GameplayController::TimeSpawn() const {
+float BattleController::TimeSpawn() const {
     const std::vector<float>& gaps = gpr()->Tables().EnemyDatabase.TimeSpawn;
     if (CurrentStage < 0 || static_cast<size_t>(CurrentStage) >= gaps.size())
         return kDefaultTimeSpawn;
     return gaps[static_cast<size_t>(CurrentStage)];
 }
 
-eng::Routine GameplayController::ISpawnEnemy() {
+eng::Routine BattleController::ISpawnEnemy() {
     while (true) {
         const int count = CurrentWaveData[static_cast<size_t>(CurrentWave())];
         if (CurrentEnemySpawn == count) co_return;
@@ -182,7 +183,7 @@ eng::Routine GameplayController::ISpawnEnemy() {
     }
 }
 
-void GameplayController::SpawnEnemy(sproutwar::EnemyType type) {
+void BattleController::SpawnEnemy(sproutwar::EnemyType type) {
     eng::Node* spawned = SmartPool::Instance()->Spawn("PfEnemy", SmartPool::kParkingPosition, 0.0f);
     auto* enemy = spawned ? spawned->GetComponent<EnemyController>() : nullptr;
     if (!enemy) {
@@ -198,7 +199,7 @@ void GameplayController::SpawnEnemy(sproutwar::EnemyType type) {
     ++CurrentEnemySpawn;
 }
 
-void GameplayController::SetCurrentEnemyKilled(int value) {
+void BattleController::SetCurrentEnemyKilled(int value) {
     _CurrentEnemyKilled = value;
     const int wave = CurrentWave();
     if (wave < 0 || wave >= static_cast<int>(CurrentWaveData.size())) return;
@@ -207,13 +208,13 @@ void GameplayController::SetCurrentEnemyKilled(int value) {
     StartWave();
 }
 
-void GameplayController::SetCurrentWave(int value) {
+void BattleController::SetCurrentWave(int value) {
     _currentWave = value;
     if (dm()->CurrentStage() > gpr()->Tables().AdsConfig.StageStartShowFull - 2)
         SetcountWave(countWave() + 1);
 }
 
-void GameplayController::SetcountWave(int value) {
+void BattleController::SetcountWave(int value) {
     const AdsConfig& ads = gpr()->Tables().AdsConfig;
     auto drawEndWave = [&ads] {
         std::uniform_int_distribution<int> draw(ads.MinEndWave,
@@ -229,7 +230,7 @@ void GameplayController::SetcountWave(int value) {
     battle_cues::ShowInterstitialAds();
 }
 
-void GameplayController::GameOver() {
+void BattleController::GameOver() {
     if (didShowGameOver) return;
     didShowGameOver = true;
     try {
@@ -239,7 +240,7 @@ void GameplayController::GameOver() {
     }
 }
 
-void GameplayController::HandleGameOver() {
+void BattleController::HandleGameOver() {
     GameData& record = dm()->GD;
     // Taken now: a lose panel may restart the stage before the loss is reported.
     const std::string tag = StageWaveTag();
@@ -268,7 +269,7 @@ void GameplayController::HandleGameOver() {
     ++record.TrackingLoseCount;
 }
 
-void GameplayController::CountLoseForHighlight() {
+void BattleController::CountLoseForHighlight() {
     if (battle_cues::IsButtonHighlightShowing()) return;
     GameData& record = dm()->GD;
     if (++record.CountLoseShowBtn > 2) {
@@ -277,7 +278,7 @@ void GameplayController::CountLoseForHighlight() {
     }
 }
 
-eng::Routine GameplayController::IRestartAfterDefeat() {
+eng::Routine BattleController::IRestartAfterDefeat() {
     co_await eng::WaitGame(kWaveDelay);
     try {
         if (CurrentStage > 3) ++dm()->GD.CountLoseStarterBoost;
@@ -289,7 +290,7 @@ eng::Routine GameplayController::IRestartAfterDefeat() {
     }
 }
 
-void GameplayController::AfterDefeatOffers() {
+void BattleController::AfterDefeatOffers() {
     GameData& record = dm()->GD;
     if (!record.DoneFastGenTut && record.DoneAngryTut &&
         record.DoneAngryTutStage < record.CurrentStage &&
@@ -302,7 +303,7 @@ void GameplayController::AfterDefeatOffers() {
     if (record.BoostAngry == 0 || record.BoostFastGen == 0) battle_cues::OpenValueBoostPanel();
 }
 
-void GameplayController::RecoverFromGameOverError(const std::string& error) {
+void BattleController::RecoverFromGameOverError(const std::string& error) {
     eng::LogError("Loss handling failed: " + error);
     RestartStage();
     sc()->PlayBGM("BGM1", true);
@@ -310,7 +311,7 @@ void GameplayController::RecoverFromGameOverError(const std::string& error) {
     trc()->TrackLog("_logWaveCompleteError", error);
 }
 
-void GameplayController::ReturnAllEnemies() {
+void BattleController::ReturnAllEnemies() {
     // A copy: the list is the wave's and the pool does not touch it, but returned zombies
     // are no longer living ones, so the list ends empty.
     std::vector<EnemyController*> living = std::move(CurrentEnemySpawned);
@@ -318,7 +319,7 @@ void GameplayController::ReturnAllEnemies() {
     for (EnemyController* enemy : living) SmartPool::Instance()->Despawn(enemy->node());
 }
 
-void GameplayController::UnslowDownEnemies() {
+void BattleController::UnslowDownEnemies() {
     GameData& record = dm()->GD;
     // The walk speed doubles back: a second end must not speed the zombies up again.
     if (!record.SlowDowning) return;
@@ -327,13 +328,13 @@ void GameplayController::UnslowDownEnemies() {
         if (enemy && !enemy->IsDead()) enemy->UnslowBoost();
 }
 
-void GameplayController::RestartStage() {
+void BattleController::RestartStage() {
     StopOneRoutine(spawnEnemyRoutine_);
     ReturnAllEnemies();
     StartStage();
 }
 
-void GameplayController::RunCheckObject() {
+void BattleController::RunCheckObject() {
     RestartRoutine(checkIndexRoutine_, RunCheckIndex());
 }
 
@@ -349,7 +350,7 @@ bool StackedByHeight(const std::vector<EnemyController*>& byHeight) {
 }
 }  // namespace
 
-eng::Routine GameplayController::RunCheckIndex() {
+eng::Routine BattleController::RunCheckIndex() {
     while (true) {
         if (CurrentEnemySpawned.size() > 1) {
             std::vector<EnemyController*> byHeight = CurrentEnemySpawned;
@@ -364,27 +365,27 @@ eng::Routine GameplayController::RunCheckIndex() {
     }
 }
 
-void GameplayController::OnNextStage() {
+void BattleController::OnNextStage() {
     StopOneRoutine(spawnEnemyRoutine_);
     ReturnAllEnemies();
     dm()->SetCurrentStage(dm()->CurrentStage() + 1);
     StartStage();
 }
 
-void GameplayController::OnPrevStage() {
+void BattleController::OnPrevStage() {
     StopOneRoutine(spawnEnemyRoutine_);
     ReturnAllEnemies();
     dm()->SetCurrentStage(std::max(0, dm()->CurrentStage() - 1));
     StartStage();
 }
 
-void GameplayController::KillAllEnemies() {
+void BattleController::KillAllEnemies() {
     std::vector<EnemyController*> living = CurrentEnemySpawned;
     for (EnemyController* enemy : living)
         if (!enemy->dead) enemy->DealDamage(enemy->HP, false);
 }
 
-double GameplayController::RemainingRewards() const {
+double BattleController::RemainingRewards() const {
     const GameTables& tables = gpr()->Tables();
     const auto stage = static_cast<size_t>(CurrentStage);
     double total = tables.EnemyBDatas.at(stage).Reward;
@@ -398,7 +399,7 @@ double GameplayController::RemainingRewards() const {
     return total;
 }
 
-void GameplayController::FinishTest() {
+void BattleController::FinishTest() {
     StopOneRoutine(spawnEnemyRoutine_);
     const double remaining = RemainingRewards();
     const int stageBefore = dm()->CurrentStage();
@@ -409,7 +410,7 @@ void GameplayController::FinishTest() {
     StartStage();
 }
 
-void GameplayController::TestStopSpawEnemy() {
+void BattleController::TestStopSpawEnemy() {
     StopOneRoutine(spawnEnemyRoutine_);
     didShowGameOver = false;
     KillAllEnemies();
@@ -419,47 +420,20 @@ void GameplayController::TestStopSpawEnemy() {
     if (CurrentEnemyKilled() > 0 && CurrentEnemyKilled() < total) SetCurrentEnemyKilled(total);
 }
 
-uint64_t GameplayController::AddEnemyDeathListener(std::function<void(EnemyController*)> listener) {
+uint64_t BattleController::AddEnemyDeathListener(std::function<void(EnemyController*)> listener) {
     enemyDeathListeners_.emplace(nextEnemyDeathListener_, std::move(listener));
     return nextEnemyDeathListener_++;
 }
 
-void GameplayController::RemoveEnemyDeathListener(uint64_t id) {
+void BattleController::RemoveEnemyDeathListener(uint64_t id) {
     enemyDeathListeners_.erase(id);
 }
 
-void GameplayController::NotifyEnemyDeath(EnemyController* enemy) {
+void BattleController::NotifyEnemyDeath(EnemyController* enemy) {
     // A snapshot: a listener may remove itself (a plant leaving the grid) while it is told.
     auto listeners = enemyDeathListeners_;
     for (auto& [id, listener] : listeners)
         if (enemyDeathListeners_.contains(id)) listener(enemy);
-}
-
-void GameplayController::ResetShowDrone() {
-    ShowDrone = false;
-    TimeShowDrone = 0.0f;
-}
-
-void GameplayController::Update() {
-    const auto deltaTime = static_cast<float>(eng::Engine::Current().Time().deltaTime);
-    UpdateHintTimer(deltaTime);
-    UpdateDroneTimer(deltaTime);
-}
-
-void GameplayController::UpdateHintTimer(float deltaTime) {
-    if (!dm()->GD.DoneHardTut) return;
-    TimeShowHand += deltaTime;
-    if (TimeShowHand < kHintHandSeconds) return;
-    battle_cues::ShowHintHand();
-    battle_cues::OfferQuickBuyTutorial();
-    TimeShowHand = 0.0f;
-}
-
-void GameplayController::UpdateDroneTimer(float deltaTime) {
-    TimeShowDrone += deltaTime;
-    if (TimeShowDrone < kDroneSeconds || ShowDrone) return;
-    ShowDrone = true;
-    battle_cues::ShowDrone();
 }
 
 }  // namespace sproutwar

@@ -1,18 +1,19 @@
-// The garden half of PlantController, first part: placing a plant on its slot, the show-up
-// looks, pots that fall and open, the golden pot's clock and the activation of a plant.
+// A plant on its slot: placing it, the show-up looks, pots that fall and open, the golden
+// pot's clock and the activation that starts its combat part.
+#include "game/garden/PlantController.h"
+
 #include "engine/Animation.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/ui/Text.h"
-#include "game/battle/GameplayController.h"
 #include "game/config/GamePlayResource.h"
 #include "game/config/Language.h"
 #include "game/core/DataManager.h"
 #include "game/core/SoundController.h"
+#include "game/garden/GameplayController.h"
 #include "game/garden/GardenLinks.h"
 #include "game/garden/GoldenPotClock.h"
 #include "game/garden/GridPlantController.h"
-#include "game/garden/PlantController.h"
 #include "game/tools/SmartPool.h"
 
 namespace sproutwar {
@@ -37,7 +38,7 @@ double PlantController::GameNow() {
 void PlantController::ResetAll() {
     Level = 0;
     CanTouch = true;
-    ResetCombat();
+    combat_.ResetCombat();
     ClickedOpenPot = false;
     IsPot = false;
     tapping = false;
@@ -72,7 +73,7 @@ void PlantController::SetupData(int level, GridPlantController* grpc, PlantShowU
     node()->localScale = {1.0f, 1.0f};
 
     SkePlant->variant = level;
-    SetupCombat(*SkePlant);
+    combat_.SetupCombat(*SkePlant);
     SkePlant->SetAnimation("idleL", true);
     SkePlant->timeScale =
         PlantData.Firerate > 0.0 ? static_cast<float>(1.0 / PlantData.Firerate) : 1.0f;
@@ -159,7 +160,7 @@ void PlantController::SetupDataNew() {
     IsPot = false;
     const GameData& gd = dm()->GD;
     if (gd.Angrying) Angry();
-    StartShooting();
+    combat_.StartShooting();
     if (gd.AutoMergeing || GoldenSeedAutoMergeApplies(gd)) gpc()->MergeAuto();
 }
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "game/boosters/FastGeneration.h"
 #include "game/tools/SingletonCore.h"
 
 namespace eng {
@@ -20,84 +19,14 @@ class Text;
 namespace sproutwar {
 
 class EnemyController;
-class GridPlantController;
-class PlantController;
-enum class PlantShowUpType : int;
 class TreeWarning;
 enum class EnemyType : int;
 
-// The battlefield and garden owner: runs the stage and wave flow, the zombie spawner and
-// drawing order on the lane, and the grid of plant slots with the automatic drop and merge.
-class GameplayController : public SingletonCore<GameplayController> {
+// The battle half of the gameplay controller: the stage and wave flow, the zombie spawner,
+// the living zombies and their drawing order on the lane. The gameplay controller owns it
+// (on its own node); code on the lane reaches it without knowing the garden above.
+class BattleController : public SingletonCore<BattleController> {
   public:
-    static constexpr int kGridSlotCount = 12;
-
-    // Prepares the garden for the loaded record, then runs `onComplete` at once.
-    void StartGameplay(std::function<void()> onComplete);
-    // Starts play for a player past the first-run tutorial.
-    void FirstStart();
-    // Whether FirstStart has run in this scene.
-    bool Started() const { return started_; }
-
-    // ---- garden: grid slots, placement, drag and merge ----
-    static constexpr float kAutoDropSeconds = 15.0f;
-    static constexpr float kAutoDropSecondsFastGen = 1.5f;
-    static constexpr float kGoldenPotDueSeconds = 120.0f;
-    static constexpr int kGoldenPotRecordLevel = 6;
-    static constexpr int kDropsBeforeGoldenPot = 4;
-    static constexpr float kMergeAutoScanSeconds = 0.5f;
-
-    std::vector<GridPlantController*> GridPlants;
-    GridPlantController* CurrentGridPlant = nullptr;
-    eng::Node* currentPlantTemp = nullptr;
-    GridPlantController* currentGridPlantDrag = nullptr;
-    bool TrashColling = false;
-    bool mergingAuto = false;
-    bool MergingAuto = false;
-    eng::RoutineHandle CSpawnPlantAuto;
-
-    GridPlantController* GetFreeGridPlant();
-    bool AddPlant(PlantShowUpType showtype, int level, bool increase);
-    PlantController* AddPlant(PlantShowUpType showtype, int level, int gridIndex, bool check);
-    eng::Routine ISpawnPlantAuto();
-    void MergeAuto();
-    bool MergeAutoNew();
-    // The angry booster's end: every plant on the grid shoots at its normal rate again.
-    void StopAngry();
-    // Fast generation: `fromstart` resumes the saved remaining time at start-up; otherwise
-    // one activation's seconds are added (stacked onto a running count-down).
-    void StartFastGen(bool fromstart) { fastGen_.Start(fromstart); }
-    // Fast generation is running (not saved).
-    bool FastGen() const { return fastGen_.Running(); }
-    int TimeFastGen() const { return fastGen_.TimeFastGen(); }
-    // Writes the grid into the record (memory only; it reaches the disk at the next save).
-    void UpdateGridPlant();
-    // Later garden work after a merge or a discard, on this long-lived owner because the
-    // plant that asked may be back in the pool by then.
-    void UpdateGridPlantAfter(float seconds);
-    void CheckGetDroneAfter(float seconds);
-
-  private:
-    eng::Routine IMergeAuto();
-    // What fast generation changes on the grid and on screen.
-    FastGeneration::Links FastGenLinks();
-    eng::Routine IIncreaseBuyCount(int level);
-    eng::Routine IUpdateGridPlantAfter(float seconds);
-    eng::Routine ICheckGetDroneAfter(float seconds);
-    PlantController* TakePlantFromPool();
-    PlantShowUpType DropShowUpType(int& autoPlantBornCount);
-    void DropOnePlant(float wait);
-    void RestoreGrid();
-    // The plant under the drag layer, which logically still stands on its slot.
-    PlantController* DraggedPlant() const;
-
-    eng::RoutineHandle CMergeAuto;
-    FastGeneration fastGen_{*this, FastGenLinks()};
-
-  public:
-    // ---- end garden ----
-
-    // ---- battle: stages, waves, zombies ----
     std::vector<eng::Vec2> Path;
     double TotalDamage = 0.0;
     eng::Node* EnemyPool = nullptr;
@@ -108,9 +37,6 @@ class GameplayController : public SingletonCore<GameplayController> {
     // zombies walks (plants pick the oldest zombie in range from it).
     std::vector<EnemyController*> CurrentEnemySpawned;
     bool didShowGameOver = false;
-    float TimeShowHand = 0.0f;
-    float TimeShowDrone = 0.0f;
-    bool ShowDrone = false;
     sproutwar::TreeWarning* TreeWarning = nullptr;
     eng::Sprite* SrLane = nullptr;
     eng::Text* TxtWave = nullptr;
@@ -128,8 +54,6 @@ class GameplayController : public SingletonCore<GameplayController> {
     // Delay of the boss after its wave starts, of the next wave after a won one, and of the
     // restart after a loss on a normal wave.
     static constexpr float kWaveDelay = 1.5f;
-    static constexpr float kHintHandSeconds = 15.0f;
-    static constexpr float kDroneSeconds = 25.0f;
 
     void StartStage();
     void StartWave();
@@ -157,8 +81,6 @@ class GameplayController : public SingletonCore<GameplayController> {
     // "{0}/{1}": the running wave and the number of waves, the boss wave included.
     std::string WaveText() const;
     float TimeSpawn() const;
-    // The drone fly-by timer starts over once a drone has flown.
-    void ResetShowDrone();
 
     // Told as a zombie dies, after it left CurrentEnemySpawned, so whatever aimed at it
     // (the plants) can pick a new target. Returns an id for RemoveEnemyDeathListener.
@@ -166,13 +88,7 @@ class GameplayController : public SingletonCore<GameplayController> {
     void RemoveEnemyDeathListener(uint64_t id);
     void NotifyEnemyDeath(EnemyController* enemy);
 
-    void Update() override;
-    // ---- end battle ----
-
   private:
-    bool started_ = false;
-
-    // ---- battle private ----
     eng::Routine IStartNextWave();
     eng::Routine IRestartAfterDefeat();
     void HandleGameOver();
@@ -186,8 +102,6 @@ class GameplayController : public SingletonCore<GameplayController> {
     double RemainingRewards() const;
     void AfterDefeatOffers();
     void CountLoseForHighlight();
-    void UpdateHintTimer(float deltaTime);
-    void UpdateDroneTimer(float deltaTime);
     std::string StageWaveTag() const;
 
     int _currentWave = 0;
@@ -203,11 +117,10 @@ class GameplayController : public SingletonCore<GameplayController> {
     eng::RoutineHandle defeatRoutine_;
     std::map<uint64_t, std::function<void(EnemyController*)>> enemyDeathListeners_;
     uint64_t nextEnemyDeathListener_ = 1;
-    // ---- end battle private ----
 };
 
-inline GameplayController* BehaviourCore::gpc() {
-    return GameplayController::Instance();
+inline BattleController* BehaviourCore::btc() {
+    return BattleController::Instance();
 }
 
 }  // namespace sproutwar
