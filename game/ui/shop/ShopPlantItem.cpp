@@ -15,6 +15,7 @@
 #include "game/garden/GameplayController.h"
 #include "game/garden/PlantShowUpType.h"
 #include "game/online/TrackingController.h"
+#include "game/ui/GreyLook.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
@@ -26,7 +27,6 @@ namespace sproutwar {
 namespace {
 
 constexpr eng::Color kUndiscoveredIcon{0, 0, 0, 255};
-constexpr eng::Color kGrey{120, 120, 120, 255};
 
 // "0.##": at most two decimals, without trailing zeros.
 std::string TwoDecimalsAtMost(double value) {
@@ -110,7 +110,7 @@ void ShopPlantItem::ShowStats(bool discovered) {
         TxtFirerate->text = discovered ? TwoDecimalsAtMost(row.Firerate) : kUnknownStat;
     if (ImgIconPlant) ImgIconPlant->color = discovered ? eng::Color::White() : kUndiscoveredIcon;
     for (eng::Image* image : Images)
-        if (image) image->color = discovered ? eng::Color::White() : kGrey;
+        if (image) image->color = discovered ? eng::Color::White() : GreyLook::kGrey;
 }
 
 void ShopPlantItem::ShowOffers(bool sold, bool video, bool gem) {

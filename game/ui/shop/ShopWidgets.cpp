@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OpacityGroup.h"
+#include "game/art/Palette.h"
 #include "game/config/LabelLanguages.h"
 #include "game/ui/HudWidgets.h"
 #include "game/ui/ScaleButton.h"
@@ -50,7 +51,7 @@ PanelFrame AddPanelFrame(eng::Node& parent, const std::string& name, eng::Vec2 p
 eng::Text* AddInkLabel(eng::Node& parent, const std::string& name, const std::string& key,
                        eng::Vec2 position, float height, eng::Vec2 box, eng::TextAlign alignment) {
     eng::Text* label = hud_widgets::AddLabel(parent, name, position, height, box, alignment);
-    label->color = kInk;
+    label->color = art::palette::kInk;
     label->outline = eng::Color::Clear();
     if (!key.empty()) label->node()->AddComponent<LabelLanguages>()->KEY = key;
     return label;

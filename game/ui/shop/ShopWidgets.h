@@ -22,7 +22,6 @@ class ScaleButton;
 namespace shop_widgets {
 
 inline constexpr int kPanelSortLayer = 50;  // above the HUD, below the loading overlay
-inline constexpr eng::Color kInk{60, 40, 24, 255};
 // Price button backs, as the HUD's button recipe numbers them.
 inline constexpr int kGoldBack = 0;
 inline constexpr int kVideoBack = 3;
