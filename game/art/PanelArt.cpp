@@ -25,17 +25,17 @@ using eng::Color;
 using eng::Vec2;
 
 constexpr Color kWood{164, 110, 62, 255};
-constexpr Color kShadow{30, 20, 10, 90};
+constexpr Color kShadow{30, 20, 10, 90};  // under the icon plate
 constexpr float kBoardFrame = 0.22f;
 constexpr float kRibbonHeight = 1.1f;
 
-// A frame of wood around a cream inside, with a green title ribbon across its top edge.
+// A frame of wood around a cream inside, with a green title ribbon across its top edge. Each
+// layer covers most of the screen, so there are as few as the look allows: the window may
+// draw without a GPU.
 void DrawBoard(eng::Painter& painter, const eng::SpriteParams& params) {
     Pen pen(painter, art::WorldUnits(params));
     const Vec2 size = params.size;
-    pen.RoundRect({0.0f, -0.08f}, size, 0.5f, kShadow);
     pen.RoundRect({0.0f, 0.0f}, size, 0.5f, Shade(kWood, -0.3f));
-    pen.RoundRect({0.0f, 0.04f}, size - Vec2{0.1f, 0.12f}, 0.45f, kWood);
     const Vec2 inside = size - Vec2{kBoardFrame, kBoardFrame} * 2.0f;
     pen.RoundRect({0.0f, -0.02f}, inside, 0.35f, kCream);
     const float top = size.y * 0.5f - kRibbonHeight * 0.35f;
@@ -46,12 +46,13 @@ void DrawBoard(eng::Painter& painter, const eng::SpriteParams& params) {
                   Shade(kGreen, 0.3f));
 }
 
-// One offer row: a card with a soft edge and a darker strip on its left where the icon sits.
+// One offer row: a white card with a soft edge and a green strip on its left where the icon
+// sits.
 void DrawCard(eng::Painter& painter, const eng::SpriteParams& params) {
     Pen pen(painter, art::WorldUnits(params));
     const Vec2 size = params.size;
-    pen.RoundRect({0.0f, -0.05f}, size, 0.28f, Fade(kShadow, 0.8f));
-    pen.RoundRect({0.0f, 0.0f}, size - Vec2{0.02f, 0.05f}, 0.26f, Shade(kCream, -0.12f));
+    pen.RoundRect({0.0f, -size.y * 0.5f + 0.16f}, {size.x - 0.1f, 0.32f}, 0.16f,
+                  Shade(kCream, -0.25f));  // the edge it stands on
     pen.RoundRect({0.0f, 0.03f}, size - Vec2{0.1f, 0.14f}, 0.22f, kWhite);
     pen.RoundRect({-size.x * 0.5f + 1.0f, 0.03f}, {1.8f, size.y - 0.14f}, 0.22f,
                   Shade(kLeaf, 0.55f));
