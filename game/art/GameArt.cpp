@@ -4,6 +4,7 @@
 
 #include "game/art/BattleBannerArt.h"
 #include "game/art/BattleMarkerArt.h"
+#include "game/art/BoosterPanelArt.h"
 #include "game/art/EffectArt.h"
 #include "game/art/GardenTileArt.h"
 #include "game/art/HudArt.h"
@@ -29,6 +30,7 @@ void RegisterRecipes(lane_art::LaneWaypoints laneWaypoints) {
     panel_art::RegisterPanelArt();
     battle_marker_art::RegisterBattleMarkerArt();
     battle_banner_art::RegisterBattleBannerArt();
+    booster_panel_art::RegisterBoosterPanelArt();
 }
 
 }  // namespace art

@@ -328,6 +328,11 @@ void BattleController::UnslowDownEnemies() {
         if (enemy && !enemy->IsDead()) enemy->UnslowBoost();
 }
 
+void BattleController::SlowDownEnemies() {
+    for (EnemyController* enemy : CurrentEnemySpawned)
+        if (enemy && !enemy->IsDead()) enemy->SlowBoost();
+}
+
 void BattleController::RestartStage() {
     StopOneRoutine(spawnEnemyRoutine_);
     ReturnAllEnemies();

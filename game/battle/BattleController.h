@@ -59,6 +59,8 @@ class BattleController : public SingletonCore<BattleController> {
     void StartWave();
     eng::Routine ISpawnEnemy();
     void SpawnEnemy(sproutwar::EnemyType type);
+    // The slow-down booster's start: every living zombie walks slowed, with the snow look.
+    void SlowDownEnemies();
     // The slow-down booster's end: the flag clears and every living zombie walks at its
     // own pace again. Does nothing when the booster was not running.
     void UnslowDownEnemies();

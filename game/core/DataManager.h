@@ -87,6 +87,21 @@ class DataManager : public SingletonCore<DataManager> {
     // Also announces the countdown text on the message bus.
     void SetTimeStarterBoost(int value);
     void SetCountWatchFreeGem(int value);
+
+    // Booster usage: one use counted on today's entry of the booster's list of daily
+    // counts; the totals of the days kept; the booster (a `BoosterType` index) used most,
+    // the lowest index winning a tie, also kept in `_BoosterUseMost`.
+    void UseAB();
+    void UseFG();
+    void UseDR();
+    void UseAM();
+    void UseSL();
+    int TotalABUse() const;
+    int TotalFGUse() const;
+    int TotalDRUse() const;
+    int TotalAMUse() const;
+    int TotalSLUse() const;
+    int BoosterUseMost();
     void SetCountWatchFreeGemMoneyTree(int value);
 
     static constexpr int kStarterBoostCycleSeconds = 259200;

@@ -15,6 +15,10 @@ enum class RookMessageType {
     OnShowNotifyPopup = 4,
     OnCheckStarterBoost = 5,
     OnChangeText = 6,
+    // Five seconds of game time after fast generation was activated: the moment the
+    // auto-merge tutorial may follow it (its taker checks the stage, the tutorial flag and
+    // the button).
+    OnAutoMergeTutCheck = 7,
 };
 
 // First data element of OnChangeText: which countdown label the text is for.

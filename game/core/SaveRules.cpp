@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "engine/Log.h"
+#include "game/core/BoosterUsage.h"
 
 namespace sproutwar {
 
@@ -15,6 +17,17 @@ std::size_t PadToPlantLevels(std::vector<T>& list) {
     const std::size_t missing = list.size() < kPlantLevelCount ? kPlantLevelCount - list.size() : 0;
     list.resize(list.size() + missing, T{});
     return missing;
+}
+
+// Keeps the most recent days of a usage list the game never lets grow past them.
+int TrimUsageList(const char* field, std::vector<int>& dailyCounts) {
+    const auto kept = static_cast<std::size_t>(booster_usage::kDaysKept);
+    if (dailyCounts.size() <= kept) return 0;
+    eng::LogWarning("Player record: " + std::string(field) + " holds " +
+                    std::to_string(dailyCounts.size()) + " days; keeping the last " +
+                    std::to_string(kept));
+    dailyCounts.erase(dailyCounts.begin(), dailyCounts.end() - static_cast<std::ptrdiff_t>(kept));
+    return 1;
 }
 
 }  // namespace
@@ -55,6 +68,22 @@ int ClampRecordCounters(GameData& record, int longestSlotWait) {
                              ? kNoSlotWait
                              : std::min(record.TimeUnlockSlot, std::max(longestSlotWait, 0));
     fix("TimeUnlockSlot", record.TimeUnlockSlot, slotWait);
+    for (auto [field, value] : {std::pair<const char*, int*>{"TimeAngry", &record.TimeAngry},
+                                {"TimeFastGen", &record.TimeFastGen},
+                                {"TimeDoubleRich", &record.TimeDoubleRich},
+                                {"TimeAutoMerge", &record.TimeAutoMerge},
+                                {"TimeSlowDown", &record.TimeSlowDown},
+                                {"BoostAngry", &record.BoostAngry},
+                                {"BoostFastGen", &record.BoostFastGen},
+                                {"BoostDoubleRich", &record.BoostDoubleRich},
+                                {"BoostAutoMerge", &record.BoostAutoMerge},
+                                {"BoostSlowDown", &record.BoostSlowDown}})
+        fix(field, *value, std::max(*value, 0));
+    changed += TrimUsageList("abUseCount", record.abUseCount);
+    changed += TrimUsageList("fgUseCount", record.fgUseCount);
+    changed += TrimUsageList("drUseCount", record.drUseCount);
+    changed += TrimUsageList("amUseCount", record.amUseCount);
+    changed += TrimUsageList("slUseCount", record.slUseCount);
     return changed;
 }
 

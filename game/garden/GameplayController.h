@@ -53,7 +53,9 @@ class GameplayController : public SingletonCore<GameplayController> {
     eng::Routine ISpawnPlantAuto();
     void MergeAuto();
     bool MergeAutoNew();
-    // The angry booster's end: every plant on the grid shoots at its normal rate again.
+    // The angry booster's start, when it is not running yet: every plant on the grid turns
+    // angry. Its end: every plant on the grid shoots at its normal rate again.
+    void StartAngry();
     void StopAngry();
     // Fast generation: `fromstart` resumes the saved remaining time at start-up; otherwise
     // one activation's seconds are added (stacked onto a running count-down).

@@ -20,6 +20,8 @@ class GardenHud {
     // The fast-generation booster's button: whether it runs, and its time left.
     virtual void ShowFastGenRunning(bool running) = 0;
     virtual void ShowFastGenTime(int remaining, float fill) = 0;
+    // The drop machine's drop: "active_born" while fast generation runs, else "born".
+    virtual void PlayDropMachine(bool fastGen) = 0;
     virtual void ShowDrone() = 0;
 
   protected:

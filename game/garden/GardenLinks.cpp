@@ -96,7 +96,7 @@ void ShowFastGenTime(int remaining, float fill) {
     if (GardenHud* hud = Hud()) hud->ShowFastGenTime(remaining, fill);
 }
 void PlayDropMachine(bool fastGen) {
-    Pending(fastGen ? "drop machine active_born" : "drop machine born");
+    if (GardenHud* hud = Hud()) hud->PlayDropMachine(fastGen);
 }
 
 void CheckGetDrone() {}

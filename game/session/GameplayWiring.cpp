@@ -123,4 +123,8 @@ void GameplayWiring::ShowFastGenTime(int remaining, float fill) {
     uic()->ShowFastGenTime(remaining, fill);
 }
 
+void GameplayWiring::PlayDropMachine(bool fastGen) {
+    uic()->Boosters().PlayDropMachine(fastGen);
+}
+
 }  // namespace sproutwar

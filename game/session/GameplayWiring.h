@@ -51,6 +51,7 @@ class GameplayWiring : public BehaviourCore,
     void ShowDropProgress(float fill) override;
     void ShowFastGenRunning(bool running) override;
     void ShowFastGenTime(int remaining, float fill) override;
+    void PlayDropMachine(bool fastGen) override;
 };
 
 }  // namespace sproutwar

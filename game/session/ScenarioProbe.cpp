@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/battle/EnemyController.h"
+#include "game/boosters/BoosterRecord.h"
+#include "game/boosters/BoosterRules.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameDataJson.h"
 #include "game/garden/GameplayController.h"
@@ -81,6 +83,21 @@ eng::Node* SlotNode(const std::string& index) {
     return slot < slots.size() && slots[slot] ? slots[slot]->node() : nullptr;
 }
 
+// Per booster: its remaining seconds, whether it runs and its stock of free uses.
+nlohmann::ordered_json BoosterDump(const DataManager& data, const GameplayController* gameplay) {
+    const GameData& record = data.GD;
+    const bool running[kBoosterTypeCount] = {record.Angrying, gameplay && gameplay->FastGen(),
+                                             record.DoubleRiching, record.AutoMergeing,
+                                             record.SlowDowning};
+    nlohmann::ordered_json boosters = nlohmann::ordered_json::object();
+    for (BoosterType type : kBoosterTypes)
+        boosters[booster_rules::Facts(type).name] = {
+            {"remaining", booster_record::Remaining(data, type)},
+            {"running", running[static_cast<int>(type)]},
+            {"stock", booster_record::Stock(data, type)}};
+    return boosters;
+}
+
 }  // namespace
 
 nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
@@ -108,6 +125,8 @@ nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
         NoticeUI::HasInstance() ? NoticeUI::Instance()->ShownText() : std::nullopt;
     dump["notice"] = notice ? nlohmann::ordered_json(*notice) : nlohmann::ordered_json();
     dump["hud"] = hud ? hud->HudDump() : nlohmann::ordered_json::object();
+    dump["boosters"] = recordReady ? BoosterDump(*DataManager::Instance(), gameplay)
+                                   : nlohmann::ordered_json::object();
     return dump;
 }
 

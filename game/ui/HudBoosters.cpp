@@ -33,6 +33,17 @@ void SetShown(eng::Node* node, bool shown) {
 
 }  // namespace
 
+void HudBoosters::Attach(const Widgets& widgets) {
+    widgets_ = widgets;
+    eng::SkeletonAnimation* machine = widgets_.fastGenSke;
+    if (!machine) return;
+    machine->onComplete = [machine](const std::string& clip) {
+        if (clip == "born") machine->SetAnimation("idle", true);
+        if (clip == "active_born") machine->SetAnimation("active_idle", true);
+    };
+    machine->SetAnimation("idle", true);
+}
+
 void HudBoosters::SubscribeTimes() {
     DataManager* data = BehaviourCore::dm();
     subscriptions_ = {data->OnTimeAngryChange.Add([this] { OnTimeAngryChange(); }),
@@ -136,7 +147,14 @@ void HudBoosters::ShowFastGenRunning(bool running) {
     SetShown(widgets_.fastGenIcon, !running);
     SetShown(widgets_.fastGenActiveBar, running);
     if (widgets_.fastGenTimeLeft) widgets_.fastGenTimeLeft->node()->SetActive(running);
+    if (widgets_.fastGenSke)
+        widgets_.fastGenSke->SetAnimation(running ? "active_idle" : "idle", true);
     hud_.CheckButtons();
+}
+
+void HudBoosters::PlayDropMachine(bool fastGen) {
+    if (widgets_.fastGenSke)
+        widgets_.fastGenSke->SetAnimation(fastGen ? "active_born" : "born", false);
 }
 
 void HudBoosters::ShowFastGenTime(int remaining, float fill) {

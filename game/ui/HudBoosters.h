@@ -8,6 +8,7 @@
 namespace eng {
 class Image;
 class Node;
+class SkeletonAnimation;
 class Text;
 }  // namespace eng
 
@@ -29,15 +30,18 @@ class HudBoosters {
         eng::Text* doubleRichTime = nullptr;
         eng::Text* autoMergeTime = nullptr;
         eng::Text* slowDownTime = nullptr;
-        eng::Image* fastGenFill = nullptr;      // how far the next generation is
-        eng::Node* fastGenIcon = nullptr;       // hidden while the booster runs
-        eng::Text* fastGenTimeLeft = nullptr;   // shown while the booster runs
-        eng::Node* fastGenActiveBar = nullptr;  // the running booster's remaining share
+        eng::Image* fastGenFill = nullptr;             // how far the next generation is
+        eng::Node* fastGenIcon = nullptr;              // hidden while the booster runs
+        eng::Text* fastGenTimeLeft = nullptr;          // shown while the booster runs
+        eng::Node* fastGenActiveBar = nullptr;         // the running booster's remaining share
+        eng::SkeletonAnimation* fastGenSke = nullptr;  // the drop machine
     };
 
     explicit HudBoosters(UIController& hud) : hud_(hud) {}
 
-    void Attach(const Widgets& widgets) { widgets_ = widgets; }
+    // A drop animation of the drop machine settles into its idle loop, the active one while
+    // fast generation runs.
+    void Attach(const Widgets& widgets);
     // The slow-down's weather over the lane.
     void AttachSnow(eng::Node* snow) { snow_ = snow; }
 
@@ -60,6 +64,8 @@ class HudBoosters {
     void SetProcessFastGen(float percent);
     void ShowFastGenRunning(bool running);
     void ShowFastGenTime(int remaining, float fill);
+    void PlayDropMachine(bool fastGen);
+    const eng::SkeletonAnimation* FastGenSke() const { return widgets_.fastGenSke; }
 
     // The attention look: breathing, with a glow behind the button.
     static void ShowBreath(const BoosterButton& button, bool breathe);

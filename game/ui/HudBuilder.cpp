@@ -1,7 +1,9 @@
 #include "game/ui/HudBuilder.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/Animation.h"
 #include "engine/Node.h"
@@ -20,6 +22,12 @@
 #include "game/ui/SettingPanel.h"
 #include "game/ui/TextGold.h"
 #include "game/ui/UIController.h"
+#include "game/ui/boosters/AngryPanel.h"
+#include "game/ui/boosters/AutoMergePanel.h"
+#include "game/ui/boosters/BoosterPanels.h"
+#include "game/ui/boosters/DoubleRichPanel.h"
+#include "game/ui/boosters/FastGenPanel.h"
+#include "game/ui/boosters/SlowDownPanel.h"
 #include "game/ui/shop/ShopPanel.h"
 #include "game/ui/shop/ShopUIController.h"
 
@@ -41,6 +49,7 @@ constexpr float kTwoLineCaptionBoxHeight = 0.56f;
 constexpr float kUnlockHeight = 0.2f;
 constexpr float kUnlockBoxHeight = 0.52f;  // two lines
 constexpr float kUnlockMinHeight = 0.18f;
+constexpr float kBoosterTimeMinHeight = 0.16f;
 // Caption widths: a caption never reaches its neighbour's or the screen's edge.
 constexpr float kSideCaptionWidth = 1.3f;
 constexpr float kBoosterCaptionWidth = 1.24f;
@@ -232,11 +241,11 @@ void BuildSideButtons(eng::Node& hud, UIController& ui) {
 }
 
 BoosterButton AddBooster(eng::Node& hud, const std::string& name, const std::string& icon,
-                         const std::string& key, int column, const std::string& panel) {
+                         const std::string& key, int column, std::function<void()> onClick) {
     BoosterButton booster;
     const float x = kBoosterStartX + kBoosterSpacing * static_cast<float>(column);
     booster.Btn = AddButton(hud, name, "hud_button", kGreen, icon, {x, kBoosterRowY},
-                            kBoosterButton, [panel] { UIController::OpenPendingPanel(panel); });
+                            kBoosterButton, std::move(onClick));
     eng::Node& node = *booster.Btn->node();
     booster.Grey = node.AddComponent<GreyLook>();
     booster.Anim = node.AddComponent<eng::StateAnimator>("button");
@@ -256,21 +265,24 @@ BoosterButton AddBooster(eng::Node& hud, const std::string& name, const std::str
 eng::Text* AddBoosterTime(BoosterButton& booster) {
     eng::Text* label =
         AddLabel(*booster.Btn->node(), "TxtTime", {0.0f, -0.36f}, 0.22f, {1.0f, 0.28f});
+    label->minHeight = kBoosterTimeMinHeight;  // "09:59:59" of a stacked double gold
     label->node()->SetActive(false);
     return label;
 }
 
 void BuildBoosters(eng::Node& hud, UIController& ui) {
     HudBoosters::Widgets boosters;
-    boosters.angry = AddBooster(hud, "BtnAngry", "icon_angry", "TXT_ANGRY", 0, "the angry panel");
+    UIController* h = &ui;
+    boosters.angry = AddBooster(hud, "BtnAngry", "icon_angry", "TXT_ANGRY", 0,
+                                [h] { h->AngryPanel->OnOpenNormal(); });
     boosters.fastGen = AddBooster(hud, "BtnFastGen", "icon_fastgen", "TXT_FAST_GEN", 1,
-                                  "the fast-generation panel");
+                                  [h] { h->FastGenPanel->OnOpenNotFree(); });
     boosters.doubleRich = AddBooster(hud, "BtnDoubleRich", "icon_doublerich", "TXT_DOUBLE_RICH", 2,
-                                     "the double-rich panel");
+                                     [h] { h->DoubleRichPanel->OnOpenNormal(); });
     boosters.autoMerge = AddBooster(hud, "BtnAutoMerge", "icon_automerge", "TXT_AUTO_MERGE", 3,
-                                    "the auto-merge panel");
-    boosters.slowDown =
-        AddBooster(hud, "BtnSlowDown", "icon_slowdown", "TXT_SLOW_DOWN", 4, "the slow-down panel");
+                                    [h] { h->AutoMergePanel->OnOpenNormal(); });
+    boosters.slowDown = AddBooster(hud, "BtnSlowDown", "icon_slowdown", "TXT_SLOW_DOWN", 4,
+                                   [h] { h->SlowDownPanel->OnOpenNormal(); });
     boosters.angryTime = AddBoosterTime(boosters.angry);
     boosters.doubleRichTime = AddBoosterTime(boosters.doubleRich);
     boosters.autoMergeTime = AddBoosterTime(boosters.autoMerge);
@@ -287,6 +299,10 @@ void BuildBoosters(eng::Node& hud, UIController& ui) {
     boosters.fastGenActiveBar = active->node();
     boosters.fastGenActiveBar->SetActive(false);
     boosters.fastGenTimeLeft = AddBoosterTime(boosters.fastGen);
+    // The drop machine stands at the bottom bar's right end, beside the missions.
+    eng::Node* machine = AddNode(*ui.RtBottomUI, "FastGenSke", {3.85f, kBottomRowY + 0.05f});
+    boosters.fastGenSke = machine->AddComponent<eng::SkeletonAnimation>(
+        "drop_machine", "drop_machine", eng::Vec2{1.2f, 1.2f});
     ui.Boosters().Attach(boosters);
 }
 
@@ -365,6 +381,7 @@ void BuildHud(eng::Node& parent) {
     ui.SettingPanel = SettingPanel::Create(*hud);
     ui.ShopUIController = ShopUIController::Create(*hud);
     ui.ShopPanel = ShopPanel::Create(*hud);
+    BuildBoosterPanels(*hud, ui);
     hud->AddComponent<KeyShortcuts>();
 }
 

@@ -93,7 +93,7 @@ void PanelUIController::Close() {
     StopOneRoutine(hideRoutine_);
     if (CloseCallback) CloseCallback();
     node()->SetActive(false);
-    if (dm()->GD.TimeSlowDown > 0) SlowDownEnemies();
+    if (dm()->GD.TimeSlowDown > 0) btc()->SlowDownEnemies();
 
     if (!uic()->Panels().AnyOpen()) ShowPopupLayer(false);
     ReopenPrevious();
@@ -134,11 +134,6 @@ eng::StateAnimator* PanelUIController::Animator() {
 void PanelUIController::ResetEnemyLooks() {
     for (EnemyController* enemy : btc()->CurrentEnemySpawned)
         if (enemy && enemy->SkeEnemy) enemy->SkeEnemy->look.clear();
-}
-
-void PanelUIController::SlowDownEnemies() {
-    for (EnemyController* enemy : btc()->CurrentEnemySpawned)
-        if (enemy && !enemy->IsDead()) enemy->SlowBoost();
 }
 
 void PanelUIController::ShowPopupLayer(bool show) {

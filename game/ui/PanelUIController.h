@@ -62,7 +62,6 @@ class PanelUIController : public BehaviourCore {
     eng::StateAnimator* Animator();
     void ReopenPrevious();
     static void ResetEnemyLooks();
-    static void SlowDownEnemies();
     static void ShowPopupLayer(bool show);
 
     eng::RoutineHandle hideRoutine_;

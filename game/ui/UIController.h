@@ -30,8 +30,13 @@ class Text;
 
 namespace sproutwar {
 
+class AngryPanel;
+class AutoMergePanel;
+class DoubleRichPanel;
+class FastGenPanel;
 class LoadingController;
 class PanelUIController;
+class SlowDownPanel;
 class ScaleButton;
 class SettingPanel;
 class ShopPanel;
@@ -60,6 +65,11 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     HudPanelStack& Panels() { return panels_; }
     sproutwar::LoadingController* LoadingController = nullptr;
     sproutwar::SettingPanel* SettingPanel = nullptr;
+    sproutwar::AngryPanel* AngryPanel = nullptr;
+    sproutwar::FastGenPanel* FastGenPanel = nullptr;
+    sproutwar::DoubleRichPanel* DoubleRichPanel = nullptr;
+    sproutwar::AutoMergePanel* AutoMergePanel = nullptr;
+    sproutwar::SlowDownPanel* SlowDownPanel = nullptr;
     eng::Node* PopupLayer = nullptr;  // the dimmed layer every popup panel sits on
     sproutwar::ShopUIController* ShopUIController = nullptr;
     sproutwar::ShopPanel* ShopPanel = nullptr;

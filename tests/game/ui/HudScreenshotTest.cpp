@@ -10,6 +10,7 @@
 #include "engine/Renderer.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantShowUpType.h"
+#include "game/ui/boosters/DoubleRichPanel.h"
 #include "tests/game/ui/HudFixture.h"
 
 using namespace sproutwar;
@@ -62,6 +63,18 @@ TEST_F(HudScreenshotTest, MainScreenInBothLanguages) {
     Ui().CheckButtons();
     Step();
     EXPECT_TRUE(std::filesystem::exists(Render("main-screen-vn.png")));
+}
+
+// A running double gold: its lamp lit, the bar and the time left.
+TEST_F(HudScreenshotTest, BoosterPanelInBothLanguages) {
+    Dm().GD.CurrentStage = 9;
+    Dm().SetTimeDoubleRich(20000);
+    Ui().DoubleRichPanel->OnOpen(false);
+    Seconds(1.0);
+    EXPECT_TRUE(std::filesystem::exists(Render("double-rich-panel-en.png")));
+    Language::ChangeLanguage(Languages::vn);
+    Step();
+    EXPECT_TRUE(std::filesystem::exists(Render("double-rich-panel-vn.png")));
 }
 
 }  // namespace

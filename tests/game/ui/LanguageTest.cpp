@@ -187,7 +187,16 @@ TEST_F(LanguageTest, BothShippedLanguagesHaveEveryKeyTheGameUses) {
                                "NOTI_UNLOCK_SLOT_FIRST",
                                "NOTI_MISSION_LOCKED",
                                "NOTI_NO_INTERNET_PURCHASE",
-                               "NOTI_DRAG_TO_TRASH"};
+                               "NOTI_DRAG_TO_TRASH",
+                               "NOTI_TIME_LIMIT",
+                               "TXT_BOOSTER_NOT_ACTIVE",
+                               "TXT_WATCH_VIDEO",
+                               "TXT_USE_FREE",
+                               "TXT_ANGRY_DES",
+                               "TXT_FAST_GEN_DES",
+                               "TXT_DOUBLE_RICH_DES",
+                               "TXT_AUTO_MERGE_DES",
+                               "TXT_SLOW_DOWN_DES"};
     std::set<std::string> english = ShippedKeys("en");
     EXPECT_EQ(ShippedKeys("vn"), english) << "the two files list the same keys";
     for (const char* key : kUsedKeys) EXPECT_TRUE(english.count(key)) << key;

@@ -31,6 +31,11 @@
 #include "game/ui/PanelUIController.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/UIController.h"
+#include "game/ui/boosters/AngryPanel.h"
+#include "game/ui/boosters/AutoMergePanel.h"
+#include "game/ui/boosters/DoubleRichPanel.h"
+#include "game/ui/boosters/FastGenPanel.h"
+#include "game/ui/boosters/SlowDownPanel.h"
 #include "game/ui/shop/ShopPanel.h"
 #include "game/ui/shop/ShopUIController.h"
 #include "platform/AtomicFile.h"
@@ -46,6 +51,11 @@ using game_test::GameRun;
 
 UIController& Hud() {
     return *UIController::Instance();
+}
+
+void OpenBooster(GameRun& run, BoosterPanel* panel, bool free) {
+    panel->OnOpen(free);
+    run.Seconds(1.0);  // the way in has played
 }
 
 // The widest numbers the formatters give: gold in the last suffix's range and the largest gem
@@ -210,6 +220,30 @@ const std::vector<Screen>& Screens() {
         {"gem shop counting down",
          [](GameRun& run) { OpenGemShop(run, 5.0 * 3600.0 + 59.0 * 60.0 + 59.0); },
          [] { return static_cast<PanelUIController*>(Hud().ShopPanel); }},
+        // The booster panels: paid with no booster running, the free use, and paid with the
+        // longest time text of each cap.
+        {"angry panel", [](GameRun& run) { OpenBooster(run, Hud().AngryPanel, false); },
+         [] { return static_cast<PanelUIController*>(Hud().AngryPanel); }},
+        {"fast-generation panel",
+         [](GameRun& run) {
+             Hud().FastGenPanel->OnOpenFree();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().FastGenPanel); }},
+        {"double-gold panel",
+         [](GameRun& run) {
+             DataManager::Instance()->SetTimeDoubleRich(35999);
+             OpenBooster(run, Hud().DoubleRichPanel, false);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().DoubleRichPanel); }},
+        {"auto-merge panel", [](GameRun& run) { OpenBooster(run, Hud().AutoMergePanel, true); },
+         [] { return static_cast<PanelUIController*>(Hud().AutoMergePanel); }},
+        {"slow-down panel",
+         [](GameRun& run) {
+             DataManager::Instance()->SetTimeSlowDown(299);
+             OpenBooster(run, Hud().SlowDownPanel, false);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().SlowDownPanel); }},
     };
     return screens;
 }
@@ -243,6 +277,22 @@ TEST_P(LayoutScreens, EveryScreenAtTheLastStageKeepsItsTextsApartAndInside) {
 TEST_P(LayoutScreens, MainScreenWithEveryButtonLockedKeepsItsTextsApartAndInside) {
     FillMainScreen(0);
     Check(Screens().front());
+}
+
+// Below their unlock stages the paid booster offers show the stage they open at instead.
+TEST_P(LayoutScreens, LockedBoosterPanelsKeepTheirTextsApartAndInside) {
+    FillMainScreen(0);
+    for (BoosterPanel* panel : {static_cast<BoosterPanel*>(Hud().FastGenPanel),
+                                static_cast<BoosterPanel*>(Hud().DoubleRichPanel),
+                                static_cast<BoosterPanel*>(Hud().AutoMergePanel),
+                                static_cast<BoosterPanel*>(Hud().SlowDownPanel)}) {
+        SCOPED_TRACE(panel->node()->Name());
+        OpenBooster(*run_, panel, false);
+        EXPECT_TRUE(panel->TxtUnlock->node()->ActiveInHierarchy());
+        for (const std::string& problem : Problems()) ADD_FAILURE() << problem;
+        panel->OnClose();
+        Seconds(1.0);
+    }
 }
 
 // Every popup panel of the scene is checked by a row above.
