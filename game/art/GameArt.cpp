@@ -11,6 +11,7 @@
 #include "game/art/PanelArt.h"
 #include "game/art/PlantArt.h"
 #include "game/art/PotArt.h"
+#include "game/art/RewardArt.h"
 #include "game/art/SlotFxArt.h"
 #include "game/art/ZombieArt.h"
 
@@ -31,6 +32,7 @@ void RegisterRecipes(lane_art::LaneWaypoints laneWaypoints) {
     battle_marker_art::RegisterBattleMarkerArt();
     battle_banner_art::RegisterBattleBannerArt();
     booster_panel_art::RegisterBoosterPanelArt();
+    reward_art::RegisterRewardArt();
 }
 
 }  // namespace art

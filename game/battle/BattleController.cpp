@@ -257,7 +257,8 @@ void BattleController::HandleGameOver() {
     if (CurrentWave() == static_cast<int>(CurrentWaveData.size()) - 1) {
         const double loseReward =
             gpr()->Tables().LevelRewardDatas.at(static_cast<size_t>(stage)).LoseReward;
-        battle_cues::OpenLosePanel(loseReward, [this] { RestartStage(); });
+        battle_cues::OpenLosePanel(loseReward, TotalDamage);
+        RestartRoutine(defeatRoutine_, IRestartAfterLosePanel());
     } else {
         if (AnimDefeat) AnimDefeat->SetActive(true);
         RestartRoutine(defeatRoutine_, IRestartAfterDefeat());
@@ -267,6 +268,13 @@ void BattleController::HandleGameOver() {
     trc()->Track("Lose", "stage", tag);
     trc()->TrackEvent("stage" + std::to_string(stage + 1), "lose");
     ++record.TrackingLoseCount;
+}
+
+eng::Routine BattleController::IRestartAfterLosePanel() {
+    co_await eng::WaitGame(kRestartAfterLosePanel);
+    RestartStage();
+    sc()->PlayBGM("BGM1", true);
+    sc()->StopWarning();
 }
 
 void BattleController::CountLoseForHighlight() {
@@ -334,9 +342,14 @@ void BattleController::SlowDownEnemies() {
 }
 
 void BattleController::RestartStage() {
-    StopOneRoutine(spawnEnemyRoutine_);
-    ReturnAllEnemies();
+    ClearLane();
     StartStage();
+}
+
+void BattleController::ClearLane() {
+    StopOneRoutine(spawnEnemyRoutine_);
+    StopOneRoutine(waveRoutine_);
+    ReturnAllEnemies();
 }
 
 void BattleController::RunCheckObject() {

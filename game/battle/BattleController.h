@@ -66,6 +66,12 @@ class BattleController : public SingletonCore<BattleController> {
     void UnslowDownEnemies();
     void GameOver();
     void RestartStage();
+    // Stops the spawning and returns every zombie to the pool: the lane is empty until the
+    // next StartStage.
+    void ClearLane();
+    // Seconds of game time between the lose panel's opening and the stage's restart: with
+    // the panel pausing the game, the restart comes that long after it closed.
+    static constexpr float kRestartAfterLosePanel = 1.0f;
     void RunCheckObject();
     eng::Routine RunCheckIndex();
     void OnNextStage();
@@ -93,6 +99,7 @@ class BattleController : public SingletonCore<BattleController> {
   private:
     eng::Routine IStartNextWave();
     eng::Routine IRestartAfterDefeat();
+    eng::Routine IRestartAfterLosePanel();
     void HandleGameOver();
     void RecoverFromGameOverError(const std::string& error);
     void ResetWaveState();

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "game/battle/BattleHud.h"
+#include "game/battle/BattleSettlement.h"
 #include "game/tools/ServiceRegistry.h"
 
 namespace sproutwar {
@@ -18,15 +19,24 @@ BattleHud* Hud() {
     return ServiceRegistry::Current().Find<BattleHud>();
 }
 
+BattleSettlement* Settlement() {
+    return ServiceRegistry::Current().Find<BattleSettlement>();
+}
+
 }  // namespace
 
 void OpenWinPanel(double reward) {
-    Cue("win panel, reward " + std::to_string(reward));
+    if (BattleSettlement* settlement = Settlement())
+        settlement->OpenWinPanel(reward);
+    else
+        Cue("win panel, reward " + std::to_string(reward));
 }
 
-void OpenLosePanel(double reward, const std::function<void()>& onClose) {
-    Cue("lose panel, reward " + std::to_string(reward));
-    if (onClose) onClose();
+void OpenLosePanel(double reward, double totalDamage) {
+    if (BattleSettlement* settlement = Settlement())
+        settlement->OpenLosePanel(reward, totalDamage);
+    else
+        Cue("lose panel, reward " + std::to_string(reward));
 }
 
 void OpenStarterBoostPanel() {

@@ -11,10 +11,11 @@ namespace sproutwar {
 // would let it (a lose panel's close, for example, runs at once).
 namespace battle_cues {
 
-// The win panel pays `reward`; the next stage has already started behind it.
+// The win panel pays `reward`; the next stage starts behind it.
 void OpenWinPanel(double reward);
-// The lose panel pays `reward` and runs `onClose` as it closes.
-void OpenLosePanel(double reward, const std::function<void()>& onClose);
+// The lose panel shows this attempt's `totalDamage` and may pay `reward`; the battle restarts
+// the stage once game time has run again for a moment.
+void OpenLosePanel(double reward, double totalDamage);
 void OpenStarterBoostPanel();
 void OpenValueBoostPanel();
 void OpenBrainSpinPanel();

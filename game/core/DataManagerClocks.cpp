@@ -9,6 +9,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/MessageManager.h"
 #include "game/core/NotificationController.h"
+#include "game/core/OfflineRewardOffer.h"
 #include "game/core/RecordHost.h"
 #include "game/core/ToolHelper.h"
 #include "game/tools/GameContext.h"
@@ -125,9 +126,11 @@ void DataManager::RefreshOpeningSlot() {
 }
 
 void DataManager::PayOfflineReward(double amount) {
-    // The reward panel with its video multipliers comes with the reward screens; until then
-    // the base amount is paid at once.
     eng::Log("Offline reward: " + ToolHelper::FormatDouble(amount));
+    if (OfflineRewardOffer* offer = ServiceRegistry::Current().Find<OfflineRewardOffer>()) {
+        offer->OfferOfflineReward(amount);
+        return;
+    }
     CoinOrigin origin;
     origin.show = true;
     wallet_.Credit({Currency::Gold, amount, MoneyReason::OfflineReward, origin});

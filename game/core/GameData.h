@@ -15,6 +15,9 @@ inline constexpr int kCycleRewardKindCount = 7;
 // The persisted player record. Its public fields, in declaration order, are the save
 // file's keys in order; the three date-time fields are the exception and never reach the
 // file. Members that share their type's name spell the type with "::".
+// The booster kinds a settlement panel can pay.
+inline constexpr std::size_t kUnclaimedBoosterKinds = 5;
+
 struct GameData {
     double Gold = 0.0;
     int Gem = 0;
@@ -156,6 +159,14 @@ struct GameData {
     double HarvestTimestamp = 0.0;
     int ESeedBuyCount = 0;
     double ESeedTimestamp = 0.0;
+    // Per chapter, the key milestones already paid, one bit each: a milestone pays once.
+    std::vector<int> ChapterMilestones;
+    // What an open settlement panel shows and has not paid yet; a game that ends with the
+    // panel open pays it at its next start. Boosters in the order angry, fast generation,
+    // double-rich, auto-merge, slow-down.
+    double UnclaimedGold = 0.0;
+    int UnclaimedGem = 0;
+    std::vector<int> UnclaimedBoosters = std::vector<int>(kUnclaimedBoosterKinds, 0);
 
     bool operator==(const GameData&) const = default;
 };

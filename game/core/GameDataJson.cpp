@@ -221,6 +221,10 @@ void VisitFields(R& record, V& visitor) {
     visitor.Field("HarvestTimestamp", record.HarvestTimestamp);
     visitor.Field("ESeedBuyCount", record.ESeedBuyCount);
     visitor.Field("ESeedTimestamp", record.ESeedTimestamp);
+    visitor.List("ChapterMilestones", record.ChapterMilestones, kOpenListRule);
+    visitor.Field("UnclaimedGold", record.UnclaimedGold);
+    visitor.Field("UnclaimedGem", record.UnclaimedGem);
+    visitor.List("UnclaimedBoosters", record.UnclaimedBoosters, Exactly(kUnclaimedBoosterKinds));
 }
 
 // Below this magnitude every integral double is exact as a 64-bit integer, and the library

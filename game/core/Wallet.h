@@ -14,6 +14,11 @@ enum class MoneyReason {
     StageFinishedEarly,
     OfflineReward,
     HudCredit,
+    StageWon,
+    StageLost,
+    ChapterMilestone,
+    // A settlement panel's reward that the game ended before paying.
+    UnclaimedReward,
 };
 
 // Where a credit shows on screen: with `show` the counter's coins fly from `from` (and the

@@ -79,6 +79,12 @@ class GameplayController : public SingletonCore<GameplayController> {
     // The drone fly-by timer starts over once a drone has flown.
     void ResetShowDrone();
 
+    // The chapter change on the battlefield: clears the lane, sends golden plants to the
+    // trash and hides the others, runs `behindClouds` (the new chapter's look) and
+    // `completeCallBack`, shows the plants again one by one and starts the stage.
+    void UnlockChapter(std::function<void()> behindClouds, std::function<void()> completeCallBack);
+    bool UnlockingChapter() const;
+
     // The battle half: the scene's battle controller, which lives on this node.
     BattleController& Battle() const;
 
@@ -103,7 +109,11 @@ class GameplayController : public SingletonCore<GameplayController> {
     // The plant under the drag layer, which logically still stands on its slot.
     PlantController* DraggedPlant() const;
 
+    eng::Routine IUnlockChapter(std::function<void()> behindClouds,
+                                std::function<void()> completeCallBack);
+
     eng::RoutineHandle CMergeAuto;
+    eng::RoutineHandle unlockChapter_;
     FastGeneration fastGen_{*this, FastGenLinks()};
 
     BattleController* battle_ = nullptr;

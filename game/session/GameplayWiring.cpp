@@ -1,8 +1,11 @@
 #include "game/session/GameplayWiring.h"
 
+#include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/Node.h"
+#include "game/core/DataManager.h"
 #include "game/garden/GameplayController.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantShowUpType.h"
@@ -12,6 +15,9 @@
 #include "game/ui/LoadingController.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/UIController.h"
+#include "game/ui/rewards/ClaimLosePanel.h"
+#include "game/ui/rewards/ClaimWinPanel.h"
+#include "game/ui/rewards/OfflineRewardPanel.h"
 #include "game/ui/shop/ShopUIController.h"
 
 namespace sproutwar {
@@ -22,6 +28,8 @@ void GameplayWiring::Awake() {
     registry.Provide<BattleHud>(this, node()->Life());
     registry.Provide<GardenHud>(this, node()->Life());
     registry.Provide<UserProperties>(this, node()->Life());
+    registry.Provide<BattleSettlement>(this, node()->Life());
+    registry.Provide<OfflineRewardOffer>(this, node()->Life());
 }
 
 void GameplayWiring::ShowLoadingOverlay(bool shown) {
@@ -125,6 +133,29 @@ void GameplayWiring::ShowFastGenTime(int remaining, float fill) {
 
 void GameplayWiring::PlayDropMachine(bool fastGen) {
     uic()->Boosters().PlayDropMachine(fastGen);
+}
+
+// A scene without the HUD (the battle on its own) notes the moment and plays on.
+void GameplayWiring::OpenWinPanel(double reward) {
+    if (ClaimWinPanel* panel = uic()->Rewards.Win)
+        panel->SetupData(reward);
+    else
+        eng::Log("Settlement: no win panel in this scene, reward " + std::to_string(reward));
+}
+
+void GameplayWiring::OpenLosePanel(double reward, double totalDamage) {
+    if (ClaimLosePanel* panel = uic()->Rewards.Lose)
+        panel->SetupData(reward, totalDamage);
+    else
+        eng::Log("Settlement: no lose panel in this scene, reward " + std::to_string(reward));
+}
+
+void GameplayWiring::OfferOfflineReward(double gold) {
+    if (OfflineRewardPanel* panel = uic()->Rewards.Offline)
+        panel->SetupData(gold);
+    else
+        dm()->GetWallet().Credit(
+            {Currency::Gold, gold, MoneyReason::OfflineReward, {{}, true, false, {}}});
 }
 
 }  // namespace sproutwar

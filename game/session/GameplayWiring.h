@@ -3,6 +3,8 @@
 #include <string>
 
 #include "game/battle/BattleHud.h"
+#include "game/battle/BattleSettlement.h"
+#include "game/core/OfflineRewardOffer.h"
 #include "game/core/RecordHost.h"
 #include "game/core/UserProperties.h"
 #include "game/garden/GardenHud.h"
@@ -19,7 +21,9 @@ class GameplayWiring : public BehaviourCore,
                        public RecordHost,
                        public BattleHud,
                        public GardenHud,
-                       public UserProperties {
+                       public UserProperties,
+                       public BattleSettlement,
+                       public OfflineRewardOffer {
   public:
     void Awake() override;
 
@@ -52,6 +56,11 @@ class GameplayWiring : public BehaviourCore,
     void ShowFastGenRunning(bool running) override;
     void ShowFastGenTime(int remaining, float fill) override;
     void PlayDropMachine(bool fastGen) override;
+
+    // BattleSettlement and OfflineRewardOffer: the HUD's settlement panels.
+    void OpenWinPanel(double reward) override;
+    void OpenLosePanel(double reward, double totalDamage) override;
+    void OfferOfflineReward(double gold) override;
 };
 
 }  // namespace sproutwar

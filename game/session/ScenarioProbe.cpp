@@ -7,15 +7,21 @@
 #include "game/battle/EnemyController.h"
 #include "game/boosters/BoosterRecord.h"
 #include "game/boosters/BoosterRules.h"
+#include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameDataJson.h"
 #include "game/garden/GameplayController.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/garden/TrashCan.h"
+#include "game/progression/ChapterRecord.h"
+#include "game/progression/Chapters.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/PanelUIController.h"
 #include "game/ui/UIController.h"
+#include "game/ui/rewards/ClaimLosePanel.h"
+#include "game/ui/rewards/ClaimWinPanel.h"
+#include "game/ui/rewards/OfflineRewardPanel.h"
 
 namespace sproutwar {
 
@@ -98,6 +104,34 @@ nlohmann::ordered_json BoosterDump(const DataManager& data, const GameplayContro
     return boosters;
 }
 
+// The chapter of the player's stage: its index, the keys held in it and which of its key
+// milestones have been paid.
+nlohmann::ordered_json ChapterDump(const DataManager& data) {
+    const std::vector<MapData>& maps = GamePlayResource::Instance()->Tables().MapData;
+    const int chapter = chapters::ChapterByStage(maps, data.CurrentStage());
+    nlohmann::ordered_json claimed = nlohmann::ordered_json::array();
+    for (int i = 0; i < chapters::kMilestoneCount; ++i)
+        claimed.push_back(chapter_record::IsMilestoneClaimed(data.GD, chapter, i));
+    return {{"index", chapter},
+            {"keys", chapters::KeysInChapter(maps, chapter, data.CurrentStage())},
+            {"milestones_claimed", claimed}};
+}
+
+// The open claim panel (won, lost or offline) with the gold it shows and the gold its claim
+// pays; null when none is open.
+nlohmann::ordered_json ClaimDump(const UIController& hud) {
+    const RewardPanels& panels = hud.Rewards;
+    for (const ClaimRewardPanel* panel : {static_cast<const ClaimRewardPanel*>(panels.Win),
+                                          static_cast<const ClaimRewardPanel*>(panels.Lose),
+                                          static_cast<const ClaimRewardPanel*>(panels.Offline)}) {
+        if (!panel || !panel->IsOpen) continue;
+        return {{"panel", panel->node()->Name()},
+                {"shown", panel->ShownGold()},
+                {"pays", panel->Paid() ? 0.0 : panel->Gold}};
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
@@ -127,6 +161,10 @@ nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
     dump["hud"] = hud ? hud->HudDump() : nlohmann::ordered_json::object();
     dump["boosters"] = recordReady ? BoosterDump(*DataManager::Instance(), gameplay)
                                    : nlohmann::ordered_json::object();
+    dump["chapter"] = recordReady && GamePlayResource::HasInstance()
+                          ? ChapterDump(*DataManager::Instance())
+                          : nlohmann::ordered_json();
+    dump["claim"] = hud ? ClaimDump(*hud) : nlohmann::ordered_json();
     return dump;
 }
 

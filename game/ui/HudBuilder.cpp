@@ -28,6 +28,8 @@
 #include "game/ui/boosters/DoubleRichPanel.h"
 #include "game/ui/boosters/FastGenPanel.h"
 #include "game/ui/boosters/SlowDownPanel.h"
+#include "game/ui/rewards/MapSelectPanel.h"
+#include "game/ui/rewards/RewardPanels.h"
 #include "game/ui/shop/ShopPanel.h"
 #include "game/ui/shop/ShopUIController.h"
 
@@ -321,9 +323,10 @@ void BuildBottomBar(eng::Node& hud, UIController& ui) {
     shopGem->SetActive(false);
     AddCaption(*shop, "TXT_SHOP", kBottomCaptionWidth, false);
     ui.FeatureButtons().AttachShop(shop, shopGem);
-    ScaleButton* map =
-        AddButton(*bar, "BtnMap", "hud_button", kBlue, "icon_map", {-3.1f, kBottomRowY},
-                  kBottomButton, [] { UIController::OpenPendingPanel("the map panel"); });
+    ScaleButton* map = AddButton(*bar, "BtnMap", "hud_button", kBlue, "icon_map",
+                                 {-3.1f, kBottomRowY}, kBottomButton, [&ui] {
+                                     if (ui.Rewards.MapSelect) ui.Rewards.MapSelect->OnOpen();
+                                 });
     ui.BtnMap = map;
     AddCaption(*map, "TXT_MAP", kBottomCaptionWidth, false);
 
@@ -382,6 +385,7 @@ void BuildHud(eng::Node& parent) {
     ui.ShopUIController = ShopUIController::Create(*hud);
     ui.ShopPanel = ShopPanel::Create(*hud);
     BuildBoosterPanels(*hud, ui);
+    BuildRewardPanels(*hud, ui);
     hud->AddComponent<KeyShortcuts>();
 }
 

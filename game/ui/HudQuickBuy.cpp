@@ -16,6 +16,7 @@
 #include "game/ui/NoticeUI.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
+#include "game/ui/rewards/MoneyTreePanel.h"
 
 namespace sproutwar {
 
@@ -72,7 +73,10 @@ void HudQuickBuy::OnDisabledTap() {
         !BehaviourCore::gpc()->GetFreeGridPlant())
         return;
     const bool drone = std::uniform_int_distribution<int>(0, 1)(BattleRandom()) == 0;
-    UIController::OpenPendingPanel(drone ? "the drone panel" : "the money-tree panel");
+    if (drone)
+        UIController::OpenPendingPanel("the drone panel");
+    else if (MoneyTreePanel* tree = BehaviourCore::uic()->Rewards.MoneyTree)
+        tree->OnOpen();
 }
 
 void HudQuickBuy::HideTapHand() {

@@ -19,6 +19,8 @@
 #include "game/core/ToolHelper.h"
 #include "game/core/Vibration.h"
 #include "game/garden/GameplayController.h"
+#include "game/progression/ChapterRecord.h"
+#include "game/progression/UnclaimedReward.h"
 #include "game/tools/ServiceRegistry.h"
 #include "game/tools/SmartPool.h"
 #include "game/ui/PanelUIController.h"
@@ -71,6 +73,8 @@ eng::Routine UIController::IStartUI() {
     CheckButtons();
     testZone_.ShowForListedDevice();
 
+    chapter_record::ClampProgress(data->GD, gpr()->Tables().MapData.size());
+    unclaimed_reward::PayHeld(*data);
     if (data->CheckCalcOfflineTime) data->CalcOfflineTime(data->OfflineSeconds);
     if (data->GD.EventShowSessionType != EventActivatedType::None && data->OfflineSeconds < 60.0) {
         OpenPendingPanel("the live event's panel");

@@ -21,6 +21,7 @@
 #include "game/ui/HudPanelStack.h"
 #include "game/ui/HudQuickBuy.h"
 #include "game/ui/HudTestZone.h"
+#include "game/ui/rewards/RewardPanels.h"
 
 namespace eng {
 class Image;
@@ -73,6 +74,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     eng::Node* PopupLayer = nullptr;  // the dimmed layer every popup panel sits on
     sproutwar::ShopUIController* ShopUIController = nullptr;
     sproutwar::ShopPanel* ShopPanel = nullptr;
+    // The settlement and reward panels.
+    RewardPanels Rewards;
 
     // ---- counters ----
     HudCounter& GoldCounter() { return goldCounter_; }

@@ -160,10 +160,14 @@ TEST_P(LossTest, ZombieAtTheTreeLosesTheAttempt) {
     EXPECT_EQ(data->GD.TrackingLoseCount, 1);
     EXPECT_EQ(data->GD.CountLoseShowBtn, 1);
     if (c.losePanel) {
-        EXPECT_TRUE(Logged("lose panel, reward " +
+        EXPECT_TRUE(Logged("lose panel in this scene, reward " +
                            std::to_string(Tables().LevelRewardDatas[1].LoseReward)));
         EXPECT_FALSE(battle->AnimDefeat->ActiveSelf());
-        EXPECT_EQ(battle->CurrentWave(), 0);  // the panel's close restarted the stage
+        // The restart follows a second of game time (with a panel: after it closed).
+        Seconds(BattleController::kRestartAfterLosePanel - 2 * kFrame);
+        EXPECT_EQ(battle->CurrentWave(), c.wave);
+        Frames(3);
+        EXPECT_EQ(battle->CurrentWave(), 0);
         return;
     }
     EXPECT_FALSE(Logged("lose panel"));
@@ -194,7 +198,7 @@ TEST_F(WaveFlowTest, TwoZombiesReachingTheTreeInOneFrameCountAsOneLoss) {
     Frames(1);
     EXPECT_EQ(data->GD.TrackingLoseCount, 1);
     EXPECT_EQ(data->GD.CountLoseShowBtn, 1);
-    EXPECT_EQ(CountLogged("Battle cue: lose panel"), 0);
+    EXPECT_EQ(CountLogged("lose panel"), 0);
 }
 
 TEST_F(WaveFlowTest, ZombiesAreDrawnLowestOnTop) {

@@ -6,6 +6,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/MessageManager.h"
 #include "game/tools/GameContext.h"
+#include "game/ui/rewards/ClaimRewardPanel.h"
 #include "platform/LocalNotifications.h"
 #include "tests/game/core/GameStartFixture.h"
 #include "tests/support/TempFolder.h"
@@ -85,6 +86,8 @@ TEST_F(ClocksTest, OnlyResumesAfterTheStartUpOneSettleTheAbsence) {
     const double goldBefore = data->Gold();
     run->engine->NotifyPause(false);
     EXPECT_NEAR(data->OfflineRewardOffered, QuickBuyBasePrice() * 24, 1e-3);
+    EXPECT_EQ(data->Gold(), goldBefore) << "the offline panel pays on its claim";
+    run->Seconds(ClaimRewardPanel::kAutoClaimSeconds + 0.1);
     EXPECT_NEAR(data->Gold() - goldBefore, data->OfflineRewardOffered, 1e-6);
 }
 

@@ -164,6 +164,10 @@ const std::vector<FieldSpec> kFields = {
     {"HarvestTimestamp", kDouble},
     {"ESeedBuyCount", kInt},
     {"ESeedTimestamp", kDouble},
+    {"ChapterMilestones", kList},
+    {"UnclaimedGold", kDouble},
+    {"UnclaimedGem", kInt},
+    {"UnclaimedBoosters", kList},
 };
 
 std::vector<std::string> KeysOf(const Json& object) {
@@ -177,7 +181,7 @@ Json Reparse(const GameData& record) {
 }
 
 TEST(GameDataJson, KeysFollowTheFieldOrderAndLeaveOutDateTimes) {
-    ASSERT_EQ(kFields.size(), 139u);
+    ASSERT_EQ(kFields.size(), 143u);
     std::vector<std::string> expected;
     for (const FieldSpec& field : kFields) {
         if (field.kind != kDateTime) expected.push_back(field.name);
@@ -241,6 +245,8 @@ TEST(GameDataJson, FreshRecordHoldsTheDocumentedDefaults) {
             EXPECT_EQ(value, Json(std::vector<bool>(170, false)));
         } else if (key == "BrainCycleRewardQty" || key == "SeedCycleRewardQty") {
             EXPECT_EQ(value, Json(std::vector<int>(7, 0)));
+        } else if (key == "UnclaimedBoosters") {
+            EXPECT_EQ(value, Json(std::vector<int>(5, 0)));
         } else {
             EXPECT_TRUE(value == 0 || value == false || value == Json::array()) << value;
         }
@@ -267,7 +273,7 @@ Json EveryFieldChanged() {
     base.MonetizeUserData.resize(2);
     for (std::vector<int>* list :
          {&base.BrainMilestones, &base.SeedMilestones, &base.abUseCount, &base.fgUseCount,
-          &base.drUseCount, &base.amUseCount, &base.slUseCount}) {
+          &base.drUseCount, &base.amUseCount, &base.slUseCount, &base.ChapterMilestones}) {
         list->assign(2, 0);
     }
     Json json = ToJson(base);

@@ -11,6 +11,7 @@
 #include "game/session/SplashLoader.h"
 #include "game/ui/LoadingController.h"
 #include "game/ui/UIController.h"
+#include "game/ui/rewards/ClaimRewardPanel.h"
 #include "tests/game/core/GameStartFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -193,7 +194,9 @@ TEST_F(StartupTest, FirstRunEndsInTheTutorialAndASecondStartPlaysTheSavedRecord)
     second.Start();
     ASSERT_TRUE(second.FramesUntil([&] { return GameReady(second); }, 8.0));
     const DataManager* dm = DataManager::Instance();
-    EXPECT_GT(dm->OfflineRewardOffered, 0.0) << "an hour away pays the offline reward";
+    EXPECT_GT(dm->OfflineRewardOffered, 0.0) << "an hour away offers the offline reward";
+    EXPECT_DOUBLE_EQ(dm->GD.Gold, 1234) << "the offline panel pays on its claim";
+    second.Seconds(ClaimRewardPanel::kAutoClaimSeconds + 0.1);
     EXPECT_DOUBLE_EQ(dm->GD.Gold, 1234 + dm->OfflineRewardOffered);
     EXPECT_TRUE(dm->GD.DoneHardTut) << "quitting marks the tutorial done";
     EXPECT_TRUE(dm->CheckCalcOfflineTime);

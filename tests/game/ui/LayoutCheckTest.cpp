@@ -36,6 +36,13 @@
 #include "game/ui/boosters/DoubleRichPanel.h"
 #include "game/ui/boosters/FastGenPanel.h"
 #include "game/ui/boosters/SlowDownPanel.h"
+#include "game/ui/rewards/ChestPanel.h"
+#include "game/ui/rewards/ClaimLosePanel.h"
+#include "game/ui/rewards/ClaimWinPanel.h"
+#include "game/ui/rewards/MapSelectPanel.h"
+#include "game/ui/rewards/MoneyTreePanel.h"
+#include "game/ui/rewards/OfflineRewardPanel.h"
+#include "game/ui/rewards/RewardPanel.h"
 #include "game/ui/shop/ShopPanel.h"
 #include "game/ui/shop/ShopUIController.h"
 #include "platform/AtomicFile.h"
@@ -244,6 +251,49 @@ const std::vector<Screen>& Screens() {
              OpenBooster(run, Hud().SlowDownPanel, false);
          },
          [] { return static_cast<PanelUIController*>(Hud().SlowDownPanel); }},
+        {"stage-won panel",
+         [](GameRun& run) {
+             Hud().Rewards.Win->SetupData(kLargestGold);
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Rewards.Win); }},
+        {"stage-lost panel on a new best, with its offers",
+         [](GameRun& run) {
+             Hud().Rewards.Lose->SetupData(kLargestGold, kLargestGold);
+             Hud().Rewards.Lose->OnClaimNotClose();
+             run.Seconds(ClaimLosePanel::kOffersSeconds + ClaimLosePanel::kSkipSeconds + 0.5);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Rewards.Lose); }},
+        {"reward box with every row",
+         [](GameRun& run) {
+             Hud().Rewards.Reward->SetupData({99, 99, 99, 99, 9999, 99}, "KEY REWARD", nullptr);
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Rewards.Reward); }},
+        {"map-select panel",
+         [](GameRun& run) {
+             Hud().Rewards.MapSelect->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Rewards.MapSelect); }},
+        {"money-tree panel",
+         [](GameRun& run) {
+             Hud().Rewards.MoneyTree->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Rewards.MoneyTree); }},
+        {"chest panel, short of keys",
+         [](GameRun& run) {
+             Hud().Rewards.Chest->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Rewards.Chest); }},
+        {"offline reward panel",
+         [](GameRun& run) {
+             Hud().Rewards.Offline->SetupData(kLargestGold);
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Rewards.Offline); }},
     };
     return screens;
 }

@@ -15,6 +15,7 @@
 #include "game/monetisation/SimulatedAdNetwork.h"
 #include "game/monetisation/SimulatedAdView.h"
 #include "game/ui/ScaleButton.h"
+#include "game/ui/rewards/MoneyTreePanel.h"
 #include "game/ui/shop/ShopPanel.h"
 #include "game/ui/shop/ShopPlantItem.h"
 #include "game/ui/shop/ShopUIController.h"
@@ -257,8 +258,8 @@ TEST_F(ShopTest, DisabledGoldButtonOffersAWayToEarnGold) {
     ASSERT_FALSE(row.BtnBuy->interactable());
     test_support::LogCapture log;
     Press(row.BtnBuy);
-    EXPECT_TRUE(log.Contains("the drone panel would open") ||
-                log.Contains("the money-tree panel would open"));
+    const MoneyTreePanel* tree = Ui().Rewards.MoneyTree;
+    EXPECT_TRUE(log.Contains("the drone panel would open") || (tree && tree->IsOpen));
     EXPECT_EQ(PlantsOfLevel(0), 0);
 }
 
