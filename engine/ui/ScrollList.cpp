@@ -80,6 +80,20 @@ void ScrollList::ScrollTo(const Node* item) {
     MoveContent(*shown, offset);
 }
 
+void ScrollList::ScrollToChild(const Node& child) {
+    Node* shown = content.Get();
+    if (!shown || child.Parent() != shown) return;
+    RunLayout(*shown);
+    StopMovement();
+    if (vertical) {
+        const float childTop = (child.localPosition.y + child.size.y * 0.5f) * shown->localScale.y;
+        shown->localPosition.y = VerticalRange(*shown).Clamp(node()->size.y * 0.5f - childTop);
+    } else if (horizontal) {
+        const float childLeft = (child.localPosition.x - child.size.x * 0.5f) * shown->localScale.x;
+        shown->localPosition.x = HorizontalRange(*shown).Clamp(-node()->size.x * 0.5f - childLeft);
+    }
+}
+
 void ScrollList::OnBeginDrag(const PointerEvent&) {
     dragging_ = true;
     StopMovement();

@@ -32,6 +32,9 @@ class ScrollList : public Behaviour, public SubtreeModifier {
     // Scrolls so the item's top edge (left edge when only scrolling sideways) meets the
     // viewport's, as far as the content's extents allow.
     void ScrollTo(const Node* item);
+    // The same for a direct child of the content, reckoned in the list's own units, so it
+    // also lands right while the list is scaled (a popup that is still growing in).
+    void ScrollToChild(const Node& child);
     void StopMovement() { velocity_ = {}; }
     Vec2 Velocity() const { return velocity_; }
     bool IsDragging() const { return dragging_; }

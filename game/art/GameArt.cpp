@@ -8,6 +8,7 @@
 #include "game/art/EffectArt.h"
 #include "game/art/GardenTileArt.h"
 #include "game/art/HudArt.h"
+#include "game/art/PanelArt.h"
 #include "game/art/PlantArt.h"
 #include "game/art/PotArt.h"
 #include "game/art/RewardArt.h"
@@ -27,6 +28,7 @@ void RegisterRecipes(lane_art::LaneWaypoints laneWaypoints) {
     lane_art::RegisterLaneArt(std::move(laneWaypoints));
     effect_art::RegisterEffectArt();
     hud_art::RegisterHudArt();
+    panel_art::RegisterPanelArt();
     battle_marker_art::RegisterBattleMarkerArt();
     battle_banner_art::RegisterBattleBannerArt();
     booster_panel_art::RegisterBoosterPanelArt();

@@ -67,8 +67,10 @@ int DataManager::AutoLevelPlant() const {
 }
 
 int DataManager::VideoLevelPlant() const {
+    // At the top the video level counts the whole raw array, one past its last level: it is
+    // kept to the levels that exist, so no row or record list is read past its end.
     if (GD.HighestPlantLevel > kScanLimit)
-        return RawLength(Tables().PlantDatabase.VideoLevelUnlock);
+        return std::min(RawLength(Tables().PlantDatabase.VideoLevelUnlock), kTopLevel);
     return ScanUnlocked(GD.HighestPlantLevel,
                         [](const PlantData& row) { return row.VideoLevelUnlock; });
 }

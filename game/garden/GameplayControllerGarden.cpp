@@ -92,7 +92,8 @@ PlantController* GameplayController::AddPlant(PlantShowUpType showtype, int leve
 }
 
 eng::Routine GameplayController::IIncreaseBuyCount(int level) {
-    co_await eng::WaitGame(0.1);
+    // Real time: a purchase in the shop, which stops game time, raises the next price too.
+    co_await eng::WaitReal(0.1);
     std::vector<int>& counts = dm()->GD.PlantBuyCount;
     if (level >= 0 && level < static_cast<int>(counts.size())) ++counts[level];
     garden_links::RefreshQuickBuyButton();

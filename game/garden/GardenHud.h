@@ -5,15 +5,17 @@
 namespace sproutwar {
 
 // The garden's view of the HUD: whether a panel covers the grid, the toast, the hint hand,
-// the quick-buy button, the drop machine's progress, the fast-generation booster, the drone and
-// the new-plant reward panel. The gameplay scene's wiring implements it; without a HUD the garden
-// plays on as if no panel were open.
+// the quick-buy button, the gem offer, the drop machine's progress, the fast-generation
+// booster, the drone and the new-plant reward panel. The gameplay scene's wiring implements it;
+// without a HUD the garden plays on as if no panel were open.
 class GardenHud {
   public:
     virtual bool HavePanelOpen() = 0;
     virtual void ShowNotice(const std::string& text) = 0;
     virtual void CancelHintHand() = 0;
     virtual void RefreshQuickBuyButton() = 0;
+    // Not enough gems: the offer of gem packs.
+    virtual void OpenGemOffer() = 0;
     virtual void ShowDropProgress(float fill) = 0;
     // The fast-generation booster's button: whether it runs, and its time left.
     virtual void ShowFastGenRunning(bool running) = 0;

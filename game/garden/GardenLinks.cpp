@@ -40,8 +40,8 @@ void OpenSlotUnlockPanel(GridPlantController& slot) {
     Pending("the slot-unlock panel would open for slot " + std::to_string(slot.ID + 1));
 }
 
-void OpenGemShopPanel() {
-    Pending("the gem shop panel would open");
+void OpenGemOffer() {
+    if (GardenHud* hud = Hud()) hud->OpenGemOffer();
 }
 
 void OpenGoldenPlantPanel(PlantController& pot) {

@@ -17,7 +17,7 @@ namespace garden_links {
 bool HavePanelOpen();
 void ShowNotice(const std::string& text);
 void OpenSlotUnlockPanel(GridPlantController& slot);
-void OpenGemShopPanel();
+void OpenGemOffer();
 void OpenGoldenPlantPanel(PlantController& pot);
 void OpenUnlockPlantReward(int level);
 

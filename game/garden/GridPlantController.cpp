@@ -145,7 +145,7 @@ void GridPlantController::OnBuy() {
         return;
     }
     if (gemSlot && Price > gd.Gem && wait != -2) {
-        garden_links::OpenGemShopPanel();
+        garden_links::OpenGemOffer();
         return;
     }
     PayAndUnlock(wait);

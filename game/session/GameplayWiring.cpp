@@ -20,6 +20,7 @@
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
 #include "game/ui/rewards/OfflineRewardPanel.h"
+#include "game/ui/shop/ShopUIController.h"
 
 namespace sproutwar {
 
@@ -122,6 +123,12 @@ void GameplayWiring::CancelHintHand() {
 }
 void GameplayWiring::RefreshQuickBuyButton() {
     uic()->OnUpdateBtnAddPlant();
+    // A price went up: the open shop shows it before the next purchase.
+    ShopUIController* shop = uic()->ShopUIController;
+    if (shop && shop->IsOpen) shop->RefreshItems();
+}
+void GameplayWiring::OpenGemOffer() {
+    UIController::OpenGemOffer();
 }
 void GameplayWiring::ShowDropProgress(float fill) {
     uic()->SetProcessFastGen(fill);

@@ -52,6 +52,7 @@ class GameplayWiring : public BehaviourCore,
     void SetUserProperty(const std::string& name, const std::string& value) override;
     void CancelHintHand() override;
     void RefreshQuickBuyButton() override;
+    void OpenGemOffer() override;
     void ShowDropProgress(float fill) override;
     void ShowFastGenRunning(bool running) override;
     void ShowFastGenTime(int remaining, float fill) override;

@@ -18,6 +18,7 @@
 #include "game/progression/Chapters.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/NoticeUI.h"
+#include "game/ui/PanelUIController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
@@ -27,7 +28,21 @@ namespace sproutwar {
 
 namespace {
 
+eng::Node* FindButtonUnder(eng::Node& root, const std::string& name) {
+    if (!root.ActiveSelf() || root.IsDestroyed()) return nullptr;
+    if (root.Name() == name && root.GetComponent<eng::Button>()) return &root;
+    for (size_t i = 0; i < root.Children().size(); ++i)
+        if (eng::Node* found = FindButtonUnder(*root.Children()[i], name)) return found;
+    return nullptr;
+}
+
+// The button in the panel on top comes first: a panel covers the screen, so its buttons are
+// the ones a player can press (a garden slot and a shop row both have a "BtnBuy").
 eng::Node* FindButton(eng::Engine& engine, const std::string& name) {
+    const PanelUIController* top =
+        UIController::HasInstance() ? UIController::Instance()->Panels().Topmost() : nullptr;
+    if (top && top->node()->ActiveInHierarchy())
+        if (eng::Node* found = FindButtonUnder(*top->node(), name)) return found;
     eng::Node* found = nullptr;
     engine.ForEachActiveNode([&](eng::Node& node) {
         if (!found && node.Name() == name && node.GetComponent<eng::Button>()) found = &node;

@@ -8,6 +8,7 @@
 #include "engine/Animation.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/LabelLanguages.h"
@@ -30,6 +31,8 @@
 #include "game/ui/boosters/SlowDownPanel.h"
 #include "game/ui/rewards/MapSelectPanel.h"
 #include "game/ui/rewards/RewardPanels.h"
+#include "game/ui/shop/ShopPanel.h"
+#include "game/ui/shop/ShopUIController.h"
 
 namespace sproutwar {
 
@@ -169,6 +172,12 @@ void BuildCounters(eng::Node& hud, UIController& ui) {
     eng::Node* gemIcon = AddImage(hud, "IconGem", "gem", {-0.6f, kTopBarY}, {0.8f, 0.8f})->node();
     eng::Text* gemLabel = AddLabel(hud, "TxtGem", {0.8f, kTopBarY}, 0.46f, {1.9f, 0.7f});
     ui.GemCounter().Attach(gemLabel, gemIcon);
+    // A tap on the gem counter opens the gem shop.
+    eng::Node& gemBar = *hud.Find("GemBar");
+    gemBar.AddComponent<ScaleButton>()->isNotScale = true;  // the counter on it stays put
+    gemBar.AddComponent<eng::Button>()->onClick.push_back([&ui] {
+        if (ui.ShopPanel) ui.ShopPanel->OnOpen();
+    });
 }
 
 void BuildTopButtons(eng::Node& hud, UIController& ui) {
@@ -305,9 +314,10 @@ void BuildBottomBar(eng::Node& hud, UIController& ui) {
     ui.RtBottomUI = bar;
     ui.BGHolder = AddNode(*bar, "BGHolder", {0.0f, -9.05f});
 
-    ScaleButton* shop =
-        AddButton(*bar, "BtnShop", "hud_button", kOrange, "icon_shop", {-4.45f, kBottomRowY},
-                  kBottomButton, [] { UIController::OpenPendingPanel("the shop panel"); });
+    ScaleButton* shop = AddButton(*bar, "BtnShop", "hud_button", kOrange, "icon_shop",
+                                  {-4.45f, kBottomRowY}, kBottomButton, [&ui] {
+                                      if (ui.ShopUIController) ui.ShopUIController->OnOpen();
+                                  });
     AddNotice(*shop);
     eng::Node* shopGem =
         AddImage(*shop->node(), "NotiShopGem", "gem", {-0.36f, 0.36f}, {0.36f, 0.36f})->node();
@@ -374,6 +384,8 @@ void BuildHud(eng::Node& parent) {
     BuildHudExtras(*hud, ui);
     ui.SettingPanel = SettingPanel::Create(*hud);
     ui.ClaimUnlockPlantPanel = ClaimUnlockPlantPanel::Create(*hud);
+    ui.ShopUIController = ShopUIController::Create(*hud);
+    ui.ShopPanel = ShopPanel::Create(*hud);
     BuildBoosterPanels(*hud, ui);
     BuildRewardPanels(*hud, ui);
     hud->AddComponent<KeyShortcuts>();

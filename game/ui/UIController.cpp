@@ -245,4 +245,8 @@ void UIController::OpenPendingPanel(const std::string& panel) {
     eng::Log("HUD: " + panel + " would open");
 }
 
+void UIController::OpenGemOffer() {
+    OpenPendingPanel("the gem offer panel");
+}
+
 }  // namespace sproutwar

@@ -42,6 +42,8 @@ class PanelUIController;
 class SlowDownPanel;
 class ScaleButton;
 class SettingPanel;
+class ShopPanel;
+class ShopUIController;
 
 // The HUD owner: the gold and gem counters with the coins that fly into them, the quick-buy
 // button, the five booster buttons with their stocks and lock states, the feature buttons
@@ -75,6 +77,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     sproutwar::AutoMergePanel* AutoMergePanel = nullptr;
     sproutwar::SlowDownPanel* SlowDownPanel = nullptr;
     eng::Node* PopupLayer = nullptr;  // the dimmed layer every popup panel sits on
+    sproutwar::ShopUIController* ShopUIController = nullptr;
+    sproutwar::ShopPanel* ShopPanel = nullptr;
     // The settlement and reward panels.
     RewardPanels Rewards;
 
@@ -138,6 +142,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     std::vector<std::string> OpenPanelNames() const;
     // Opening a panel that a later feature brings: written to the log until it exists.
     static void OpenPendingPanel(const std::string& panel);
+    // Not enough gems for a purchase: the offer of gem packs.
+    static void OpenGemOffer();
 
     // ---- buttons (UIControllerButtons.cpp) ----
     void CheckButtons();

@@ -53,11 +53,12 @@ bool Finite(eng::Vec2 point) {
 
 // What must hold in every frame of a stage, whatever the tables say.
 void CheckPlay(const GameplayController& gameplay) {
-    const std::vector<int>& waves = gameplay.CurrentWaveData;
-    const int wave = gameplay.CurrentWave();
+    const BattleController& battle = gameplay.Battle();
+    const std::vector<int>& waves = battle.CurrentWaveData;
+    const int wave = battle.CurrentWave();
     if (wave >= 0 && wave < static_cast<int>(waves.size()) && waves[static_cast<size_t>(wave)] < 1)
         Broken("the running wave has no zombie to kill, so it never ends");
-    for (const EnemyController* enemy : gameplay.CurrentEnemySpawned)
+    for (const EnemyController* enemy : battle.CurrentEnemySpawned)
         if (!Finite(enemy->node()->WorldPosition())) Broken("a zombie is off the lane");
     for (GridPlantController* slot : gameplay.GridPlants) {
         const PlantController* plant = slot->CurrentPlant();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Animation.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
@@ -30,11 +31,6 @@ constexpr eng::Color kDim{0, 0, 0, 160};
 constexpr eng::Color kBoardEdge{196, 150, 96, 255};
 constexpr eng::Vec2 kScreen{10.8f, 19.2f};
 
-eng::Routine IAfterRealSeconds(float seconds, std::function<void()> action) {
-    co_await eng::WaitReal(seconds);
-    action();
-}
-
 }  // namespace
 
 void AfterRealSeconds(float seconds, std::function<void()> action) {
@@ -43,7 +39,14 @@ void AfterRealSeconds(float seconds, std::function<void()> action) {
         action();
         return;
     }
-    UIController::Instance()->StartRoutine(IAfterRealSeconds(seconds, std::move(action)));
+    // Tied to the HUD's life: a panel's follow-up never runs once its scene is gone.
+    std::weak_ptr<void> hud = UIController::Instance()->node()->Life();
+    eng::Engine::Current().Tweens().DelayedCall(
+        seconds,
+        [hud, action = std::move(action)] {
+            if (!hud.expired()) action();
+        },
+        true);
 }
 
 bool VideoOffered() {

@@ -103,6 +103,16 @@ TEST_F(ScrollListTest, ScrollToPutsTheItemAtTheTopAsFarAsTheContentAllows) {
     EXPECT_FLOAT_EQ(ContentY(), 0.0f);
 }
 
+TEST_F(ScrollListTest, ScrollToChildLandsTheSameWhileTheListIsScaledToNothing) {
+    list->node()->localScale = {0.0f, 0.0f};  // a popup at the first frame of growing in
+    list->ScrollToChild(*rows[3]);
+    EXPECT_FLOAT_EQ(ContentY(), 0.0f);
+    list->ScrollToChild(*rows[9]);
+    EXPECT_FLOAT_EQ(ContentY(), 3.0f);
+    list->ScrollToChild(*list->node());  // not a row of the list: stays put
+    EXPECT_FLOAT_EQ(ContentY(), 3.0f);
+}
+
 TEST_F(ScrollListTest, ContentIsClippedToTheViewport) {
     eng::DrawList frame = Draw();
     ASSERT_FALSE(frame.Commands().empty());

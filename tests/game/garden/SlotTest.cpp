@@ -32,12 +32,12 @@ TEST_F(GardenTest, TappingALaterLockedSlotNamesTheNextOne) {
     EXPECT_EQ(Dm().GD.SlotUnlockedCount, 7);
 }
 
-TEST_F(GardenTest, GemSlotPaysOnceAndOpensOrSendsToTheGemShop) {
+TEST_F(GardenTest, GemSlotPaysOnceAndOpensOrSendsToTheGemOffer) {
     OpenSlots(8);
     Dm().GD.Gem = 10;
     test_support::LogCapture log;
     Tap(SlotCanvas(8));
-    EXPECT_TRUE(log.Contains("gem shop panel"));
+    EXPECT_TRUE(log.Contains("gem offer panel"));
     EXPECT_EQ(Dm().GD.Gem, 10);
     EXPECT_EQ(Dm().GD.SlotUnlockedCount, 8);
 

@@ -46,6 +46,8 @@
 #include "game/ui/rewards/MoneyTreePanel.h"
 #include "game/ui/rewards/OfflineRewardPanel.h"
 #include "game/ui/rewards/RewardPanel.h"
+#include "game/ui/shop/ShopPanel.h"
+#include "game/ui/shop/ShopUIController.h"
 #include "platform/AtomicFile.h"
 #include "tests/game/core/GameStartFixture.h"
 #include "tests/game/ui/LayoutCheck.h"
@@ -195,6 +197,18 @@ struct Screen {
     std::function<PanelUIController*()> panel;
 };
 
+void OpenPlantShop(GameRun& run, int highest) {
+    DataManager::Instance()->GD.HighestPlantLevel = highest;
+    Hud().ShopUIController->OnOpen();
+    run.Seconds(1.0);  // the way in has played, the rows are drawn
+}
+
+void OpenGemShop(GameRun& run, double waitSeconds) {
+    DataManager::Instance()->GD.FreeGemTimestamp = DataManager::NowTimestamp() + waitSeconds;
+    Hud().ShopPanel->OnOpen();
+    run.Seconds(1.0);
+}
+
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
         {"main screen", [](GameRun&) {}, nullptr},
@@ -221,6 +235,16 @@ const std::vector<Screen>& Screens() {
         {"toast",
          [](GameRun&) { NoticeUI::Instance()->ShowNotice(PanelUIController::kNoInternetNotice); },
          nullptr},
+        {"plant shop at its top", [](GameRun& run) { OpenPlantShop(run, 3); },
+         [] { return static_cast<PanelUIController*>(Hud().ShopUIController); }},
+        {"plant shop near the record, with gem, video and unlock rows",
+         [](GameRun& run) { OpenPlantShop(run, 60); },
+         [] { return static_cast<PanelUIController*>(Hud().ShopUIController); }},
+        {"gem shop with the free-gem video ready", [](GameRun& run) { OpenGemShop(run, 0.0); },
+         [] { return static_cast<PanelUIController*>(Hud().ShopPanel); }},
+        {"gem shop counting down",
+         [](GameRun& run) { OpenGemShop(run, 5.0 * 3600.0 + 59.0 * 60.0 + 59.0); },
+         [] { return static_cast<PanelUIController*>(Hud().ShopPanel); }},
         // The booster panels: paid with no booster running, the free use, and paid with the
         // longest time text of each cap.
         {"angry panel", [](GameRun& run) { OpenBooster(run, Hud().AngryPanel, false); },
