@@ -15,9 +15,9 @@
 #include "game/config/LabelLanguages.h"
 #include "game/config/Language.h"
 #include "game/core/DataManager.h"
-#include "game/monetisation/AdsController.h"
 #include "game/online/TrackingController.h"
 #include "game/ui/NoticeUI.h"
+#include "game/ui/RewardedVideo.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
 #include "game/ui/boosters/BoosterUseEffect.h"
@@ -160,8 +160,7 @@ bool BoosterPanel::ShowLock() {
 }
 
 bool BoosterPanel::VideoUsable() {
-    AdsController* ads = AdsController::Instance();
-    return ads && ads->IsRewardVideoAdsReady();
+    return rewarded_video::IsReady();
 }
 
 void BoosterPanel::ReportAdsShow(bool videoUsable) {
@@ -198,14 +197,10 @@ void BoosterPanel::OnWatch() {
         ShowTimeLimit();
         return;
     }
-    AdsController* ads = AdsController::Instance();
-    if (!ads || !ads->IsRewardVideoAdsReady()) return;
     // The panel may be gone by the time the video has been watched.
-    ads->ShowVideoReward(
-        [panel = eng::NodeLink(node()), this] {
-            if (panel) OnBuyVideoDone();
-        },
-        nullptr);
+    rewarded_video::Show([panel = eng::NodeLink(node()), this] {
+        if (panel) OnBuyVideoDone();
+    });
 }
 
 void BoosterPanel::OnBuyVideoDone() {

@@ -5,7 +5,6 @@
 
 #include "engine/Animation.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OpacityGroup.h"
@@ -16,6 +15,7 @@
 #include "game/tools/GameContext.h"
 #include "game/ui/HudWidgets.h"
 #include "game/ui/PanelUIController.h"
+#include "game/ui/RewardedVideo.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
 #include "platform/Reachability.h"
@@ -56,21 +56,7 @@ bool VideoOffered() {
 }
 
 void WatchVideo(std::function<void()> onWatched, std::function<void()> onNotWatched) {
-    AdsController* ads = AdsController::Instance();
-    if (!ads || !ads->IsRewardVideoAdsReady()) {
-        eng::LogWarning("Reward panel: no rewarded video to show");
-        if (onNotWatched) onNotWatched();
-        return;
-    }
-    auto watched = std::make_shared<bool>(false);
-    ads->ShowVideoReward(
-        [watched, onWatched] {
-            *watched = true;
-            if (onWatched) onWatched();
-        },
-        [watched, onNotWatched] {
-            if (!*watched && onNotWatched) onNotWatched();
-        });
+    rewarded_video::Show(std::move(onWatched), std::move(onNotWatched));
 }
 
 eng::Node* AddRoot(eng::Node& parent, const std::string& name) {

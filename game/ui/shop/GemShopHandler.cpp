@@ -2,8 +2,8 @@
 
 #include "engine/Node.h"
 #include "game/core/DataManager.h"
+#include "game/ui/RewardedVideo.h"
 #include "game/ui/UIController.h"
-#include "game/ui/shop/RewardedVideo.h"
 #include "game/ui/shop/ShopPanel.h"
 
 namespace sproutwar {

@@ -17,9 +17,9 @@
 #include "game/online/TrackingController.h"
 #include "game/ui/GreyLook.h"
 #include "game/ui/NoticeUI.h"
+#include "game/ui/RewardedVideo.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
-#include "game/ui/shop/RewardedVideo.h"
 #include "game/ui/shop/ShopUIController.h"
 
 namespace sproutwar {

@@ -1,5 +1,6 @@
-#include "game/ui/shop/RewardedVideo.h"
+#include "game/ui/RewardedVideo.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -18,16 +19,25 @@ bool IsReady() {
     return ads && ads->IsRewardVideoAdsReady();
 }
 
-bool Show(std::function<void()> reward) {
+bool Show(std::function<void()> reward, std::function<void()> notWatched) {
     if (!IsReady()) {
         const plat::Reachability* reachability = GameContext::Get().reachability;
         const bool online = reachability && reachability->NetworkAvailable();
         BehaviourCore::nu()->ShowNotice(online ? Language::GetFormat(kLoadingKey, kLoadingNotice)
                                                : Language::GetFormat(kOfflineKey, kOfflineNotice));
+        if (notWatched) notWatched();
         return false;
     }
     eng::Engine::Current().SetTimeScale(0.0);
-    AdsController::Instance()->ShowVideoReward(std::move(reward), nullptr);
+    auto watched = std::make_shared<bool>(false);
+    AdsController::Instance()->ShowVideoReward(
+        [watched, reward = std::move(reward)] {
+            *watched = true;
+            if (reward) reward();
+        },
+        [watched, notWatched = std::move(notWatched)] {
+            if (!*watched && notWatched) notWatched();
+        });
     return true;
 }
 
