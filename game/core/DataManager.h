@@ -86,6 +86,8 @@ class DataManager : public SingletonCore<DataManager> {
     int TimeStarterBoost() const { return GD.TimeStarterBoost; }
     // Also announces the countdown text on the message bus.
     void SetTimeStarterBoost(int value);
+    // Seconds of the free-gem cool-down, which starts with the last video of a window.
+    static constexpr int kFreeGemCooldownSeconds = 300;
     void SetCountWatchFreeGem(int value);
 
     // Booster usage: one use counted on today's entry of the booster's list of daily

@@ -42,12 +42,17 @@ void DataManager::SetTimeStarterBoost(int value) {
                                                 std::any(ToolHelper::CountdownText(value))}));
 }
 
+// The last video a cool-down window allows starts the cool-down.
 void DataManager::SetCountWatchFreeGem(int value) {
     GD.CountWatchFreeGem = value;
+    if (value == gpr()->Tables().AdsConfig.MaxFreeGemAds)
+        GD.TimeWatchFreeGem = kFreeGemCooldownSeconds;
 }
 
 void DataManager::SetCountWatchFreeGemMoneyTree(int value) {
     GD.CountWatchFreeGemMoneyTree = value;
+    if (value == gpr()->Tables().AdsConfig.MaxFreeGemAds)
+        GD.TimeWatchFreeGemMoneyTree = kFreeGemCooldownSeconds;
 }
 
 void DataManager::StartUpdateTimer() {

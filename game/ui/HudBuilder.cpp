@@ -31,6 +31,7 @@
 #include "game/ui/boosters/SlowDownPanel.h"
 #include "game/ui/rewards/MapSelectPanel.h"
 #include "game/ui/rewards/RewardPanels.h"
+#include "game/ui/shop/GemShopHandler.h"
 #include "game/ui/shop/ShopPanel.h"
 #include "game/ui/shop/ShopUIController.h"
 
@@ -234,9 +235,11 @@ void BuildSideButtons(eng::Node& hud, UIController& ui) {
         AddButton(hud, "BtnXmasSale", "hud_button", kGreen, "icon_sale", {kSideColumnX, 7.3f},
                   kRoundButton, [] { UIController::OpenPendingPanel("the seasonal sale panel"); });
     AddCaption(*ui.BtnXmasSale, "TXT_SALE", kSideCaptionWidth);
-    ui.BtnFreeGem =
-        AddButton(hud, "BtnFreeGem", "hud_button", kBlue, "icon_freegem", {kSideColumnX, 2.55f},
-                  kRoundButton, [] { UIController::OpenPendingPanel("the free-gem video"); });
+    ui.BtnFreeGem = AddButton(hud, "BtnFreeGem", "hud_button", kBlue, "icon_freegem",
+                              {kSideColumnX, 2.55f}, kRoundButton, [] {
+                                  if (ShopPanel* page = UIController::Instance()->ShopPanel)
+                                      page->GemShopHandler->OnWatch2();
+                              });
     AddCaption(*ui.BtnFreeGem, "TXT_FREE_GEMS", kSideCaptionWidth);
     ui.AdsIcon =
         AddImage(*ui.BtnFreeGem->node(), "AdsIcon", "icon_ads", {-0.36f, 0.36f}, {0.4f, 0.32f})

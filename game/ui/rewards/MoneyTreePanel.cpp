@@ -43,7 +43,7 @@ void MoneyTreePanel::Watch(bool gold) {
                 return;
             }
             uic()->AddGem(kGems, {}, true);
-            ++dm()->GD.CountWatchFreeGemMoneyTree;
+            dm()->SetCountWatchFreeGemMoneyTree(dm()->GD.CountWatchFreeGemMoneyTree + 1);
         },
         [this] { SetButtons(true); });
 }

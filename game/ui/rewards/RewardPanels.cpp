@@ -4,6 +4,7 @@
 #include "game/ui/rewards/ChestPanel.h"
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
+#include "game/ui/rewards/DoubleGemPanel.h"
 #include "game/ui/rewards/MapSelectPanel.h"
 #include "game/ui/rewards/MoneyTreePanel.h"
 #include "game/ui/rewards/OfflineRewardPanel.h"
@@ -22,6 +23,7 @@ void BuildRewardPanels(eng::Node& hud, UIController& ui) {
     panels.MapSelect = MapSelectPanel::Create(hud);
     panels.MoneyTree = MoneyTreePanel::Create(hud);
     panels.Chest = ChestPanel::Create(hud);
+    panels.DoubleGem = DoubleGemPanel::Create(hud);
 }
 
 }  // namespace sproutwar

@@ -9,6 +9,7 @@ namespace sproutwar {
 class ChestPanel;
 class ClaimLosePanel;
 class ClaimWinPanel;
+class DoubleGemPanel;
 class MapSelectPanel;
 class MoneyTreePanel;
 class OfflineRewardPanel;
@@ -26,6 +27,7 @@ struct RewardPanels {
     MapSelectPanel* MapSelect = nullptr;
     MoneyTreePanel* MoneyTree = nullptr;
     ChestPanel* Chest = nullptr;
+    DoubleGemPanel* DoubleGem = nullptr;
 };
 
 // Builds every reward panel, closed, under the HUD root `hud`, and hands them to `ui`.

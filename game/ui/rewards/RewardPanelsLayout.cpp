@@ -1,5 +1,5 @@
 // The layouts of the smaller reward panels: the reward box, the offline reward, the money
-// tree and the chapter-unlock celebration with its clouds.
+// tree, the free-gem double and the chapter-unlock celebration with its clouds.
 #include <string>
 
 #include "engine/Node.h"
@@ -10,6 +10,7 @@
 #include "game/progression/SettlementRules.h"
 #include "game/ui/HudWidgets.h"
 #include "game/ui/ScaleButton.h"
+#include "game/ui/rewards/DoubleGemPanel.h"
 #include "game/ui/rewards/MoneyTreePanel.h"
 #include "game/ui/rewards/OfflineRewardPanel.h"
 #include "game/ui/rewards/RewardPanel.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr eng::Vec2 kRewardBoard{8.6f, 8.0f};
 constexpr eng::Vec2 kOfflineBoard{9.4f, 8.6f};
 constexpr eng::Vec2 kMoneyTreeBoard{9.4f, 7.0f};
+constexpr eng::Vec2 kDoubleGemBoard{8.6f, 7.0f};
 constexpr int kCloudsSortLayer = 45;  // over the lane and the HUD, under the panels
 
 }  // namespace
@@ -117,6 +119,35 @@ MoneyTreePanel* MoneyTreePanel::Create(eng::Node& parent) {
                           {0.6f, 0.5f});
     hud_widgets::AddImage(*panel->BtnWatchGem->node(), "IconGem", "gem", {1.0f, 0.05f},
                           {0.55f, 0.55f});
+    return panel;
+}
+
+DoubleGemPanel* DoubleGemPanel::Create(eng::Node& parent) {
+    eng::Node* root = reward_kit::AddRoot(parent, "DoubleGemPanel");
+    auto* panel = root->AddComponent<DoubleGemPanel>();
+    eng::Node& board = reward_kit::AddBoard(*root, *panel, kDoubleGemBoard, 0.4f);
+    reward_kit::AddTitle(board, "TXT_FREE_GEMS", kDoubleGemBoard.y * 0.5f - 0.2f,
+                         kDoubleGemBoard.x);
+    reward_kit::AddCloseButton(board, [panel] { panel->OnClose(); });
+    reward_kit::AddInk(board, "TxtDescription", {0.0f, 1.9f}, 0.42f, {7.6f, 1.0f})
+        ->node()
+        ->AddComponent<LabelLanguages>()
+        ->KEY = "TXT_DOUBLE_GEM_DES";
+    hud_widgets::AddImage(board, "IconGem", "gem", {-1.2f, 0.5f}, {1.1f, 1.1f});
+    panel->TxtGem = hud_widgets::AddLabel(board, "TxtGem", {0.9f, 0.5f}, 0.9f, {2.6f, 1.0f},
+                                          eng::TextAlign::Left);
+    panel->TxtGem->color = art::palette::kBlue;
+    panel->BtnClaim = reward_kit::AddButton(
+        board, "BtnClaim", "TXT_CLAIM", {-2.0f, -1.6f}, {3.4f, 1.2f}, reward_kit::kGreen,
+        [panel] { panel->OnClaim(); }, nullptr);
+    eng::Text* watchCaption = nullptr;
+    panel->BtnWatch = reward_kit::AddButton(
+        board, "BtnWatch", "", {2.0f, -1.6f}, {3.4f, 1.2f}, reward_kit::kOrange,
+        [panel] { panel->OnWatch(); }, &watchCaption);
+    watchCaption->text = "x2";
+    watchCaption->node()->localPosition.x = 0.35f;
+    hud_widgets::AddImage(*panel->BtnWatch->node(), "IconAds", "icon_ads", {-1.1f, 0.05f},
+                          {0.6f, 0.5f});
     return panel;
 }
 

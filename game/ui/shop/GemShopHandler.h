@@ -4,8 +4,9 @@
 
 namespace sproutwar {
 
-// The gem shop's free-gem video: one watched to its end gives a few gems and starts the wait
-// until the next one, which the gem shop page counts down.
+// The free-gem videos. The gem shop's: one watched to its end gives a few gems and starts the
+// wait until the next one, which the gem shop page counts down. The HUD's: a few videos in a
+// row, each offering its gems on the double-gem panel, then a cool-down.
 class GemShopHandler : public BehaviourCore {
   public:
     static constexpr int kFreeGems = 3;
@@ -16,6 +17,14 @@ class GemShopHandler : public BehaviourCore {
     void OnWatchFreeGem();
     // The video's reward: the gems and the next wait.
     void OnWatch();
+
+    static constexpr const char* kNotAvailableKey = "NOTI_REWARD_VIDEO_NOT_AVAILABLE";
+    static constexpr const char* kNotAvailableNotice = "Reward video is not available!";
+    // The HUD's free-gem button: a notice during the cool-down, else a video that ends in
+    // OnWatchDone only when watched to its end.
+    void OnWatch2();
+    // Offers a drawn number of gems on the double-gem panel and counts the video.
+    void OnWatchDone();
 };
 
 }  // namespace sproutwar

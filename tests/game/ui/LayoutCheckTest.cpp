@@ -42,6 +42,7 @@
 #include "game/ui/rewards/ChestPanel.h"
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
+#include "game/ui/rewards/DoubleGemPanel.h"
 #include "game/ui/rewards/MapSelectPanel.h"
 #include "game/ui/rewards/MoneyTreePanel.h"
 #include "game/ui/rewards/OfflineRewardPanel.h"
@@ -300,6 +301,12 @@ const std::vector<Screen>& Screens() {
              run.Seconds(1.0);
          },
          [] { return static_cast<PanelUIController*>(Hud().Rewards.MoneyTree); }},
+        {"double-gem panel",
+         [](GameRun& run) {
+             Hud().Rewards.DoubleGem->SetupData(99);
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Rewards.DoubleGem); }},
         {"chest panel, short of keys",
          [](GameRun& run) {
              Hud().Rewards.Chest->OnOpen();

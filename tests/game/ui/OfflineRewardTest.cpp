@@ -5,7 +5,11 @@
 #include <string>
 
 #include "engine/ui/Text.h"
+#include "game/config/GamePlayResource.h"
 #include "game/ui/ScaleButton.h"
+#include "game/ui/rewards/DoubleGemPanel.h"
+#include "game/ui/shop/GemShopHandler.h"
+#include "game/ui/shop/ShopPanel.h"
 #include "tests/game/ui/SettlementFixture.h"
 
 using namespace sproutwar;
@@ -117,6 +121,52 @@ TEST_F(SettlementTest, MoneyTreePaysHalfThePlantPriceOrThreeGemsForAWatchedVideo
     EndVideo(true);
     EXPECT_EQ(Dm().GD.Gem - gems, MoneyTreePanel::kGems);
     EXPECT_EQ(Dm().GD.CountWatchFreeGemMoneyTree, 1);
+}
+
+// The HUD's free-gem video offers its drawn gems on the double-gem panel: a second video
+// doubles them (counted up, then paid once, also when closed during the count), a video
+// closed early leaves the offer standing, and the last video of a window starts the
+// cool-down, during which the button only tells the player to wait.
+TEST_F(SettlementTest, FreeGemVideoOffersItsGemsOnceAndASecondVideoDoublesThem) {
+    GameData& record = Dm().GD;
+    const AdsConfig& config = GamePlayResource::Instance()->Tables().AdsConfig;
+    GemShopHandler& handler = *Ui().ShopPanel->GemShopHandler;
+    DoubleGemPanel& panel = *Panels().DoubleGem;
+
+    const int gems = record.Gem;
+    handler.OnWatch2();
+    EndVideo(true);
+    ASSERT_TRUE(panel.IsOpen);
+    const int earned = panel.GemEarn;
+    EXPECT_GE(earned, config.MinAdsGem);
+    EXPECT_LE(earned, config.MaxAdsGem);
+    Press(*panel.node(), "BtnWatch");
+    EndVideo(false);
+    EXPECT_TRUE(panel.IsOpen) << "a video closed early leaves the offer";
+    Press(*panel.node(), "BtnWatch");
+    EndVideo(true);
+    Seconds(DoubleGemPanel::kCountStepSeconds * 1.5);
+    panel.OnClose();  // during the count-up
+    panel.OnClose();
+    Seconds(1.0);
+    EXPECT_EQ(record.Gem - gems, 2 * earned);
+
+    handler.OnWatch2();
+    EndVideo(true);
+    PressTwiceInOneFrame(*panel.node(), "BtnClaim");
+    Seconds(1.0);
+    EXPECT_EQ(record.Gem - gems, 2 * earned + panel.GemEarn);
+
+    while (record.CountWatchFreeGem < config.MaxFreeGemAds) {
+        handler.OnWatch2();
+        EndVideo(true);
+        Press(*panel.node(), "BtnClaim");
+        Seconds(1.0);
+    }
+    // The real-time tick has taken a second of it since the last video.
+    EXPECT_EQ(record.TimeWatchFreeGem, DataManager::kFreeGemCooldownSeconds - 1);
+    handler.OnWatch2();
+    EXPECT_FALSE(ads->closed) << "no video during the cool-down";
 }
 
 // One golden key short: 3 gems buy it and the chest opens by itself; its prizes are revealed
