@@ -243,6 +243,14 @@ void Pen::Text(const std::string& text, eng::Vec2 at, float height, eng::Color c
                   eng::TextAlign::Center, 0.0f, true, outline);
 }
 
+void RegisterPenRecipe(const char* name, void (*draw)(Pen&, const eng::SpriteParams&)) {
+    eng::RecipeBook::Instance().Register(
+        name, [draw](eng::Painter& painter, const eng::SpriteParams& params) {
+            Pen pen(painter, params);
+            draw(pen, params);
+        });
+}
+
 }  // namespace art
 
 }  // namespace sproutwar

@@ -90,6 +90,9 @@ class Pen {
     Pose pose_;
 };
 
+// Registers a picture drawn with a pen: `draw` gets a pen on the sprite's painter and params.
+void RegisterPenRecipe(const char* name, void (*draw)(Pen&, const eng::SpriteParams&));
+
 }  // namespace art
 
 }  // namespace sproutwar

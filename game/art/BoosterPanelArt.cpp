@@ -65,20 +65,12 @@ void DrawDropMachine(Pen& pen, const eng::SpriteParams& p) {
     pen.ResetPose();
 }
 
-void Register(const char* name, void (*draw)(Pen&, const eng::SpriteParams&)) {
-    eng::RecipeBook::Instance().Register(
-        name, [draw](eng::Painter& painter, const eng::SpriteParams& params) {
-            Pen pen(painter, params);
-            draw(pen, params);
-        });
-}
-
 }  // namespace
 
 void RegisterBoosterPanelArt() {
-    Register("booster_board", DrawBoard);
-    Register("booster_lamp", DrawLamp);
-    Register("drop_machine", DrawDropMachine);
+    art::RegisterPenRecipe("booster_board", DrawBoard);
+    art::RegisterPenRecipe("booster_lamp", DrawLamp);
+    art::RegisterPenRecipe("drop_machine", DrawDropMachine);
 }
 
 }  // namespace booster_panel_art

@@ -245,42 +245,34 @@ void DrawChapterBar(Pen& pen, const eng::SpriteParams& p) {
                    Shade(base, 0.1f));
 }
 
-void Register(const char* name, void (*draw)(Pen&, const eng::SpriteParams&)) {
-    eng::RecipeBook::Instance().Register(
-        name, [draw](eng::Painter& painter, const eng::SpriteParams& params) {
-            Pen pen(painter, params);
-            draw(pen, params);
-        });
-}
-
 }  // namespace
 
 void RegisterHudArt() {
-    Register("hud_button", DrawButton);
-    Register("hud_wide_button", DrawWideButton);
-    Register("hud_pill", DrawPill);
-    Register("hud_badge", DrawBadge);
-    Register("hud_bg_chapter", DrawChapterBar);
-    Register("icon_shop", DrawShop);
-    Register("icon_map", DrawMap);
-    Register("icon_mission", DrawMission);
-    Register("icon_event", DrawEvent);
-    Register("icon_settings", DrawSettings);
-    Register("icon_harvest", DrawHarvest);
-    Register("icon_seed", DrawSeed);
-    Register("icon_angry", DrawAngry);
-    Register("icon_fastgen", DrawFastGen);
-    Register("icon_doublerich", DrawDoubleRich);
-    Register("icon_automerge", DrawAutoMerge);
-    Register("icon_slowdown", DrawSlowDown);
-    Register("icon_starter", DrawStarter);
-    Register("icon_freegem", DrawFreeGem);
-    Register("icon_removeads", DrawRemoveAds);
-    Register("icon_ads", DrawAdsIcon);
-    Register("icon_sale", DrawSale);
-    Register("hud_drone", DrawDrone);
-    Register("hud_hand", DrawHand);
-    Register("next_map", DrawNextMap);
+    art::RegisterPenRecipe("hud_button", DrawButton);
+    art::RegisterPenRecipe("hud_wide_button", DrawWideButton);
+    art::RegisterPenRecipe("hud_pill", DrawPill);
+    art::RegisterPenRecipe("hud_badge", DrawBadge);
+    art::RegisterPenRecipe("hud_bg_chapter", DrawChapterBar);
+    art::RegisterPenRecipe("icon_shop", DrawShop);
+    art::RegisterPenRecipe("icon_map", DrawMap);
+    art::RegisterPenRecipe("icon_mission", DrawMission);
+    art::RegisterPenRecipe("icon_event", DrawEvent);
+    art::RegisterPenRecipe("icon_settings", DrawSettings);
+    art::RegisterPenRecipe("icon_harvest", DrawHarvest);
+    art::RegisterPenRecipe("icon_seed", DrawSeed);
+    art::RegisterPenRecipe("icon_angry", DrawAngry);
+    art::RegisterPenRecipe("icon_fastgen", DrawFastGen);
+    art::RegisterPenRecipe("icon_doublerich", DrawDoubleRich);
+    art::RegisterPenRecipe("icon_automerge", DrawAutoMerge);
+    art::RegisterPenRecipe("icon_slowdown", DrawSlowDown);
+    art::RegisterPenRecipe("icon_starter", DrawStarter);
+    art::RegisterPenRecipe("icon_freegem", DrawFreeGem);
+    art::RegisterPenRecipe("icon_removeads", DrawRemoveAds);
+    art::RegisterPenRecipe("icon_ads", DrawAdsIcon);
+    art::RegisterPenRecipe("icon_sale", DrawSale);
+    art::RegisterPenRecipe("hud_drone", DrawDrone);
+    art::RegisterPenRecipe("hud_hand", DrawHand);
+    art::RegisterPenRecipe("next_map", DrawNextMap);
 }
 
 }  // namespace hud_art

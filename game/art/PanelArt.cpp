@@ -82,23 +82,15 @@ void DrawFireRate(Pen& pen, const eng::SpriteParams&) {
     pen.Line({0.0f, -0.04f}, {0.16f, -0.12f}, 0.07f, kInk);
 }
 
-void Register(const char* name, void (*draw)(Pen&, const eng::SpriteParams&)) {
-    eng::RecipeBook::Instance().Register(
-        name, [draw](eng::Painter& painter, const eng::SpriteParams& params) {
-            Pen pen(painter, params);
-            draw(pen, params);
-        });
-}
-
 }  // namespace
 
 void RegisterPanelArt() {
     eng::RecipeBook& book = eng::RecipeBook::Instance();
     book.Register("panel_board", DrawBoard);
     book.Register("panel_card", DrawCard);
-    Register("icon_plate", DrawIconPlate);
-    Register("icon_damage", DrawDamage);
-    Register("icon_firerate", DrawFireRate);
+    art::RegisterPenRecipe("icon_plate", DrawIconPlate);
+    art::RegisterPenRecipe("icon_damage", DrawDamage);
+    art::RegisterPenRecipe("icon_firerate", DrawFireRate);
 }
 
 }  // namespace panel_art

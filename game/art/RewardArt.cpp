@@ -113,23 +113,15 @@ void DrawSparkles(Pen& pen, const eng::SpriteParams&) {
     }
 }
 
-void Register(const char* name, void (*draw)(Pen&, const eng::SpriteParams&)) {
-    eng::RecipeBook::Instance().Register(
-        name, [draw](eng::Painter& painter, const eng::SpriteParams& params) {
-            Pen pen(painter, params);
-            draw(pen, params);
-        });
-}
-
 }  // namespace
 
 void RegisterRewardArt() {
-    Register("icon_key", DrawKey);
-    Register("icon_chest", DrawChest);
-    Register("map_chapter", DrawChapterMap);
-    Register("icon_lock", DrawLock);
-    Register("clouds", DrawClouds);
-    Register("sparkles", DrawSparkles);
+    art::RegisterPenRecipe("icon_key", DrawKey);
+    art::RegisterPenRecipe("icon_chest", DrawChest);
+    art::RegisterPenRecipe("map_chapter", DrawChapterMap);
+    art::RegisterPenRecipe("icon_lock", DrawLock);
+    art::RegisterPenRecipe("clouds", DrawClouds);
+    art::RegisterPenRecipe("sparkles", DrawSparkles);
 }
 
 }  // namespace reward_art

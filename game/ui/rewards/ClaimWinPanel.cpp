@@ -28,7 +28,6 @@ namespace sproutwar {
 
 namespace {
 
-constexpr eng::Color kReachedBox{102, 102, 102, 255};
 constexpr float kClaimBesideVideoX = -2.1f;
 constexpr int kLiveEventStage = 4;
 constexpr int kRatingFromStage = 6;
@@ -96,18 +95,7 @@ void ClaimWinPanel::ShowKeyBar(int chapter, int keys) {
     const int total = chapters::KeysToComplete(Maps(), chapter);
     if (ImgMapUnlock) ImgMapUnlock->variant = chapter;
     if (TxtKey) TxtKey->text = std::to_string(std::min(keys, total)) + "/" + std::to_string(total);
-    for (int i = 0; i < kMilestones; ++i) {
-        const int need = chapters::KeyNeed(Maps(), chapter, i);
-        if (TxtKeyLevel[i]) TxtKeyLevel[i]->text = std::to_string(need);
-        if (GOTickKey[i]) GOTickKey[i]->SetActive(keys >= need);
-        if (TfChapterProgress[i])
-            TfChapterProgress[i]->localPosition.x =
-                -BarWidth * 0.5f + BarWidth * static_cast<float>(need) / static_cast<float>(total);
-        if (i < kMilestones - 1 && SkeBoxKey[i])
-            SkeBoxKey[i]->color = keys >= need ? kReachedBox : eng::Color::White();
-    }
-    if (PrgKey)
-        PrgKey->SetFillAmount(std::min(1.0f, static_cast<float>(keys) / static_cast<float>(total)));
+    KeyBar.Show(Maps(), chapter, keys);
 }
 
 void ClaimWinPanel::OnClaimX2() {
@@ -147,9 +135,9 @@ eng::Routine ClaimWinPanel::IShowKeyProgress() {
     const int keys = chapters::KeysInChapter(Maps(), chapter, stage);
     if (GOKey) {
         GOKey->SetActive(false);
-        if (PrgKey)
+        if (eng::Image* fill = KeyBar.Fill())
             uic()->SpawnSomething(kKeySprite, 1, kKeySpeed, GOKey->WorldPosition(),
-                                  PrgKey->node()->WorldPosition(), nullptr, nullptr, true, false,
+                                  fill->node()->WorldPosition(), nullptr, nullptr, true, false,
                                   true, kFlyingKeyOrder);
     }
     co_await eng::WaitReal(kKeyFlightSeconds);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/ui/rewards/ClaimRewardPanel.h"
+#include "game/ui/rewards/KeyProgressBar.h"
 
 namespace eng {
 class Image;
@@ -19,7 +20,6 @@ namespace sproutwar {
 // the panel; the post-win prompts follow.
 class ClaimWinPanel : public ClaimRewardPanel {
   public:
-    static constexpr int kMilestones = 4;
     static constexpr float kKeyFlightSeconds = 0.6f;
     static constexpr const char* kKeySprite = "icon_key";
     static constexpr float kKeySpeed = 1.5f;
@@ -32,15 +32,9 @@ class ClaimWinPanel : public ClaimRewardPanel {
     ScaleButton* BtnWatch = nullptr;
     eng::Text* TxtWatch = nullptr;
     eng::Text* TxtKey = nullptr;
-    std::array<eng::Text*, kMilestones> TxtKeyLevel{};
-    std::array<eng::Node*, kMilestones> GOTickKey{};
-    std::array<eng::Node*, kMilestones> TfChapterProgress{};
-    std::array<eng::Image*, kMilestones - 1> SkeBoxKey{};
+    KeyProgressBar KeyBar;
     eng::Node* GOKey = nullptr;
-    eng::Image* PrgKey = nullptr;
     eng::Image* ImgMapUnlock = nullptr;
-    // The bar's width in world units: markers sit at KeyNeed / K of it.
-    float BarWidth = 6.6f;
     bool showSpinAfter = false;
 
     static ClaimWinPanel* Create(eng::Node& parent);

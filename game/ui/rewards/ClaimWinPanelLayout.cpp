@@ -20,35 +20,13 @@ namespace {
 constexpr eng::Vec2 kBoardSize{9.6f, 9.4f};
 constexpr float kBarY = -0.2f;
 constexpr float kBarX = -0.75f;
-constexpr eng::Color kBarBack{120, 90, 60, 255};
-constexpr eng::Color kTick{96, 190, 70, 255};
+constexpr float kBarWidth = 6.6f;
 
 void BuildKeyBar(eng::Node& board, ClaimWinPanel& panel) {
-    using hud_widgets::AddImage;
-    eng::Image* back =
-        AddImage(board, "KeyBar", "", {kBarX, kBarY}, {panel.BarWidth + 0.16f, 0.46f});
-    back->color = kBarBack;
-    back->cornerRadius = 0.2f;
-    eng::Node& bar = *back->node();
-    panel.PrgKey = AddImage(bar, "PrgKey", "", {0.0f, 0.0f}, {panel.BarWidth, 0.32f});
-    panel.PrgKey->color = art::palette::kGold;
-    panel.PrgKey->cornerRadius = 0.14f;
-    panel.ImgMapUnlock = AddImage(board, "ImgMapUnlock", "map_chapter",
-                                  {kBarX + panel.BarWidth * 0.5f + 1.05f, kBarY}, {1.3f, 1.3f});
-    for (int i = 0; i < ClaimWinPanel::kMilestones; ++i) {
-        eng::Node* marker =
-            hud_widgets::AddNode(bar, "Milestone" + std::to_string(i), {0.0f, 0.0f});
-        panel.TfChapterProgress[i] = marker;
-        eng::Image* tick = AddImage(*marker, "GOTickKey", "", {0.0f, 0.0f}, {0.3f, 0.3f});
-        tick->color = kTick;
-        tick->cornerRadius = 0.15f;
-        panel.GOTickKey[i] = tick->node();
-        panel.TxtKeyLevel[i] =
-            reward_kit::AddInk(*marker, "TxtKeyLevel", {0.0f, -0.55f}, 0.36f, {0.9f, 0.45f});
-        if (i < ClaimWinPanel::kMilestones - 1)
-            panel.SkeBoxKey[i] =
-                AddImage(*marker, "SkeBoxKey", "icon_chest", {0.0f, 0.72f}, {0.8f, 0.8f});
-    }
+    panel.KeyBar.Build(board, {kBarX, kBarY}, kBarWidth);
+    panel.ImgMapUnlock =
+        hud_widgets::AddImage(board, "ImgMapUnlock", "map_chapter",
+                              {kBarX + kBarWidth * 0.5f + 1.05f, kBarY}, {1.3f, 1.3f});
 }
 
 }  // namespace

@@ -18,8 +18,6 @@ namespace sproutwar {
 
 namespace {
 
-constexpr eng::Color kReached{102, 102, 102, 255};
-
 const std::vector<MapData>& Chapters() {
     return BehaviourCore::gpr()->Tables().MapData;
 }
@@ -130,7 +128,6 @@ void MapSelectPanel::SetupKeyProgress() {
     if (TxtKey)
         TxtKey->text = std::to_string(m < chapter ? total : std::min(keys, total)) + "/" +
                        std::to_string(total);
-    if (PrgKey) PrgKey->SetFillAmount(std::min(1.0f, static_cast<float>(keys) / total));
     Show(GObtnGo, m == chapter);
     if (ImgMapToUnlock) ImgMapToUnlock->variant = m;
     for (MapItem& item : Maps) {
@@ -139,20 +136,12 @@ void MapSelectPanel::SetupKeyProgress() {
                         : item.Index == m    ? MapSelectType::star
                                              : MapSelectType::idle);
     }
-    for (int i = 0; i < kMilestones; ++i) {
-        const int need = chapters::KeyNeed(Chapters(), m, i);
-        if (TxtKeyLevel[i]) TxtKeyLevel[i]->text = std::to_string(need);
-        Show(GOTickKey[i], keys >= need);
-        if (TfChapterProgress[i])
-            TfChapterProgress[i]->localPosition.x =
-                -BarWidth * 0.5f + BarWidth * static_cast<float>(need) / total;
-        if (i < kMilestones - 1 && SkeBoxKey[i])
-            SkeBoxKey[i]->color = keys >= need ? kReached : eng::Color::White();
-    }
+    KeyBar.Show(Chapters(), m, keys);
     if (ImgMapToUnlock)
-        ImgMapToUnlock->color = keys >= chapters::KeyNeed(Chapters(), m, kMilestones - 1)
-                                    ? kReached
-                                    : eng::Color::White();
+        ImgMapToUnlock->color =
+            keys >= chapters::KeyNeed(Chapters(), m, KeyProgressBar::kMilestones - 1)
+                ? KeyProgressBar::kReached
+                : eng::Color::White();
 }
 
 }  // namespace sproutwar

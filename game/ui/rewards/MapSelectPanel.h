@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/ui/PanelUIController.h"
+#include "game/ui/rewards/KeyProgressBar.h"
 
 namespace eng {
 class Image;
@@ -38,7 +39,6 @@ struct MapItem {
 // chapter stands for the chapters still to come.
 class MapSelectPanel : public PanelUIController {
   public:
-    static constexpr int kMilestones = 4;
     static constexpr float kCentreDelaySeconds = 0.25f;
     static constexpr float kScrollSeconds = 0.3f;
     static constexpr float kItemSpacing = 3.4f;
@@ -53,14 +53,9 @@ class MapSelectPanel : public PanelUIController {
     eng::Node* GOKeyProgress = nullptr;
     eng::Text* TxtMapName = nullptr;
     eng::Text* TxtKey = nullptr;
-    eng::Image* PrgKey = nullptr;
+    KeyProgressBar KeyBar;
     eng::Image* ImgMapToUnlock = nullptr;
-    std::array<eng::Text*, kMilestones> TxtKeyLevel{};
-    std::array<eng::Image*, kMilestones - 1> SkeBoxKey{};
-    std::array<eng::Node*, kMilestones> GOTickKey{};
-    std::array<eng::Node*, kMilestones> TfChapterProgress{};
     eng::Node* GObtnGo = nullptr;
-    float BarWidth = 6.4f;
 
     static MapSelectPanel* Create(eng::Node& parent);
 

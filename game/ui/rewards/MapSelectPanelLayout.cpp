@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Text.h"
-#include "game/art/Palette.h"
 #include "game/ui/HudWidgets.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/rewards/MapSelectPanel.h"
@@ -20,8 +19,7 @@ constexpr eng::Vec2 kBoardSize{10.0f, 12.4f};
 constexpr float kListY = 2.7f;
 constexpr eng::Vec2 kMapSize{3.0f, 3.0f};
 constexpr float kBarY = -1.6f;
-constexpr eng::Color kBarBack{120, 90, 60, 255};
-constexpr eng::Color kTick{96, 190, 70, 255};
+constexpr float kBarWidth = 6.4f;
 
 void BuildItems(eng::Node& board, MapSelectPanel& panel) {
     eng::Node* list = hud_widgets::AddNode(board, "MapList", {0.0f, kListY});
@@ -69,29 +67,9 @@ void BuildKeyProgress(eng::Node& board, MapSelectPanel& panel) {
     panel.TxtKey =
         reward_kit::AddInk(*progress, "TxtKey", {0.4f, kBarY + 1.2f}, 0.5f, {2.2f, 0.6f});
     const float barX = -0.6f;
-    eng::Image* back =
-        AddImage(*progress, "KeyBar", "", {barX, kBarY}, {panel.BarWidth + 0.16f, 0.46f});
-    back->color = kBarBack;
-    back->cornerRadius = 0.2f;
-    eng::Node& bar = *back->node();
-    panel.PrgKey = AddImage(bar, "PrgKey", "", {0.0f, 0.0f}, {panel.BarWidth, 0.32f});
-    panel.PrgKey->color = art::palette::kGold;
-    panel.PrgKey->cornerRadius = 0.14f;
+    panel.KeyBar.Build(*progress, {barX, kBarY}, kBarWidth);
     panel.ImgMapToUnlock = AddImage(*progress, "ImgMapToUnlock", "map_chapter",
-                                    {barX + panel.BarWidth * 0.5f + 1.05f, kBarY}, {1.3f, 1.3f});
-    for (int i = 0; i < MapSelectPanel::kMilestones; ++i) {
-        eng::Node* marker = hud_widgets::AddNode(bar, "Milestone" + std::to_string(i), {});
-        panel.TfChapterProgress[i] = marker;
-        eng::Image* tick = AddImage(*marker, "GOTickKey", "", {0.0f, 0.0f}, {0.3f, 0.3f});
-        tick->color = kTick;
-        tick->cornerRadius = 0.15f;
-        panel.GOTickKey[i] = tick->node();
-        panel.TxtKeyLevel[i] =
-            reward_kit::AddInk(*marker, "TxtKeyLevel", {0.0f, -0.55f}, 0.36f, {0.9f, 0.45f});
-        if (i < MapSelectPanel::kMilestones - 1)
-            panel.SkeBoxKey[i] =
-                AddImage(*marker, "SkeBoxKey", "icon_chest", {0.0f, 0.72f}, {0.8f, 0.8f});
-    }
+                                    {barX + kBarWidth * 0.5f + 1.05f, kBarY}, {1.3f, 1.3f});
 }
 
 }  // namespace
