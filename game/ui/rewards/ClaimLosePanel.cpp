@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "engine/ui/Text.h"
 #include "game/config/GamePlayResource.h"
+#include "game/config/Language.h"
 #include "game/core/DataManager.h"
 #include "game/core/ToolHelper.h"
 #include "game/garden/GameplayController.h"
@@ -38,7 +39,9 @@ void ClaimLosePanel::SetupData(double gold, double totalDamage) {
 
     if (TxtQty) TxtQty->text = "x" + std::to_string(record.BoostFastGen);
     for (eng::Node* node : {GOBoost, GOHave, GOWatch, GOGem, GOBtnSkip}) Show(node, false);
-    if (TxtStage) TxtStage->text = "STAGE " + std::to_string(record.CurrentStage + 1);
+    if (TxtStage)
+        TxtStage->text =
+            Language::GetFormat(kStageKey, kStageText, {std::to_string(record.CurrentStage + 1)});
     if (TxtBestTotalDamaqge)
         TxtBestTotalDamaqge->text = ToolHelper::FormatDouble(record.BestTotalDamage);
     if (TxtTotalDamaqge) TxtTotalDamaqge->text = ToolHelper::FormatDouble(totalDamage);

@@ -15,6 +15,8 @@ namespace sproutwar {
 // of four drone plants (for a video or gems). The stage restarts a moment after it closes.
 class ClaimLosePanel : public ClaimRewardPanel {
   public:
+    static constexpr const char* kStageKey = "TXT_STAGE_NUMBER";
+    static constexpr const char* kStageText = "STAGE {0}";
     static constexpr float kOffersSeconds = 1.0f;
     static constexpr float kSkipSeconds = 3.0f;
     static constexpr int kFastGenGemPrice = 4;
