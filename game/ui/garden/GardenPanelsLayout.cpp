@@ -61,7 +61,6 @@ void BuildFirstView(eng::Node& board, UnlockSlotPanel& panel) {
     eng::Node* view = hud_widgets::AddNode(board, "GOUnlock", {0.0f, 0.0f});
     panel.GOUnlock = view;
     hud_widgets::AddImage(*view, "Slot", "slot", {0.0f, 1.7f}, {1.9f, 1.9f}, 1);
-    hud_widgets::AddImage(*view, "Lock", "icon_lock", {0.0f, 1.7f}, {0.9f, 0.9f});
     AddKeyInk(*view, "TxtWaitCaption", "TXT_UNLOCK_SLOT_WAIT", {0.0f, 0.2f}, 0.4f, {8.0f, 0.55f});
     panel.TxtTotalTime =
         reward_kit::AddInk(*view, "TxtTotalTime", {0.0f, -0.45f}, 0.55f, {5.0f, 0.7f});
