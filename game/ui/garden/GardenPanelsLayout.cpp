@@ -152,7 +152,7 @@ DronePanel* DronePanel::Create(eng::Node& parent) {
     eng::Node& board = reward_kit::AddBoard(*root, *panel, kDroneBoard, 0.4f);
     reward_kit::AddTitle(board, "TXT_DRONE_TITLE", kDroneBoard.y * 0.5f - 0.2f, kDroneBoard.x);
     reward_kit::AddCloseButton(board, [panel] { panel->OnClose(); });
-    hud_widgets::AddImage(board, "Drone", "hud_drone", {0.0f, 2.0f}, {2.6f, 1.7f});
+    hud_widgets::AddImage(board, "ImgDrone", "hud_drone", {0.0f, 2.0f}, {2.6f, 1.7f});
     for (int i = 0; i < static_cast<int>(panel->ImgPlants.size()); ++i) {
         const float x = -2.7f + 1.8f * static_cast<float>(i);
         hud_widgets::AddImage(board, "Plate" + std::to_string(i), "icon_plate", {x, 0.35f},

@@ -33,6 +33,7 @@ std::string UnlockSlotPanel::StageTag() {
 }
 
 void UnlockSlotPanel::OnOpen() {
+    IsVideoContainPanel = true;
     PanelUIController::OnOpen();
     StopOneRoutine(refresh_);
     Show(GOUnlock, false);

@@ -129,6 +129,7 @@ TEST_F(GardenPanelsTest, GemsEndTheWaitOrOpenAtOncePaidOnce) {
     const Case cases[] = {
         {"full wait", kSlotWait, "BtnGem", 3},
         {"one second left", 1, "BtnGem", 1},
+        {"a wait a clock set back grew past the slot's own", 5000, "BtnGem", 3},
         {"open at once", -1, "BtnUnlockNow", kUnlockNowGems},
     };
     for (const Case& c : cases) {
@@ -296,6 +297,10 @@ TEST_F(GardenPanelsTest, GoldenPotPaysOneOfItsOffersOnItsSlot) {
         ASSERT_TRUE(Golden().IsOpen);
         EXPECT_EQ(Golden().GemPrice, price);
         if (c.watched) {
+            Press(*Golden().node(), c.button);
+            EndVideo(false);
+            EXPECT_TRUE(Golden().IsOpen) << "a video closed early pays nothing";
+            EXPECT_EQ(Pots(PlantShowUpType::Gold), 1);
             Press(*Golden().node(), c.button);
             EndVideo(true);
         } else {
