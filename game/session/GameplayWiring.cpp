@@ -22,6 +22,7 @@
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
 #include "game/ui/rewards/OfflineRewardPanel.h"
+#include "game/ui/rewards/PushGift.h"
 #include "game/ui/shop/ShopUIController.h"
 
 namespace sproutwar {
@@ -34,6 +35,7 @@ void GameplayWiring::Awake() {
     registry.Provide<UserProperties>(this, node()->Life());
     registry.Provide<BattleSettlement>(this, node()->Life());
     registry.Provide<OfflineRewardOffer>(this, node()->Life());
+    registry.Provide<PushReaction>(this, node()->Life());
 }
 
 void GameplayWiring::ShowLoadingOverlay(bool shown) {
@@ -189,6 +191,14 @@ void GameplayWiring::OfferOfflineReward(double gold) {
     else
         dm()->GetWallet().Credit(
             {Currency::Gold, gold, MoneyReason::OfflineReward, {{}, true, false, {}}});
+}
+
+void GameplayWiring::OfferPushGift() {
+    push_gift::OpenPending();
+}
+
+void GameplayWiring::ReactToPushMessage() {
+    push_gift::ReactDuringPlay();
 }
 
 }  // namespace sproutwar

@@ -42,6 +42,7 @@
 #include "game/ui/garden/DronePanel.h"
 #include "game/ui/garden/GoldenPlantPanel.h"
 #include "game/ui/garden/UnlockSlotPanel.h"
+#include "game/ui/prompts/RatePanel.h"
 #include "game/ui/rewards/ChestPanel.h"
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
@@ -351,6 +352,18 @@ const std::vector<Screen>& Screens() {
              run.Seconds(1.0);
          },
          [] { return static_cast<PanelUIController*>(Hud().GoldenPlantPanel); }},
+        {"rating prompt",
+         [](GameRun& run) {
+             Hud().Prompts.Rate->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Prompts.Rate); }},
+        {"feedback prompt",
+         [](GameRun& run) {
+             Hud().Prompts.Feedback->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Prompts.Feedback); }},
         // The longest step texts over their controls.
         {"tutorial merge step",
          [](GameRun& run) {
