@@ -33,7 +33,9 @@ GoldenPotReward::GoldenPotReward(PlantController& pot) : pot_(&pot), potLife_(po
                                 ? rows[videoLevel_].GemPrice
                                 : 0.0;
     const float share = static_cast<float>(rowPrice) * kGemPriceShare;
-    gemPrice_ = std::max(kLowestGemPrice, static_cast<int>(std::floor(share)));
+    // A damaged table's price (NaN, or beyond any gem count) must not overflow the int.
+    const float bounded = std::isfinite(share) ? std::clamp(share, 0.0f, kHighestGemPrice) : 0.0f;
+    gemPrice_ = std::max(kLowestGemPrice, static_cast<int>(std::floor(bounded)));
 }
 
 bool GoldenPotReward::VideoLevelFreeByVideo() const {

@@ -13,6 +13,7 @@ class GoldenPotReward {
   public:
     static constexpr int kLowestGemPrice = 2;
     static constexpr float kGemPriceShare = 0.8f;
+    static constexpr float kHighestGemPrice = 1.0e9f;
     static constexpr float kIncomeAfterSeconds = 0.2f;
 
     // The offer for `pot` at the record's levels now.

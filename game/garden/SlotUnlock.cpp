@@ -33,7 +33,10 @@ SlotUnlock SlotUnlock::Current() {
     const SlotDatabase& table = BehaviourCore::gpr()->Tables().UnlockSlotCost;
     SlotUnlock offer;
     offer.slot_ = Record().SlotUnlockedCount;
-    offer.goldPrice_ = ValueAt(table.Price, offer.slot_);
+    // Written as "not above zero" so that a NaN price from a damaged table is free too, and a
+    // negative one never pays the player for the slot.
+    const double price = ValueAt(table.Price, offer.slot_);
+    offer.goldPrice_ = !(price > 0.0) ? 0.0 : price;
     offer.wait_ = std::max(ValueAt(table.Time, offer.slot_), 0);
     offer.waitGemPrice_ = std::max(ValueAt(table.GemTimePrice, offer.slot_), 0);
     offer.unlockNowGems_ = std::max(ValueAt(table.CostGem, offer.slot_), 0);
@@ -46,10 +49,11 @@ float SlotUnlock::WaitShare(int remaining) const {
     return std::clamp(static_cast<float>(remaining) / static_cast<float>(wait_), 0.0f, 1.0f);
 }
 
-// In single precision, as the price has always been worked out. A wait longer than the
-// slot's own (a clock set back grows it) still costs the full price only.
+// The share of the wait in single precision, as the price has always been worked out; the
+// product in double, so it never passes the full price and always fits an int. A wait longer
+// than the slot's own (a clock set back grows it) still costs the full price only.
 int SlotUnlock::FinishNowGems(int remaining) const {
-    return static_cast<int>(std::ceil(WaitShare(remaining) * static_cast<float>(waitGemPrice_)));
+    return static_cast<int>(std::ceil(static_cast<double>(WaitShare(remaining)) * waitGemPrice_));
 }
 
 bool SlotUnlock::StillNext() const {
