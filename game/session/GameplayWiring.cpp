@@ -17,6 +17,8 @@
 #include "game/ui/LoadingController.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/UIController.h"
+#include "game/ui/garden/GoldenPlantPanel.h"
+#include "game/ui/garden/UnlockSlotPanel.h"
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
 #include "game/ui/rewards/OfflineRewardPanel.h"
@@ -146,6 +148,22 @@ void GameplayWiring::ShowFastGenTime(int remaining, float fill) {
 void GameplayWiring::OpenUnlockPlantReward(int level) {
     if (sproutwar::ClaimUnlockPlantPanel* panel = uic()->ClaimUnlockPlantPanel)
         panel->SetupData(level);
+}
+
+// A scene without the HUD's panels (the garden on its own) notes the tap and plays on.
+void GameplayWiring::OpenSlotUnlockPanel(GridPlantController& slot) {
+    if (UnlockSlotPanel* panel = uic()->UnlockSlotPanel)
+        panel->OnOpen();
+    else
+        eng::Log("Garden: no slot-unlock panel in this scene for slot " +
+                 std::to_string(slot.ID + 1));
+}
+
+void GameplayWiring::OpenGoldenPlantPanel(PlantController& pot) {
+    if (GoldenPlantPanel* panel = uic()->GoldenPlantPanel)
+        panel->SetupData(pot);
+    else
+        eng::Log("Garden: no golden-plant panel in this scene");
 }
 
 void GameplayWiring::PlayDropMachine(bool fastGen) {

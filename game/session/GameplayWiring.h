@@ -59,6 +59,8 @@ class GameplayWiring : public BehaviourCore,
     void ShowFastGenRunning(bool running) override;
     void ShowFastGenTime(int remaining, float fill) override;
     void OpenUnlockPlantReward(int level) override;
+    void OpenSlotUnlockPanel(GridPlantController& slot) override;
+    void OpenGoldenPlantPanel(PlantController& pot) override;
     void PlayDropMachine(bool fastGen) override;
 
     // BattleSettlement and OfflineRewardOffer: the HUD's settlement panels.

@@ -37,6 +37,8 @@ class AngryPanel;
 class AutoMergePanel;
 class ClaimUnlockPlantPanel;
 class DoubleRichPanel;
+class DronePanel;
+class GoldenPlantPanel;
 class FastGenPanel;
 class LoadingController;
 class PanelUIController;
@@ -45,6 +47,7 @@ class ScaleButton;
 class SettingPanel;
 class ShopPanel;
 class ShopUIController;
+class UnlockSlotPanel;
 
 // The HUD owner: the gold and gem counters with the coins that fly into them, the quick-buy
 // button, the five booster buttons with their stocks and lock states, the feature buttons
@@ -82,6 +85,10 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     sproutwar::ShopPanel* ShopPanel = nullptr;
     // The settlement and reward panels.
     RewardPanels Rewards;
+    // The garden's panels: the slot sale, the drone's offer, the golden pot's reward.
+    sproutwar::UnlockSlotPanel* UnlockSlotPanel = nullptr;
+    sproutwar::DronePanel* DronePanel = nullptr;
+    sproutwar::GoldenPlantPanel* GoldenPlantPanel = nullptr;
     // The rating and feedback prompts.
     PromptPanels Prompts;
 

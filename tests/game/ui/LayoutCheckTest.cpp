@@ -39,6 +39,9 @@
 #include "game/ui/boosters/DoubleRichPanel.h"
 #include "game/ui/boosters/FastGenPanel.h"
 #include "game/ui/boosters/SlowDownPanel.h"
+#include "game/ui/garden/DronePanel.h"
+#include "game/ui/garden/GoldenPlantPanel.h"
+#include "game/ui/garden/UnlockSlotPanel.h"
 #include "game/ui/prompts/RatePanel.h"
 #include "game/ui/rewards/ChestPanel.h"
 #include "game/ui/rewards/ClaimLosePanel.h"
@@ -320,6 +323,35 @@ const std::vector<Screen>& Screens() {
              run.Seconds(1.0);
          },
          [] { return static_cast<PanelUIController*>(Hud().Rewards.Offline); }},
+        // The garden's panels: the slot sale before and during its wait, the drone's offer
+        // and the golden pot's two plants.
+        {"slot-unlock panel, first view",
+         [](GameRun& run) {
+             DataManager::Instance()->GD.TimeUnlockSlot = -1;
+             Hud().UnlockSlotPanel->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().UnlockSlotPanel); }},
+        {"slot-unlock panel, waiting",
+         [](GameRun& run) {
+             DataManager::Instance()->GD.TimeUnlockSlot = 86399;
+             Hud().UnlockSlotPanel->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().UnlockSlotPanel); }},
+        {"drone panel",
+         [](GameRun& run) {
+             Hud().DronePanel->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().DronePanel); }},
+        {"golden-plant panel",
+         [](GameRun& run) {
+             Hud().GoldenPlantPanel->SetupData(
+                 *GameplayController::Instance()->GridPlants[0]->CurrentPlant());
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().GoldenPlantPanel); }},
         {"rating prompt",
          [](GameRun& run) {
              Hud().Prompts.Rate->OnOpen();
