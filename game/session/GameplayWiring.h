@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/battle/BattleHud.h"
 #include "game/battle/BattleSettlement.h"
@@ -8,22 +9,24 @@
 #include "game/core/RecordHost.h"
 #include "game/core/UserProperties.h"
 #include "game/garden/GardenHud.h"
+#include "game/monetisation/AdsHud.h"
 #include "game/tools/BehaviourCore.h"
 
 namespace sproutwar {
 
 // The gameplay scene's answers to what the subsystems below the HUD ask of the game: the
-// record owner's start of play and its analytics properties, the battlefield's and the
-// garden's view of the HUD. Each call goes to the scene service that does the work, exactly
-// as the subsystem would have called it itself; waking, it provides these interfaces in the
-// service registry.
+// record owner's start of play and its analytics properties, the battlefield's, the
+// garden's and the ad policy's view of the HUD. Each call goes to the scene service that
+// does the work, exactly as the subsystem would have called it itself; waking, it provides
+// these interfaces in the service registry.
 class GameplayWiring : public BehaviourCore,
                        public RecordHost,
                        public BattleHud,
                        public GardenHud,
                        public UserProperties,
                        public BattleSettlement,
-                       public OfflineRewardOffer {
+                       public OfflineRewardOffer,
+                       public AdsHud {
   public:
     void Awake() override;
 
@@ -63,6 +66,13 @@ class GameplayWiring : public BehaviourCore,
     void OpenWinPanel(double reward) override;
     void OpenLosePanel(double reward, double totalDamage) override;
     void OfferOfflineReward(double gold) override;
+
+    // AdsHud
+    std::vector<std::string> SettlePopupsAfterAd() override;
+    void OpenRemoveAdsOffer() override;
+
+  private:
+    static constexpr const char* kRemoveAdsPanel = "RemoveAdsPanel";
 };
 
 }  // namespace sproutwar

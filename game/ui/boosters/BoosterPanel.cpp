@@ -160,7 +160,7 @@ bool BoosterPanel::ShowLock() {
 }
 
 bool BoosterPanel::VideoUsable() {
-    return rewarded_video::IsReady();
+    return rewarded_video::IsReady() && rewarded_video::UnderDailyLimit();
 }
 
 void BoosterPanel::ReportAdsShow(bool videoUsable) {
@@ -198,13 +198,12 @@ void BoosterPanel::OnWatch() {
         return;
     }
     // The panel may be gone by the time the video has been watched.
-    rewarded_video::Show([panel = eng::NodeLink(node()), this] {
+    rewarded_video::ShowCounted([panel = eng::NodeLink(node()), this] {
         if (panel) OnBuyVideoDone();
     });
 }
 
 void BoosterPanel::OnBuyVideoDone() {
-    ++dm()->GD.AdsShowCount;
     OnBuyDone(true);
     ReportVideoWatched();
 }

@@ -9,11 +9,13 @@
 #include "game/config/GamePlayResource.h"
 #include "game/config/Language.h"
 #include "game/core/DataManager.h"
+#include "game/monetisation/AdsManager.h"
 #include "game/online/TrackingController.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/RewardedVideo.h"
 #include "game/ui/UIController.h"
 #include "game/ui/rewards/DoubleGemPanel.h"
+#include "game/ui/rewards/RewardPanelKit.h"
 #include "game/ui/rewards/RewardPanels.h"
 #include "game/ui/shop/ShopPanel.h"
 
@@ -26,7 +28,8 @@ void GemShopHandler::OnWatchFreeGem() {
 
 void GemShopHandler::OnWatch2() {
     if (dm()->GD.TimeWatchFreeGem > 0) {
-        nu()->ShowNotice(Language::GetFormat(kNotAvailableKey, kNotAvailableNotice));
+        nu()->ShowNotice(Language::GetFormat(rewarded_video::kNotAvailableKey,
+                                             rewarded_video::kNotAvailableNotice));
         return;
     }
     rewarded_video::Show([this] { OnWatchDone(); });
@@ -47,6 +50,8 @@ void GemShopHandler::OnWatch() {
     uic()->AddGem(kFreeGems, node()->WorldPosition(), true);
     dm()->GD.FreeGemTimestamp = DataManager::NowTimestamp() + kWaitSeconds;
     if (ShopPanel* page = uic()->ShopPanel) page->CheckFreeGem();
+    reward_kit::AfterRealSeconds(kInterstitialDelaySeconds,
+                                 [] { AdsManager::Instance()->ShowInterstitialAds(); });
 }
 
 }  // namespace sproutwar

@@ -17,6 +17,7 @@
 #include "game/garden/PlantController.h"
 #include "game/garden/PlantShowUpType.h"
 #include "game/monetisation/AdsChain.h"
+#include "game/monetisation/AdsManager.h"
 #include "game/monetisation/SimulatedAdNetwork.h"
 #include "game/monetisation/SimulatedAdView.h"
 #include "game/ui/boosters/AngryPanel.h"
@@ -188,6 +189,8 @@ TEST_F(BoosterPanelTest, FastGenerationBoughtTwiceStacksWithoutRestartingTheDrop
 
 TEST_F(BoosterPanelTest, SlowDownSlowsTheLaneAndItsEndReturnsWalkAndLook) {
     StartPlaying(false);
+    // The slow-down's whole run is played: no interstitial between the waves meanwhile.
+    AdsManager::Instance()->RemoveAdsForThisRun();
     Gpc().Battle().SpawnEnemy(EnemyType::Enemy);
     Dm().GD.DoneSlowDownTut = true;
     Dm().SetGem(3);
