@@ -11,6 +11,7 @@
 #include "game/core/DataManager.h"
 #include "game/monetisation/AdsManager.h"
 #include "game/online/TrackingController.h"
+#include "game/ui/AdsButtonControllers.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/RewardedVideo.h"
 #include "game/ui/UIController.h"
@@ -44,6 +45,7 @@ void GemShopHandler::OnWatchDone() {
     trc()->Track("WatchAd", {{"stage", "st" + std::to_string(dm()->CurrentStage())},
                              {"source", std::string("WatchAdGetGem")}});
     dm()->SetCountWatchFreeGem(dm()->GD.CountWatchFreeGem + 1);
+    if (AdsFreeGemButtonController* button = uic()->FreeGemButton) button->Check();
 }
 
 void GemShopHandler::OnWatch() {

@@ -3,16 +3,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Text.h"
 #include "game/monetisation/AdsChain.h"
 #include "game/monetisation/AdsManager.h"
 #include "game/monetisation/SimulatedAdNetwork.h"
 #include "game/monetisation/SimulatedAdView.h"
+#include "game/ui/AdsButtonControllers.h"
 #include "game/ui/ClaimUnlockPlantPanel.h"
 #include "game/ui/RewardedVideo.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/boosters/AngryPanel.h"
+#include "game/ui/rewards/DoubleGemPanel.h"
 #include "game/ui/rewards/OfflineRewardPanel.h"
 #include "game/ui/rewards/RewardPanels.h"
+#include "game/ui/shop/GemShopHandler.h"
+#include "game/ui/shop/ShopPanel.h"
 #include "tests/game/ui/HudFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -283,6 +288,66 @@ TEST_F(AdPolicyTest, TodaysVideoCountFromTheRecordIsClampedToTheDay) {
         EXPECT_EQ(Dm().GD.AdsShowCount, c.loaded);
         EXPECT_EQ(log.Contains("AdsShowCount"), c.stored != c.loaded);
     }
+}
+
+TEST(AdWaitTextTest, TheLargestUnitsFirst) {
+    struct Case {
+        int seconds;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "0s"}, Case{59, "59s"}, Case{60, "1m 0s"}, Case{300, "5m 0s"},
+                          Case{3600, "1h 0m 0s"}, Case{86399, "23h 59m 59s"}, Case{86400, "1d 0h"},
+                          Case{90000, "1d 1h"}}) {
+        EXPECT_EQ(AdWaitText(c.seconds), c.text) << c.seconds;
+    }
+}
+
+TEST_F(AdPolicyTest, AtTheDailyLimitTheVideoButtonTellsWhenVideosComeBack) {
+    AngryPanel& panel = *Ui().AngryPanel;
+    Dm().GD.AdsShowCount = Tables().AdsConfig.MaxAdsShow + 1;
+    panel.OnOpen(false);
+    EXPECT_FALSE(panel.BtnVideo->interactable());
+    // Ten in the morning: new videos at midnight, fourteen hours on.
+    EXPECT_EQ(AdsButtonController::GetSecondsLeft(), 14 * 3600);
+    EXPECT_EQ(panel.AdsButton->TxtTime->text, "(Available in 14h 0m 0s)");
+    panel.OnClose();
+    Seconds(1.0);
+
+    // Without a video to show, the button goes and the gem offer moves to the middle.
+    Network().SetNoFill(true);
+    panel.OnOpen(false);
+    EXPECT_FALSE(panel.BtnVideo->node()->ActiveSelf());
+    EXPECT_EQ(panel.BtnGem->node()->localPosition.x, 0.0f);
+    panel.OnClose();
+    Seconds(1.0);
+    Network().SetNoFill(false);
+    panel.OnOpen(false);
+    EXPECT_TRUE(panel.BtnVideo->node()->ActiveSelf());
+    EXPECT_LT(panel.BtnGem->node()->localPosition.x, 0.0f);
+}
+
+TEST_F(AdPolicyTest, TheFreeGemButtonRestsFiveMinutesAfterItsLastVideo) {
+    const int videos = Tables().AdsConfig.MaxFreeGemAds;
+    AdsFreeGemButtonController& button = *Ui().FreeGemButton;
+    for (int i = 0; i < videos; ++i) {
+        ASSERT_TRUE(Ui().BtnFreeGem->interactable()) << "video " << i + 1;
+        Ui().ShopPanel->GemShopHandler->OnWatch2();
+        FinishAd();
+        if (i + 1 < videos) {
+            Ui().Rewards.DoubleGem->OnClose();
+            Seconds(1.0);
+        }
+    }
+    EXPECT_FALSE(Ui().BtnFreeGem->interactable());
+    EXPECT_FALSE(button.GOTextName->ActiveSelf());
+    EXPECT_EQ(button.TxtTime->text, "Available in \n5m 0s");
+    Ui().Rewards.DoubleGem->OnClose();
+
+    Seconds(DataManager::kFreeGemCooldownSeconds);
+    EXPECT_EQ(Dm().GD.CountWatchFreeGem, 0);
+    EXPECT_TRUE(Ui().BtnFreeGem->interactable());
+    EXPECT_TRUE(button.GOTextName->ActiveSelf());
+    EXPECT_EQ(button.TxtTime->text, "");
 }
 
 }  // namespace
