@@ -9,6 +9,7 @@
 #include "game/core/GameDataDateTime.h"
 #include "game/core/UserProperties.h"
 #include "game/tools/GameContext.h"
+#include "platform/LocalDateTime.h"
 #include "platform/Settings.h"
 
 namespace sproutwar {
@@ -18,16 +19,12 @@ namespace {
 // Purchase totals up to this are a small spender's; above, a big one's.
 constexpr float kSmallSpenderTotal = 4.0f;
 
-bool IsLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
 // 1..366; the zero date-time a restart leaves in a record reads as day 1.
 int DayOfYear(const DateTime& date) {
     static constexpr std::array<int, 12> kDaysBefore{0,   31,  59,  90,  120, 151,
                                                      181, 212, 243, 273, 304, 334};
     const int month = date.month >= 1 && date.month <= 12 ? date.month : 1;
-    const int leapDay = month > 2 && IsLeapYear(date.year) ? 1 : 0;
+    const int leapDay = month > 2 && plat::IsLeapYear(date.year) ? 1 : 0;
     return kDaysBefore[static_cast<size_t>(month - 1)] + leapDay + date.day;
 }
 

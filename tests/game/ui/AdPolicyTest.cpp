@@ -120,6 +120,18 @@ TEST_F(AdPolicyTest, AClaimOffersAnInterstitialOnlyWhenThePlayerClaimedByHand) {
     EXPECT_TRUE(InterstitialShowing());
 }
 
+// The shop's free gems offer an interstitial a second later, which the video's own cool-down
+// holds back: no interstitial right after a rewarded video.
+TEST_F(AdPolicyTest, ARewardedVideoStartsTheInterstitialCoolDownToo) {
+    const int gems = Dm().GD.Gem;
+    Ui().ShopPanel->GemShopHandler->OnWatchFreeGem();
+    FinishAd();
+    EXPECT_EQ(Dm().GD.Gem, gems + GemShopHandler::kFreeGems);
+    EXPECT_EQ(Ads().TimeShowAd, Ads().TimeShowPer());
+    Seconds(1.0);
+    EXPECT_EQ(View(), nullptr);
+}
+
 TEST_F(AdPolicyTest, EveryTwentiethAttemptQueuesTheRemoveAdsOfferForTheNextClose) {
     const int every = Tables().AdsConfig.AdsShowRemoveAds;
     test_support::LogCapture log;
