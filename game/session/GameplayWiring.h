@@ -10,6 +10,7 @@
 #include "game/core/UserProperties.h"
 #include "game/garden/GardenHud.h"
 #include "game/monetisation/AdsHud.h"
+#include "game/online/PushInbox.h"
 #include "game/tools/BehaviourCore.h"
 
 namespace sproutwar {
@@ -26,7 +27,8 @@ class GameplayWiring : public BehaviourCore,
                        public UserProperties,
                        public BattleSettlement,
                        public OfflineRewardOffer,
-                       public AdsHud {
+                       public AdsHud,
+                       public PushReaction {
   public:
     void Awake() override;
 
@@ -66,6 +68,10 @@ class GameplayWiring : public BehaviourCore,
     void OpenWinPanel(double reward) override;
     void OpenLosePanel(double reward, double totalDamage) override;
     void OfferOfflineReward(double gold) override;
+    void OfferPushGift() override;
+
+    // PushReaction
+    void ReactToPushMessage() override;
 
     // AdsHud
     std::vector<std::string> SettlePopupsAfterAd() override;
