@@ -14,6 +14,7 @@
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "engine/ui/DeferredTextMetrics.h"
+#include "game/monetisation/SimulatedAdView.h"
 #include "game/session/GameScenes.h"
 #include "game/session/ScenarioProbe.h"
 #include "game/tools/GameContext.h"
@@ -314,6 +315,21 @@ bool Application::Screenshot(const std::filesystem::path& file, std::string* err
 
 std::optional<eng::Vec2> Application::Target(const std::string& target) {
     return sproutwar::ProbeTarget(*engine_, target);
+}
+
+ScenarioHost::AdState Application::Ad() {
+    const sproutwar::SimulatedAdView* ad = sproutwar::ProbeShowingAd(*engine_);
+    if (!ad) return AdState::None;
+    return ad->IsPlaying() ? AdState::Playing : AdState::Ended;
+}
+
+void Application::CloseAd() {
+    sproutwar::SimulatedAdView* ad = sproutwar::ProbeShowingAd(*engine_);
+    if (!ad) return;
+    if (ad->IsPlaying())
+        ad->Skip();
+    else
+        ad->Close();
 }
 
 void Application::Shutdown() {

@@ -45,6 +45,8 @@ class Application : public ScenarioHost {
     nlohmann::ordered_json Dump() override;
     bool Screenshot(const std::filesystem::path& file, std::string* error) override;
     std::optional<eng::Vec2> Target(const std::string& target) override;
+    AdState Ad() override;
+    void CloseAd() override;
 
   private:
     static constexpr const char* kAlreadyRunningMessage =

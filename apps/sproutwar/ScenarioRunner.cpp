@@ -134,6 +134,8 @@ bool ScenarioRunner::RunLine(const std::string& line, std::string* error) {
         host_.SetNetwork(w[1] == "on");
     } else if (command == "settle" && argCount(0, 0)) {
         if (!Settle()) return Fail(error, "web requests still in flight after 10 s");
+    } else if (command == "ad" && argCount(1, 1) && (w[1] == "finish" || w[1] == "close")) {
+        return AdCommand(w[1] == "finish", error);
     } else if (command == "dump" && argCount(0, 0)) {
         out_ << host_.Dump().dump() << "\n" << std::flush;
     } else if (command == "screenshot" && argCount(1, 1)) {
@@ -142,6 +144,17 @@ bool ScenarioRunner::RunLine(const std::string& line, std::string* error) {
     } else {
         return Fail(error, "not understood: \"" + line + "\"");
     }
+    return true;
+}
+
+bool ScenarioRunner::AdCommand(bool finish, std::string* error) {
+    if (host_.Ad() == ScenarioHost::AdState::None) return Fail(error, "no ad is showing");
+    for (long frame = 0; finish && host_.Ad() == ScenarioHost::AdState::Playing; ++frame) {
+        if (frame == kMaxAdFrames) return Fail(error, "the ad did not end within a minute");
+        host_.RunFrame();
+    }
+    host_.CloseAd();
+    host_.RunFrame();
     return true;
 }
 

@@ -28,13 +28,18 @@ class ScenarioHost {
     virtual bool Screenshot(const std::filesystem::path& file, std::string* error) = 0;
     // World position of a target ("slot:3", "button:BtnShop", "node:Canvas/Hud"), or nullopt.
     virtual std::optional<eng::Vec2> Target(const std::string& target) = 0;
+    // The full-screen ad on screen: none, still playing, or played to its end.
+    enum class AdState { None, Playing, Ended };
+    virtual AdState Ad() = 0;
+    // Closes the ad on screen: early (nothing earned) while it plays, else as watched.
+    virtual void CloseAd() = 0;
 };
 
 // Runs a headless scenario script, one command a line ('#' starts a comment): wait, frames,
-// tap, drag, key, pause, resume, quit, clock, network, settle, dump, screenshot. A line that is not
-// understood is reported on standard error with its number and skipped; the run then ends
-// with a failure status. A line longer than kMaxLineBytes or a read error ends the run at
-// once with a failure.
+// tap, drag, key, pause, resume, quit, clock, network, settle, ad, dump, screenshot. A line that is
+// not understood is reported on standard error with its number and skipped; the run then ends with
+// a failure status. A line longer than kMaxLineBytes or a read error ends the run at once with a
+// failure.
 class ScenarioRunner {
   public:
     ScenarioRunner(ScenarioHost& host, std::ostream& out, std::ostream& err);
@@ -52,12 +57,15 @@ class ScenarioRunner {
     static constexpr long kMaxClockMove = 100L * 366 * 86400;  // a century
     // A script line is a command of a few words; anything this long is not a script.
     static constexpr size_t kMaxLineBytes = 64 * 1024;
+    // The longest an ad may play before `ad finish` gives up on it, in frames.
+    static constexpr long kMaxAdFrames = 60L * 60;
 
   private:
     enum class LineRead { Line, End, TooLong, Failed };
     static LineRead ReadLine(std::istream& script, std::string& line);
 
     void Frames(long count);
+    bool AdCommand(bool finish, std::string* error);
     void WaitSeconds(double seconds);
     bool Tap(const std::string& target, std::string* error);
     bool PressKey(const std::string& name, std::string* error);

@@ -33,6 +33,7 @@ class Text;
 
 namespace sproutwar {
 
+class AdsFreeGemButtonController;
 class AngryPanel;
 class AutoMergePanel;
 class ClaimUnlockPlantPanel;
@@ -110,6 +111,7 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     ScaleButton* BtnStarterBoost = nullptr;
     ScaleButton* BtnXmasSale = nullptr;
     ScaleButton* BtnFreeGem = nullptr;
+    AdsFreeGemButtonController* FreeGemButton = nullptr;
     ScaleButton* BtnRemoveAds = nullptr;
     std::vector<eng::Node*> BtnsReviewIOS;
     eng::Node* AdsIcon = nullptr;

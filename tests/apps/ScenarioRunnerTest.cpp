@@ -36,6 +36,17 @@ class RecordingHost : public ScenarioHost {
         if (target == "trash") return eng::Vec2{3, 0};
         return std::nullopt;
     }
+    // An ad that plays for `adFrames` more frames once shown.
+    bool adShown = false;
+    int adFrames = 0;
+    AdState Ad() override {
+        if (!adShown) return AdState::None;
+        return frames < adFrames ? AdState::Playing : AdState::Ended;
+    }
+    void CloseAd() override {
+        calls.push_back(Ad() == AdState::Playing ? "ad skipped" : "ad closed");
+        adShown = false;
+    }
 };
 
 struct ScenarioRun {
@@ -95,6 +106,31 @@ TEST(ScenarioRunnerTest, LifecycleClockNetworkAndDump) {
     EXPECT_DOUBLE_EQ(run.host.clockMoved, 7200.0);
     EXPECT_EQ(run.host.calls, (std::vector<std::string>{"pause", "resume", "net off", "quit"}));
     EXPECT_EQ(run.out.str(), "{\"frames\":1}\n");  // settle ran one frame; nothing after quit
+}
+
+TEST(ScenarioRunnerTest, AdFinishPlaysTheAdToItsEndAndAdCloseLeavesItEarly) {
+    RecordingHost host;
+    std::ostringstream out, err;
+    ScenarioRunner runner(host, out, err);
+    std::string error;
+
+    EXPECT_FALSE(runner.RunLine("ad finish", &error));
+    EXPECT_EQ(error, "no ad is showing");
+
+    host.adShown = true;
+    host.adFrames = 300;
+    ASSERT_TRUE(runner.RunLine("ad finish", &error)) << error;
+    EXPECT_EQ(host.frames, 301) << "played to its end, then one frame after the close";
+
+    host.adShown = true;
+    host.adFrames = host.frames + 300;
+    ASSERT_TRUE(runner.RunLine("ad close", &error)) << error;
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"ad closed", "ad skipped"}));
+
+    host.adShown = true;
+    host.adFrames = host.frames + ScenarioRunner::kMaxAdFrames + 10;
+    EXPECT_FALSE(runner.RunLine("ad finish", &error)) << "an ad that never ends is reported";
+    EXPECT_FALSE(runner.RunLine("ad skip", &error));
 }
 
 }  // namespace
