@@ -9,7 +9,10 @@
 
 namespace plat {
 
-enum class HttpMethod { Get, Post };
+enum class HttpMethod { Get, Post, Put };
+
+// "GET", "POST" or "PUT", for requests and logs.
+const char* HttpMethodName(HttpMethod method);
 
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
@@ -51,6 +54,8 @@ using HttpCallback = std::function<void(const HttpResponse&)>;
 
 HttpRequest MakeGetRequest(std::string url);
 HttpRequest MakeJsonPostRequest(std::string url, std::string json);
+// Replaces the resource at `url` with the JSON text.
+HttpRequest MakeJsonPutRequest(std::string url, std::string json);
 // The fields url-encoded as application/x-www-form-urlencoded.
 HttpRequest MakeFormPostRequest(std::string url, const HttpFields& fields);
 

@@ -14,6 +14,7 @@
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/garden/TrashCan.h"
+#include "game/online/AuthenController.h"
 #include "game/progression/ChapterRecord.h"
 #include "game/progression/Chapters.h"
 #include "game/tutorial/TutorialController.h"
@@ -133,6 +134,15 @@ nlohmann::ordered_json ClaimDump(const UIController& hud) {
     return nullptr;
 }
 
+// Whether the player is signed in to the cloud, and as which user.
+nlohmann::ordered_json AccountDump() {
+    const AuthenController* auth =
+        AuthenController::HasInstance() ? AuthenController::Instance() : nullptr;
+    const bool signedIn = auth && auth->IsSignedIn();
+    return {{"signed_in", signedIn},
+            {"user_id", signedIn ? nlohmann::ordered_json(auth->UserId()) : nullptr}};
+}
+
 }  // namespace
 
 nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
@@ -171,6 +181,7 @@ nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
     dump["tutorial"] = tutorial && tutorial->CurrentTut
                            ? nlohmann::ordered_json(tutorial->CurrentTut->ID)
                            : nlohmann::ordered_json();
+    dump["account"] = AccountDump();
     return dump;
 }
 

@@ -29,6 +29,7 @@
 #include "game/ui/boosters/DoubleRichPanel.h"
 #include "game/ui/boosters/FastGenPanel.h"
 #include "game/ui/boosters/SlowDownPanel.h"
+#include "game/ui/cloud/CloudPanels.h"
 #include "game/ui/rewards/MapSelectPanel.h"
 #include "game/ui/rewards/RewardPanels.h"
 #include "game/ui/shop/GemShopHandler.h"
@@ -391,6 +392,7 @@ void BuildHud(eng::Node& parent) {
     ui.ShopPanel = ShopPanel::Create(*hud);
     BuildBoosterPanels(*hud, ui);
     BuildRewardPanels(*hud, ui);
+    BuildCloudPanels(*hud, ui);
     hud->AddComponent<KeyShortcuts>();
 }
 

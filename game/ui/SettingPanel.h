@@ -15,8 +15,8 @@ class ScaleButton;
 class ToggleButton;
 
 // The settings popup: the sound, music and vibration switches, the language (English or
-// Vietnamese), the version line and a contact link that opens a mail to support with the
-// version and device filled in.
+// Vietnamese), the version line, a contact link that opens a mail to support with the
+// version and device filled in, and the way into the cloud save.
 class SettingPanel : public PanelUIController {
   public:
     static constexpr const char* kProductName = "Sproutwar";
@@ -24,6 +24,8 @@ class SettingPanel : public PanelUIController {
     static constexpr const char* kBodySetting = "support_mail_body";
     static constexpr const char* kDefaultEmail = "support@orvonix.com";
     static constexpr const char* kDefaultBody = "";
+    // Where the save-progress button stands while the undo button shows at its right.
+    static constexpr float kPairX = -1.9f;
 
     ToggleButton* TBSFX = nullptr;
     ToggleButton* TBBGM = nullptr;
@@ -32,6 +34,9 @@ class SettingPanel : public PanelUIController {
     eng::Text* TxtDeviceID = nullptr;
     ScaleButton* BtnEnglish = nullptr;
     ScaleButton* BtnVietnamese = nullptr;
+    ScaleButton* GOBtnSaveProgress = nullptr;
+    // Shown while the record from before a saved progress was taken can come back.
+    ScaleButton* BtnUndoProgress = nullptr;
     std::string EMAIL_ADDRESS;
     std::string SUBJECT;
     std::string BODY;
@@ -43,6 +48,7 @@ class SettingPanel : public PanelUIController {
     void OnOpen() override;
     void OnContact();
     void OnChooseLanguage(Languages language);
+    void OnUndoProgress();
 
     // "mailto:" + address + "?subject=" + subject + "&body=" + body, each part encoded so no
     // character of it can end its part early.
