@@ -53,6 +53,8 @@ struct HttpResponse {
 using HttpCallback = std::function<void(const HttpResponse&)>;
 
 HttpRequest MakeGetRequest(std::string url);
+// A GET of `url` with `query` appended, url-encoded.
+HttpRequest MakeGetRequest(std::string url, const HttpFields& query);
 HttpRequest MakeJsonPostRequest(std::string url, std::string json);
 // Replaces the resource at `url` with the JSON text.
 HttpRequest MakeJsonPutRequest(std::string url, std::string json);

@@ -13,6 +13,7 @@
 #include "game/monetisation/AdsChain.h"
 #include "game/online/AuthenController.h"
 #include "game/online/CloudDataManager.h"
+#include "game/online/PushInbox.h"
 #include "game/session/ArtSetup.h"
 #include "game/session/GameplayWiring.h"
 #include "game/tutorial/TutorialBuilder.h"
@@ -59,6 +60,7 @@ void BuildStartScene(eng::Scene& scene) {
     // The cloud session outlives reloads of the game scene, as the configuration does.
     resource->AddComponent<AuthenController>();
     resource->AddComponent<CloudDataManager>();
+    root.CreateChild("PushInbox")->AddComponent<PushInbox>();
 }
 
 LoadingController* BuildLoadingOverlay(eng::Node& canvas) {

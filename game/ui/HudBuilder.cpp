@@ -30,6 +30,7 @@
 #include "game/ui/boosters/FastGenPanel.h"
 #include "game/ui/boosters/SlowDownPanel.h"
 #include "game/ui/cloud/CloudPanels.h"
+#include "game/ui/prompts/RatePanel.h"
 #include "game/ui/rewards/MapSelectPanel.h"
 #include "game/ui/rewards/RewardPanels.h"
 #include "game/ui/shop/GemShopHandler.h"
@@ -191,9 +192,10 @@ void BuildTopButtons(eng::Node& hud, UIController& ui) {
     ui.BtnRemoveAds =
         AddButton(hud, "BtnRemoveAds", "hud_button", kRed, "icon_removeads", {3.55f, kTopBarY},
                   {0.95f, 0.95f}, [] { UIController::OpenPendingPanel("the remove-ads panel"); });
-    ScaleButton* review =
-        AddButton(hud, "BtnReviewIOS", "hud_button", kPurple, "icon_event", {2.45f, kTopBarY},
-                  {0.95f, 0.95f}, [] { UIController::OpenPendingPanel("the rating prompt"); });
+    ScaleButton* review = AddButton(hud, "BtnReviewIOS", "hud_button", kPurple, "icon_event",
+                                    {2.45f, kTopBarY}, {0.95f, 0.95f}, [&ui] {
+                                        if (ui.Prompts.Rate) ui.Prompts.Rate->OnOpen();
+                                    });
     ui.BtnsReviewIOS.push_back(review->node());
 }
 
@@ -393,6 +395,7 @@ void BuildHud(eng::Node& parent) {
     BuildBoosterPanels(*hud, ui);
     BuildRewardPanels(*hud, ui);
     BuildCloudPanels(*hud, ui);
+    BuildPromptPanels(*hud, ui);
     hud->AddComponent<KeyShortcuts>();
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/config/Language.h"
 #include "game/ui/PanelUIController.h"
+#include "game/ui/SupportMail.h"
 
 namespace eng {
 class Text;
@@ -19,11 +20,6 @@ class ToggleButton;
 // version and device filled in, and the way into the cloud save.
 class SettingPanel : public PanelUIController {
   public:
-    static constexpr const char* kProductName = "Sproutwar";
-    static constexpr const char* kEmailSetting = "support_email";
-    static constexpr const char* kBodySetting = "support_mail_body";
-    static constexpr const char* kDefaultEmail = "support@orvonix.com";
-    static constexpr const char* kDefaultBody = "";
     // Where the save-progress button stands while the undo button shows at its right.
     static constexpr float kPairX = -1.9f;
 
@@ -37,9 +33,7 @@ class SettingPanel : public PanelUIController {
     ScaleButton* GOBtnSaveProgress = nullptr;
     // Shown while the record from before a saved progress was taken can come back.
     ScaleButton* BtnUndoProgress = nullptr;
-    std::string EMAIL_ADDRESS;
-    std::string SUBJECT;
-    std::string BODY;
+    SupportMail Mail;
 
     // Builds the panel's layout, closed, under `parent`.
     static SettingPanel* Create(eng::Node& parent);
@@ -50,12 +44,7 @@ class SettingPanel : public PanelUIController {
     void OnChooseLanguage(Languages language);
     void OnUndoProgress();
 
-    // "mailto:" + address + "?subject=" + subject + "&body=" + body, each part encoded so no
-    // character of it can end its part early.
-    std::string MailLink() const;
-
   private:
-    void ReadSupportSettings();
     void ShowLanguageChoice();
 };
 
