@@ -90,9 +90,8 @@ class CloudSaveTest : public ::testing::Test {
                                   "application/json");
         if (!signIn || signIn->status != 200) return "no sign-in";
         const json session = json::parse(signIn->body);
-        auto read =
-            client.Get("/api/cloud/UserData/" + session["userId"].get<std::string>(),
-                       {{"Authorization", "Bearer " + session["token"].get<std::string>()}});
+        auto read = client.Get("/api/cloud/UserData/" + session.value("userId", ""),
+                               {{"Authorization", "Bearer " + session.value("token", "")}});
         return read && read->status == 200 ? json::parse(read->body) : json("no read");
     }
 
@@ -120,11 +119,11 @@ GameData DeviceB() {
 TEST_F(CloudSaveTest, SignInUploadsToAnEmptyCloudAndAnotherFolderTakesTheCopyThenUndoesOnce) {
     ASSERT_GT(port_, 0);
     const test_support::GameRun first = Play(Device("a", DeviceA()), SignInScript(true) + "dump\n");
-    const json afterUpload = Dumps(first).back();
+    json afterUpload = Dumps(first).back();
     EXPECT_EQ(afterUpload["account"]["signed_in"], true);
     EXPECT_EQ(afterUpload["panels"], json::array());
     EXPECT_EQ(afterUpload["notice"], "Your progress is saved in the cloud");
-    const json copy = CloudCopy(kAccount);
+    json copy = CloudCopy(kAccount);
     EXPECT_EQ(copy["Gem"], 1234) << copy.dump();
     EXPECT_EQ(copy["Angry"], 5);
     EXPECT_TRUE(afterUpload["account"]["user_id"].is_string());
@@ -135,7 +134,7 @@ TEST_F(CloudSaveTest, SignInUploadsToAnEmptyCloudAndAnotherFolderTakesTheCopyThe
                     "dump\ntap button:BtnSavedProgress\nwait 3\ndump\n"
                     "tap button:BtnSetting\nwait 1\ntap button:BtnUndoProgress\nwait 3\ndump\n"
                     "tap button:BtnSetting\nwait 1\ndump\n");
-    const std::vector<json> dumps = Dumps(second, 4);
+    std::vector<json> dumps = Dumps(second, 4);
     EXPECT_EQ(dumps[0]["panels"], json::array({"ChooseProgressPanel"}));
     EXPECT_EQ(dumps[1]["record"]["Gem"], 1234);
     EXPECT_EQ(dumps[1]["record"]["BoostAngry"], 5);
@@ -155,7 +154,7 @@ TEST_F(CloudSaveTest, KeepingTheCurrentProgressOverwritesTheCloudAndClosingSigns
     const test_support::GameRun keep =
         Play(Device("b", DeviceB()),
              SignInScript(false) + "tap button:BtnCurrentProgress\nsettle\nwait 1\ndump\n");
-    const json kept = Dumps(keep).back();
+    json kept = Dumps(keep).back();
     EXPECT_EQ(kept["record"]["Gem"], 77);
     EXPECT_EQ(kept["panels"], json::array());
     EXPECT_EQ(kept["account"]["signed_in"], true);
@@ -163,7 +162,7 @@ TEST_F(CloudSaveTest, KeepingTheCurrentProgressOverwritesTheCloudAndClosingSigns
 
     const test_support::GameRun closed =
         Play(Device("c", DeviceA()), SignInScript(false) + "tap button:BtnClose\nwait 1\ndump\n");
-    const json afterClose = Dumps(closed).back();
+    json afterClose = Dumps(closed).back();
     EXPECT_EQ(afterClose["account"]["signed_in"], false);
     EXPECT_EQ(afterClose["record"]["Gem"], 1234);
     EXPECT_EQ(CloudCopy(kAccount)["Gem"], 77);
@@ -178,7 +177,7 @@ TEST_F(CloudSaveTest, AFailedReadShowsANoticeAndNeitherUploadsNorChangesTheRecor
         "type alice\nkey tab\ntype sprout # pw\ntap button:BtnCreateAccount\nsettle\n"
         "network off\nwait 1.2\nnetwork on\nsettle\nwait 0.2\ndump\n";
     const test_support::GameRun run = Play(Device("a", DeviceA()), script);
-    const json dump = Dumps(run).back();
+    json dump = Dumps(run).back();
     EXPECT_EQ(dump["notice"], "Could not read your saved progress. Nothing was changed.");
     EXPECT_EQ(dump["account"]["signed_in"], false);
     EXPECT_EQ(dump["panels"], json::array({"SignInPanel"}));
@@ -201,10 +200,10 @@ TEST_F(CloudSaveTest, ARemoteKeyTakesEffectWhenTheFetchCompletesAndAMalformedOne
     }
     GameData record = test_support::VeteranRecord();
     const std::filesystem::path offline = Device("offline", record, "http://127.0.0.1:1");
-    const json builtIn = Dumps(Play(offline, "wait 8\ndump\n")).back();
+    json builtIn = Dumps(Play(offline, "wait 8\ndump\n")).back();
     const std::filesystem::path online = Device("online", record);
     const test_support::GameRun run = Play(online, "wait 8\ndump\n");
-    const json remote = Dumps(run).back();
+    json remote = Dumps(run).back();
     EXPECT_GT(builtIn["chapter"]["index"].get<int>(), 0);
     EXPECT_EQ(remote["chapter"]["index"], 0);
     EXPECT_FALSE(remote["zombies"].empty()) << "the built-in enemies stand in for the broken ones";
@@ -266,7 +265,7 @@ TEST_F(CloudSaveTest, AHostileCloudNeverStallsAFrameOrChangesTheRecord) {
         server.stop();
         serving.join();
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
-        const json dump = Dumps(run).back();
+        json dump = Dumps(run).back();
         EXPECT_EQ(dump["record"]["Gem"], 1234);
         EXPECT_EQ(cloud.writes, 0);
         if (cloud.mode != "stall")
