@@ -263,6 +263,12 @@ void Application::KeyDown(eng::Key key) {
     engine_->Keys().PushDown(key);
 }
 
+bool Application::TypeText(const std::string& text) {
+    if (!engine_->Keys().TextFocus()) return false;
+    engine_->Keys().PushText(text);
+    return true;
+}
+
 void Application::Pause(bool paused) {
     engine_->NotifyPause(paused);
 }

@@ -35,6 +35,7 @@ class Application : public ScenarioHost {
     void RunFrame() override;
     void Pointer(int phase, eng::Vec2 world) override;
     void KeyDown(eng::Key key) override;
+    bool TypeText(const std::string& text) override;
     void Pause(bool paused) override;
     void Quit() override;
     void MoveClock(double seconds) override;

@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -27,6 +28,8 @@ bool ParseNumber(const std::string& text, double& value) {
         return false;
     }
 }
+
+constexpr std::string_view kTypeCommand = "type ";
 
 bool Fail(std::string* error, std::string message) {
     if (error) *error = std::move(message);
@@ -85,6 +88,7 @@ ScenarioRunner::LineRead ScenarioRunner::ReadLine(std::istream& script, std::str
 }
 
 bool ScenarioRunner::RunLine(const std::string& line, std::string* error) {
+    if (line.rfind(kTypeCommand, 0) == 0) return Type(line.substr(kTypeCommand.size()), error);
     std::vector<std::string> w = Words(line);
     if (w.empty()) return true;
     const std::string& command = w[0];
@@ -186,6 +190,15 @@ bool ScenarioRunner::PressKey(const std::string& name, std::string* error) {
     std::optional<eng::Key> key = eng::KeyFromName(name);
     if (!key) return Fail(error, "unknown key: " + name);
     host_.KeyDown(*key);
+    host_.RunFrame();
+    return true;
+}
+
+// The text is the rest of the line as it stands, '#' and spaces included: a password may
+// hold either.
+bool ScenarioRunner::Type(const std::string& text, std::string* error) {
+    if (text.empty()) return Fail(error, "type needs the text after one space");
+    if (!host_.TypeText(text)) return Fail(error, "no input field has the focus for: type " + text);
     host_.RunFrame();
     return true;
 }

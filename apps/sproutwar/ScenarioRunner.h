@@ -17,6 +17,8 @@ class ScenarioHost {
     virtual void RunFrame() = 0;
     virtual void Pointer(int phase, eng::Vec2 world) = 0;  // 0 down, 1 move, 2 up
     virtual void KeyDown(eng::Key key) = 0;
+    // Sends text to the input field in focus; false when no field has the focus.
+    virtual bool TypeText(const std::string& text) = 0;
     virtual void Pause(bool paused) = 0;
     virtual void Quit() = 0;
     virtual void MoveClock(double seconds) = 0;
@@ -36,10 +38,10 @@ class ScenarioHost {
 };
 
 // Runs a headless scenario script, one command a line ('#' starts a comment): wait, frames,
-// tap, drag, key, pause, resume, quit, clock, network, settle, ad, dump, screenshot. A line that is
-// not understood is reported on standard error with its number and skipped; the run then ends with
-// a failure status. A line longer than kMaxLineBytes or a read error ends the run at once with a
-// failure.
+// tap, drag, key, type, pause, resume, quit, clock, network, settle, ad, dump, screenshot. A
+// line that is not understood is reported on standard error with its number and skipped; the run
+// then ends with a failure status. A line longer than kMaxLineBytes or a read error ends the run
+// at once with a failure.
 class ScenarioRunner {
   public:
     ScenarioRunner(ScenarioHost& host, std::ostream& out, std::ostream& err);
@@ -69,6 +71,7 @@ class ScenarioRunner {
     void WaitSeconds(double seconds);
     bool Tap(const std::string& target, std::string* error);
     bool PressKey(const std::string& name, std::string* error);
+    bool Type(const std::string& line, std::string* error);
     bool Drag(const std::string& from, const std::string& to, double seconds, std::string* error);
     bool Settle();
     std::optional<eng::Vec2> Resolve(const std::string& target, std::string* error);

@@ -11,6 +11,8 @@
 #include "game/garden/GameplayController.h"
 #include "game/garden/GardenBuilder.h"
 #include "game/monetisation/AdsChain.h"
+#include "game/online/AuthenController.h"
+#include "game/online/CloudDataManager.h"
 #include "game/online/PushInbox.h"
 #include "game/session/ArtSetup.h"
 #include "game/session/GameplayWiring.h"
@@ -53,7 +55,11 @@ void BuildStartScene(eng::Scene& scene) {
     splash->TxtVer = AddText(*canvas, "Version", {3.3f, -9.2f}, 0.32f, {3.6f, 0.45f}, "");
     splash->TxtVer->alignment = eng::TextAlign::Right;
 
-    root.CreateChild("GamePlayResource")->AddComponent<GamePlayResource>();
+    eng::Node* resource = root.CreateChild("GamePlayResource");
+    resource->AddComponent<GamePlayResource>();
+    // The cloud session outlives reloads of the game scene, as the configuration does.
+    resource->AddComponent<AuthenController>();
+    resource->AddComponent<CloudDataManager>();
     root.CreateChild("PushInbox")->AddComponent<PushInbox>();
 }
 

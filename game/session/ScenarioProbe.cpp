@@ -17,6 +17,7 @@
 #include "game/monetisation/AdsManager.h"
 #include "game/monetisation/SimulatedAdNetwork.h"
 #include "game/monetisation/SimulatedAdView.h"
+#include "game/online/AuthenController.h"
 #include "game/progression/ChapterRecord.h"
 #include "game/progression/Chapters.h"
 #include "game/tutorial/TutorialController.h"
@@ -150,6 +151,15 @@ nlohmann::ordered_json ClaimDump(const UIController& hud) {
     return nullptr;
 }
 
+// Whether the player is signed in to the cloud, and as which user.
+nlohmann::ordered_json AccountDump() {
+    const AuthenController* auth =
+        AuthenController::HasInstance() ? AuthenController::Instance() : nullptr;
+    const bool signedIn = auth && auth->IsSignedIn();
+    return {{"signed_in", signedIn},
+            {"user_id", signedIn ? nlohmann::ordered_json(auth->UserId()) : nullptr}};
+}
+
 }  // namespace
 
 nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
@@ -189,6 +199,7 @@ nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
     dump["tutorial"] = tutorial && tutorial->CurrentTut
                            ? nlohmann::ordered_json(tutorial->CurrentTut->ID)
                            : nlohmann::ordered_json();
+    dump["account"] = AccountDump();
     return dump;
 }
 

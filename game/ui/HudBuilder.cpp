@@ -30,6 +30,7 @@
 #include "game/ui/boosters/DoubleRichPanel.h"
 #include "game/ui/boosters/FastGenPanel.h"
 #include "game/ui/boosters/SlowDownPanel.h"
+#include "game/ui/cloud/CloudPanels.h"
 #include "game/ui/garden/GardenPanels.h"
 #include "game/ui/prompts/RatePanel.h"
 #include "game/ui/rewards/MapSelectPanel.h"
@@ -406,6 +407,7 @@ void BuildHud(eng::Node& parent) {
     BuildBoosterPanels(*hud, ui);
     BuildRewardPanels(*hud, ui);
     BuildGardenPanels(*hud, ui);
+    BuildCloudPanels(*hud, ui);
     BuildPromptPanels(*hud, ui);
     hud->AddComponent<KeyShortcuts>();
 }

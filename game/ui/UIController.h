@@ -46,6 +46,8 @@ class PanelUIController;
 class SlowDownPanel;
 class ScaleButton;
 class SettingPanel;
+class SignInPanel;
+class ChooseProgressPanel;
 class ShopPanel;
 class ShopUIController;
 class UnlockSlotPanel;
@@ -75,6 +77,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     HudPanelStack& Panels() { return panels_; }
     sproutwar::LoadingController* LoadingController = nullptr;
     sproutwar::SettingPanel* SettingPanel = nullptr;
+    sproutwar::SignInPanel* SignInPanel = nullptr;
+    sproutwar::ChooseProgressPanel* ChooseProgressPanel = nullptr;
     sproutwar::ClaimUnlockPlantPanel* ClaimUnlockPlantPanel = nullptr;
     sproutwar::AngryPanel* AngryPanel = nullptr;
     sproutwar::FastGenPanel* FastGenPanel = nullptr;

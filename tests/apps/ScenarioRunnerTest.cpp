@@ -22,6 +22,11 @@ class RecordingHost : public ScenarioHost {
     void KeyDown(eng::Key key) override {
         calls.push_back("key " + std::string(eng::KeyName(key)));
     }
+    bool focused = true;
+    bool TypeText(const std::string& text) override {
+        calls.push_back("type [" + text + "]");
+        return focused;
+    }
     void Pause(bool paused) override { calls.push_back(paused ? "pause" : "resume"); }
     void Quit() override { calls.push_back("quit"); }
     void MoveClock(double seconds) override { clockMoved += seconds; }
@@ -96,6 +101,24 @@ TEST(ScenarioRunnerTest, KeyPressesAreDeliveredWithAFrameAndUnknownKeysReported)
     EXPECT_NE(run.err.str().find("script line 3: unknown key: f13"), std::string::npos)
         << run.err.str();
     EXPECT_NE(run.err.str().find("script line 4: not understood"), std::string::npos);
+}
+
+TEST(ScenarioRunnerTest, TypeSendsTheRestOfTheLineAsItStands) {
+    ScenarioRun run("type sprout # pw  \ntype\ntype \nkey backspace\n");
+    EXPECT_FALSE(run.ok);
+    EXPECT_EQ(run.host.calls, (std::vector<std::string>{"type [sprout # pw  ]", "key backspace"}));
+    EXPECT_EQ(run.host.frames, 2);
+    EXPECT_NE(run.err.str().find("script line 2: not understood"), std::string::npos);
+    EXPECT_NE(run.err.str().find("script line 3: type needs the text"), std::string::npos);
+
+    RecordingHost unfocused;
+    unfocused.focused = false;
+    std::ostringstream out, err;
+    ScenarioRunner runner(unfocused, out, err);
+    std::string error;
+    EXPECT_FALSE(runner.RunLine("type abc", &error));
+    EXPECT_NE(error.find("no input field has the focus"), std::string::npos);
+    EXPECT_EQ(unfocused.frames, 0);
 }
 
 TEST(ScenarioRunnerTest, LifecycleClockNetworkAndDump) {
