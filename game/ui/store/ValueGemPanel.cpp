@@ -15,7 +15,7 @@ namespace sproutwar {
 
 namespace {
 
-constexpr eng::Vec2 kBoardSize{9.4f, 8.6f};
+constexpr eng::Vec2 kBoardSize{9.4f, 7.6f};
 constexpr eng::Vec2 kCardSize{4.1f, 4.6f};
 constexpr eng::Vec2 kButtonSize{3.5f, 0.95f};
 
@@ -46,13 +46,13 @@ ValueGemPanel* ValueGemPanel::Create(eng::Node& parent) {
     eng::Node& board = *frame.board;
     shop_widgets::AddCloseButton(board, "BtnClose", [panel] { panel->OnClose(); });
     panel->TxtSave =
-        shop_widgets::AddInkLabel(board, "Save", "", {0.0f, 2.75f}, 0.42f, {5.0f, 1.1f});
+        shop_widgets::AddInkLabel(board, "Save", "", {0.0f, 2.3f}, 0.42f, {5.0f, 1.1f});
     panel->TxtSave->bold = true;
     const float x = kCardSize.x * 0.5f + 0.15f;
     store_kit::OfferCard first =
-        store_kit::AddOfferCard(board, "Offer1", "gem", {-x, -0.1f}, kCardSize);
+        store_kit::AddOfferCard(board, "Offer1", "gem", {-x, -0.7f}, kCardSize);
     store_kit::OfferCard second =
-        store_kit::AddOfferCard(board, "Offer2", "gem", {x, -0.1f}, kCardSize);
+        store_kit::AddOfferCard(board, "Offer2", "gem", {x, -0.7f}, kCardSize);
     panel->TxtGem1 = first.amount;
     panel->TxtGem2 = second.amount;
     panel->Btn1 = store_kit::AddIAPButton(*first.node, "BtnBuy1", "", {0.0f, -1.6f}, kButtonSize);
