@@ -379,6 +379,7 @@ void BuildHud(eng::Node& parent) {
     hud->overrideSorting = true;
     hud->sortOrder = kHudSortOrder;
     ui.Canvas = hud;
+    BuildStoreService(*hud);
 
     BuildBottomBar(*hud, ui);
     BuildTopBar(*hud);

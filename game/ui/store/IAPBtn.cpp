@@ -26,6 +26,7 @@ void IAPBtn::OnEnable() {
 }
 
 void IAPBtn::UpdateText() {
+    if (productId.empty()) return;
     const std::string price = StoreService::Instance()->PriceOf(productId);
     if (priceText && !price.empty()) priceText->text = price;
 }

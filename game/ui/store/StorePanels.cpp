@@ -12,8 +12,11 @@
 
 namespace sproutwar {
 
-void BuildStorePanels(eng::Node& hud, UIController& ui) {
+void BuildStoreService(eng::Node& hud) {
     hud.CreateChild("StoreService")->AddComponent<StoreService>();
+}
+
+void BuildStorePanels(eng::Node& hud, UIController& ui) {
     StorePanels& panels = ui.Store;
     panels.ValueGem = ValueGemPanel::Create(hud);
     panels.ValueGemsPaid = ValueGemsPaidUser::Create(hud);

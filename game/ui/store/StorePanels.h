@@ -22,8 +22,11 @@ struct StorePanels {
     StoreSheet* Sheet = nullptr;
 };
 
-// Builds them, closed, under the HUD root `hud`, with the processor of purchases delivered
-// at start-up, and hands them to `ui`.
+// The store service, under the HUD root `hud`: first, since every purchase button asks it
+// for its price.
+void BuildStoreService(eng::Node& hud);
+// Builds the panels, closed, under `hud`, with the processor of purchases delivered at
+// start-up, and hands them to `ui`.
 void BuildStorePanels(eng::Node& hud, UIController& ui);
 
 }  // namespace sproutwar

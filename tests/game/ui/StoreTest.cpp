@@ -108,6 +108,11 @@ TEST_F(StoreTest, EachProductGrantsItsContentsThroughItsButton) {
 }
 
 TEST_F(StoreTest, TheSheetShowsTheProductAndItsPriceAndTheGemShopSellsThroughIt) {
+    // One store, so one ledger in memory for the one file.
+    int stores = 0;
+    Run().Engine().ForEachActiveNode(
+        [&stores](eng::Node& node) { stores += node.GetComponent<StoreService>() ? 1 : 0; });
+    EXPECT_EQ(stores, 1);
     Ui().ShopPanel->OnOpen();
     eng::Node* button = Ui().ShopPanel->node()->Find("Board/Offers/GemPacks/GemPack1/BtnGemPack1");
     ASSERT_NE(button, nullptr);
