@@ -4,11 +4,15 @@
 
 #include "engine/Node.h"
 #include "engine/ui/Text.h"
+#include "game/config/Language.h"
+#include "game/tools/GameContext.h"
 #include "game/ui/LoadingController.h"
+#include "game/ui/NoticeUI.h"
 #include "game/ui/PanelUIController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/store/PurchaseDelivery.h"
 #include "game/ui/store/StoreService.h"
+#include "platform/Reachability.h"
 #include "platform/SimulatedStore.h"
 
 namespace sproutwar {
@@ -37,10 +41,18 @@ PanelUIController* IAPBtn::Panel() const {
     return nullptr;
 }
 
+// A button on a panel checks through the panel, which closes when the purchase cannot start;
+// a button elsewhere checks the same way and only tells the player.
 bool IAPBtn::CheckInternet() {
     if (PanelUIController* panel = Panel()) return panel->CheckInternetIAPButton();
-    if (LoadingController* loading = uic()->LoadingController) loading->Show();
-    return true;
+    const plat::Reachability* reachability = GameContext::Get().reachability;
+    if (reachability && reachability->NetworkAvailable()) {
+        if (LoadingController* loading = uic()->LoadingController) loading->Show();
+        return true;
+    }
+    nu()->ShowNotice(Language::GetFormat(PanelUIController::kNoInternetKey,
+                                         PanelUIController::kNoInternetNotice));
+    return false;
 }
 
 void IAPBtn::OnPress() {

@@ -217,6 +217,9 @@ TEST_F(StoreTest, FailedCancelledAndOfflinePurchasesGrantNothing) {
         EXPECT_FALSE(Store().SheetProductId());
     }
     Run().reachability.SetNetworkAvailable(false);
+    button.OnPress();  // a button on no panel
+    EXPECT_FALSE(Store().SheetProductId());
+    EXPECT_EQ(Run().Notice(), "You must connect to internet to purchase!");
     Ui().Store.RemoveAds->OnOpen();
     Ui().Store.RemoveAds->Handler->BtnBuy->OnPress();
     EXPECT_FALSE(Store().SheetProductId());
