@@ -126,9 +126,10 @@ TEST_F(StoreTest, TheSheetShowsTheProductAndItsPriceAndTheGemShopSellsThroughIt)
     EXPECT_EQ(sheet.TxtPrice->text, "$0.99");
 
     const int gems = Record().Gem;
-    Store().Cancel();
+    Run().Engine().Keys().PushDown(eng::Key::Escape);  // the sheet's Cancel, not the page's
     Run().Step();
     EXPECT_FALSE(sheet.Sheet->ActiveSelf());
+    EXPECT_TRUE(Ui().ShopPanel->IsOpen);
     EXPECT_EQ(Record().Gem, gems);
     EXPECT_TRUE(Store().Ledger().Entries().empty());
 
