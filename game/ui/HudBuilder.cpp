@@ -29,6 +29,7 @@
 #include "game/ui/boosters/DoubleRichPanel.h"
 #include "game/ui/boosters/FastGenPanel.h"
 #include "game/ui/boosters/SlowDownPanel.h"
+#include "game/ui/prompts/RatePanel.h"
 #include "game/ui/rewards/MapSelectPanel.h"
 #include "game/ui/rewards/RewardPanels.h"
 #include "game/ui/shop/GemShopHandler.h"
@@ -193,9 +194,10 @@ void BuildTopButtons(eng::Node& hud, UIController& ui) {
                                 {3.55f, kTopBarY}, {0.95f, 0.95f}, [&ui] {
                                     if (ui.Store.RemoveAds) ui.Store.RemoveAds->OnOpen();
                                 });
-    ScaleButton* review =
-        AddButton(hud, "BtnReviewIOS", "hud_button", kPurple, "icon_event", {2.45f, kTopBarY},
-                  {0.95f, 0.95f}, [] { UIController::OpenPendingPanel("the rating prompt"); });
+    ScaleButton* review = AddButton(hud, "BtnReviewIOS", "hud_button", kPurple, "icon_event",
+                                    {2.45f, kTopBarY}, {0.95f, 0.95f}, [&ui] {
+                                        if (ui.Prompts.Rate) ui.Prompts.Rate->OnOpen();
+                                    });
     ui.BtnsReviewIOS.push_back(review->node());
 }
 
@@ -396,6 +398,7 @@ void BuildHud(eng::Node& parent) {
     BuildBoosterPanels(*hud, ui);
     BuildRewardPanels(*hud, ui);
     BuildStorePanels(*hud, ui);
+    BuildPromptPanels(*hud, ui);
     hud->AddComponent<KeyShortcuts>();
 }
 
