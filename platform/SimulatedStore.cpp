@@ -30,9 +30,11 @@ SimulatedStore::SimulatedStore(StoreCatalogue catalogue, const std::filesystem::
 
 void SimulatedStore::StartPurchase(const std::string& productId, CompleteHandler onComplete,
                                    FailHandler onFail) {
-    const char* refusal = sheetProduct_                 ? "another purchase waits for its answer"
-                          : !catalogue_.Find(productId) ? "the catalogue does not sell it"
-                                                        : nullptr;
+    const StoreProduct* product = catalogue_.Find(productId);
+    const char* refusal = sheetProduct_     ? "another purchase waits for its answer"
+                          : !product        ? "the catalogue does not sell it"
+                          : Owned(*product) ? "it is owned already"
+                                            : nullptr;
     if (refusal) {
         eng::LogWarning("Simulated store: purchase of \"" + productId + "\" refused: " + refusal);
         if (onFail) onFail(productId, PurchaseFailure::Unavailable);
@@ -42,6 +44,14 @@ void SimulatedStore::StartPurchase(const std::string& productId, CompleteHandler
     onComplete_ = std::move(onComplete);
     onFail_ = std::move(onFail);
     eng::Log("Simulated store: sheet open for " + productId);
+}
+
+// A product that is not used up is bought once; a pending purchase of it counts.
+bool SimulatedStore::Owned(const StoreProduct& product) const {
+    if (product.type != ProductType::NonConsumable) return false;
+    for (const LedgerEntry& entry : ledger_.Entries())
+        if (entry.productId == product.id) return true;
+    return false;
 }
 
 void SimulatedStore::Cancel() {

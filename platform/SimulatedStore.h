@@ -52,7 +52,8 @@ class SimulatedStore {
     const PurchaseLedger& Ledger() const { return ledger_; }
 
     // Opens the sheet for `productId`. Refused (onFail with Unavailable, logged) for a product
-    // the catalogue does not sell or while another sheet waits for its answer.
+    // the catalogue does not sell, for a non-consumable one already bought, and while another
+    // sheet waits for its answer.
     void StartPurchase(const std::string& productId, CompleteHandler onComplete,
                        FailHandler onFail);
     // The product of the sheet waiting for an answer, if any.
@@ -71,6 +72,7 @@ class SimulatedStore {
     std::vector<std::string> PendingProductIds() const;
 
   private:
+    bool Owned(const StoreProduct& product) const;
     std::optional<PurchaseFailure> TakeSimulatedOutcome();
     bool TakeSetting(const char* key);
     std::string NewTransactionId();

@@ -94,9 +94,13 @@ TEST_F(SimulatedStoreTest, EachAnswerAndSimulatedOutcome) {
     }
 }
 
-TEST_F(SimulatedStoreTest, RefusesAnUnknownProductAndASecondSheet) {
+TEST_F(SimulatedStoreTest, RefusesAnUnknownProductAnOwnedOneAndASecondSheet) {
     plat::SimulatedStore store = MakeStore();
     EXPECT_EQ(Buy(store, "p.none", true).failed, PurchaseFailure::Unavailable);
+    EXPECT_TRUE(Buy(store, "p.noads", true).completed);
+    EXPECT_EQ(Buy(store, "p.noads", true).failed, PurchaseFailure::Unavailable);
+    EXPECT_TRUE(Buy(store, "p.gem1", true).completed);
+    EXPECT_TRUE(Buy(store, "p.gem1", true).completed);
     store.StartPurchase("p.gem1", nullptr, nullptr);
     std::optional<PurchaseFailure> second;
     store.StartPurchase("p.noads", nullptr,
