@@ -106,6 +106,12 @@ class DataManager : public SingletonCore<DataManager> {
     int BoosterUseMost();
     void SetCountWatchFreeGemMoneyTree(int value);
 
+    // Purchases (DataManagerPurchases.cpp; the value's setter is with the segments).
+    float TotalInApp() const { return GD.TotalInApp; }
+    // Whether a store transaction is among those the record notes as granted, and noting one.
+    bool PurchaseGranted(const std::string& transactionId) const;
+    void NotePurchaseGranted(const std::string& transactionId);
+
     static constexpr int kStarterBoostCycleSeconds = 259200;
 
     // The two one-second clocks: game time (boosters) and real time (offers, cool-downs,

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
 #include <string>
 
@@ -81,9 +82,9 @@ void DataManager::SetMonetizeUserProperty() {
 
 void DataManager::SetTotalInApp(float value) {
     ++CurrentMonetizeUserData().InAppCount;
-    GD.TotalInApp = value;
-    if (value <= 0.0f) return;
-    const bool small = value <= kSmallSpenderTotal;
+    GD.TotalInApp = std::isfinite(value) ? std::max(value, 0.0f) : GD.TotalInApp;
+    if (GD.TotalInApp <= 0.0f) return;
+    const bool small = GD.TotalInApp <= kSmallSpenderTotal;
     if (UserProperties* properties = analytics())
         properties->SetUserProperty("paid_user", small ? "dolphin" : "whale");
     if (plat::Settings* settings = GameContext::Get().settings)

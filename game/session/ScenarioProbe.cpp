@@ -27,6 +27,8 @@
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
 #include "game/ui/rewards/OfflineRewardPanel.h"
+#include "game/ui/store/StoreService.h"
+#include "platform/SimulatedStore.h"
 
 namespace sproutwar {
 
@@ -160,6 +162,16 @@ nlohmann::ordered_json AccountDump() {
             {"user_id", signedIn ? nlohmann::ordered_json(auth->UserId()) : nullptr}};
 }
 
+// The store's open sheet (its product id, or null) and the purchases waiting for a later start.
+nlohmann::ordered_json StoreDump() {
+    plat::SimulatedStore* store =
+        StoreService::HasInstance() ? StoreService::Instance()->Store() : nullptr;
+    if (!store) return nullptr;
+    const std::optional<std::string>& sheet = store->SheetProductId();
+    return {{"sheet", sheet ? nlohmann::ordered_json(*sheet) : nlohmann::ordered_json()},
+            {"pending", store->PendingProductIds()}};
+}
+
 }  // namespace
 
 nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
@@ -194,6 +206,7 @@ nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
                           : nlohmann::ordered_json();
     dump["claim"] = hud ? ClaimDump(*hud) : nlohmann::ordered_json();
     dump["ad"] = AdDump(engine);
+    dump["store"] = StoreDump();
     const TutorialController* tutorial =
         playing && TutorialController::HasInstance() ? TutorialController::Instance() : nullptr;
     dump["tutorial"] = tutorial && tutorial->CurrentTut
@@ -206,6 +219,17 @@ nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
 SimulatedAdView* ProbeShowingAd(eng::Engine& engine) {
     auto* network = engine.FindObjectOfType<SimulatedAdNetwork>();
     return network ? network->ShowingView() : nullptr;
+}
+
+bool ProbeStoreAnswer(bool confirm) {
+    plat::SimulatedStore* store =
+        StoreService::HasInstance() ? StoreService::Instance()->Store() : nullptr;
+    if (!store || !store->SheetProductId()) return false;
+    if (confirm)
+        store->Confirm();
+    else
+        store->Cancel();
+    return true;
 }
 
 std::optional<eng::Vec2> ProbeTarget(eng::Engine& engine, const std::string& target) {

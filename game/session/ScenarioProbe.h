@@ -20,5 +20,7 @@ nlohmann::ordered_json ProbeDump(eng::Engine& engine);
 std::optional<eng::Vec2> ProbeTarget(eng::Engine& engine, const std::string& target);
 // The full-screen ad on screen, or nullptr.
 SimulatedAdView* ProbeShowingAd(eng::Engine& engine);
+// Answers the simulated store's open sheet (buy or cancel); false when no sheet is open.
+bool ProbeStoreAnswer(bool confirm);
 
 }  // namespace sproutwar

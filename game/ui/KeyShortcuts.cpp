@@ -9,6 +9,8 @@
 #include "game/ui/SettingPanel.h"
 #include "game/ui/ToggleButton.h"
 #include "game/ui/UIController.h"
+#include "game/ui/store/StoreService.h"
+#include "platform/SimulatedStore.h"
 
 namespace sproutwar {
 
@@ -31,6 +33,12 @@ void KeyShortcuts::OnEscape() {
     const HudTutorial* tutorial = ServiceRegistry::Current().Find<HudTutorial>();
     if (tutorial && tutorial->ContentShowing()) return;
     UIController& ui = *uic();
+    // The store's sheet covers everything and waits for its answer: Esc is its Cancel.
+    if (plat::SimulatedStore* store = StoreService::Instance()->Store();
+        store && store->SheetProductId()) {
+        store->Cancel();
+        return;
+    }
     // Panels opened later sit on top of earlier ones.
     if (PanelUIController* top = ui.Panels().Topmost()) {
         top->OnClose();

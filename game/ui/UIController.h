@@ -24,6 +24,7 @@
 #include "game/ui/HudTutorial.h"
 #include "game/ui/prompts/PromptPanels.h"
 #include "game/ui/rewards/RewardPanels.h"
+#include "game/ui/store/StorePanels.h"
 
 namespace eng {
 class Image;
@@ -94,6 +95,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     sproutwar::UnlockSlotPanel* UnlockSlotPanel = nullptr;
     sproutwar::DronePanel* DronePanel = nullptr;
     sproutwar::GoldenPlantPanel* GoldenPlantPanel = nullptr;
+    // The purchase panels and the store's sheet.
+    StorePanels Store;
     // The rating and feedback prompts.
     PromptPanels Prompts;
 

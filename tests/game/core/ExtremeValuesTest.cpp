@@ -170,5 +170,34 @@ TEST(RecordCounterClamp, OutOfRangeCountersAreBroughtBackAtLoadAndLogged) {
     }
 }
 
+TEST(RecordCounterClamp, PurchaseCountersAreBroughtBackAtLoad) {
+    test_support::TempFolder folder;
+    struct Case {
+        float totalInApp;
+        int lastIAPType;
+        float expectedTotalInApp;
+        int expectedLastIAPType;
+    };
+    const Case cases[] = {
+        {-5.0f, -1, 0.0f, 0},
+        {3.0e9f, 7, 1.0e6f, 0},
+        {20.0f, 6, 20.0f, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.totalInApp);
+        GameData record;
+        record.TotalInApp = c.totalInApp;
+        record.LastIAPType = c.lastIAPType;
+        record.TimeOffGame = plat::ParseIsoLocal("2024-05-01T10:00:00")->SecondsSince2000();
+        SaveFile(folder.Path(), std::string(kDefaultSaveKey)).Save(record);
+        GameRun run(folder.Path(), "2024-05-01T10:00:00");
+        run.Start();
+        ASSERT_TRUE(run.FramesUntil(
+            [] { return DataManager::HasInstance() && DataManager::Instance()->DataLoaded; }));
+        EXPECT_FLOAT_EQ(DataManager::Instance()->GD.TotalInApp, c.expectedTotalInApp);
+        EXPECT_EQ(DataManager::Instance()->GD.LastIAPType, c.expectedLastIAPType);
+    }
+}
+
 }  // namespace
 }  // namespace game_test

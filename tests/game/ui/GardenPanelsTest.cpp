@@ -18,6 +18,7 @@
 #include "game/ui/garden/DronePanel.h"
 #include "game/ui/garden/GoldenPlantPanel.h"
 #include "game/ui/garden/UnlockSlotPanel.h"
+#include "game/ui/store/ValueGemPanel.h"
 #include "tests/game/ui/SettlementFixture.h"
 
 using namespace sproutwar;
@@ -37,6 +38,12 @@ class GardenPanelsTest : public settlement_test::SettlementTest {
     static DronePanel& Drone() { return *Ui().DronePanel; }
     static GoldenPlantPanel& Golden() { return *Ui().GoldenPlantPanel; }
     static GridPlantController& Slot(int id) { return *Gpc().GridPlants[id]; }
+    // A gem price the player cannot pay opens the gem offer over the panel.
+    static bool GemOfferShown() { return Ui().Store.ValueGem->IsOpen; }
+    void CloseGemOffer() {
+        Ui().Store.ValueGem->OnClose();
+        Seconds(0.5);
+    }
 
     // Slots 0..count-1 open, every slot set up again and the effects settled.
     void OpenSlots(int count) {
@@ -139,9 +146,12 @@ TEST_F(GardenPanelsTest, GemsEndTheWaitOrOpenAtOncePaidOnce) {
         Dm().SetGem(c.price - 1);
         Sale().OnOpen();
         Press(*Sale().node(), c.button);
-        EXPECT_TRUE(log.Contains("the gem offer panel would open"));
+        EXPECT_TRUE(GemOfferShown());
         EXPECT_EQ(Dm().GD.Gem, c.price - 1);
         EXPECT_EQ(Dm().GD.TimeUnlockSlot, c.timeUnlockSlot);
+        CloseGemOffer();
+        Dm().GD.TimeUnlockSlot = c.timeUnlockSlot;  // the clock ran while the offer closed
+        Sale().OnOpen();
 
         Dm().SetGem(c.price + 10);
         PressTwiceInOneFrame(*Sale().node(), c.button);
@@ -324,8 +334,9 @@ TEST_F(GardenPanelsTest, GoldenPotPaysOneOfItsOffersOnItsSlot) {
     EXPECT_EQ(Golden().TfBtnGem->node()->localPosition.x, 0.0f);
     Dm().SetGem(price - 1);
     Press(*Golden().node(), "BtnGem");
-    EXPECT_TRUE(log.Contains("the gem offer panel would open"));
-    EXPECT_TRUE(Golden().IsOpen);
+    EXPECT_TRUE(GemOfferShown());
+    CloseGemOffer();
+    EXPECT_TRUE(Golden().IsOpen) << "back once the offer closes";
     Golden().OnCloseGoldenPanel(false);
     EXPECT_EQ(Pots(PlantShowUpType::Gold), 1) << "closed without a choice, the pot stays";
 }
