@@ -1,6 +1,7 @@
 #include "game/battle/BattleCues.h"
 
 #include "engine/Log.h"
+#include "game/battle/BattleEventPopups.h"
 #include "game/battle/BattleHud.h"
 #include "game/battle/BattleSettlement.h"
 #include "game/battle/BattleTutorial.h"
@@ -51,10 +52,16 @@ void OpenValueBoostPanel() {
     Cue("value boost panel");
 }
 void OpenBrainSpinPanel() {
-    Cue("brain spin panel");
+    if (BattleEventPopups* popups = ServiceRegistry::Current().Find<BattleEventPopups>())
+        popups->OpenBrainSpinPanel();
+    else
+        Cue("brain spin panel");
 }
 void OpenGoldenKeyPrizePanel() {
-    Cue("golden key prize panel");
+    if (BattleEventPopups* popups = ServiceRegistry::Current().Find<BattleEventPopups>())
+        popups->OpenGoldenKeyPrizePanel();
+    else
+        Cue("golden key prize panel");
 }
 
 bool AnyPanelOpen() {

@@ -20,6 +20,7 @@
 #include "game/ui/NoticeUI.h"
 #include "game/ui/PanelUIController.h"
 #include "game/ui/UIController.h"
+#include "game/ui/events/BrainSpinPanel.h"
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
 #include "game/ui/rewards/OfflineRewardPanel.h"
@@ -166,6 +167,8 @@ nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
                           ? ChapterDump(*DataManager::Instance())
                           : nlohmann::ordered_json();
     dump["claim"] = hud ? ClaimDump(*hud) : nlohmann::ordered_json();
+    dump["wheel"] = hud && hud->Prizes.BrainSpin ? hud->Prizes.BrainSpin->LastResult()
+                                                 : nlohmann::ordered_json();
     const TutorialController* tutorial =
         playing && TutorialController::HasInstance() ? TutorialController::Instance() : nullptr;
     dump["tutorial"] = tutorial && tutorial->CurrentTut

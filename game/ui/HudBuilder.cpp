@@ -29,6 +29,9 @@
 #include "game/ui/boosters/DoubleRichPanel.h"
 #include "game/ui/boosters/FastGenPanel.h"
 #include "game/ui/boosters/SlowDownPanel.h"
+#include "game/ui/events/EndlessHarvestPanel.h"
+#include "game/ui/events/EndlessSeedPanel.h"
+#include "game/ui/events/PrizePanels.h"
 #include "game/ui/rewards/MapSelectPanel.h"
 #include "game/ui/rewards/RewardPanels.h"
 #include "game/ui/shop/GemShopHandler.h"
@@ -217,12 +220,14 @@ void BuildSideButtons(eng::Node& hud, UIController& ui) {
     // 1.5 apart: a two-line unlock label fits between a button and the next.
     const LockedButton harvest =
         AddLockedButton(hud, "BtnEndlessHarvest", "icon_harvest", "TXT_ENDLESS_HARVEST",
-                        {-kSideColumnX, 5.85f}, kRoundButton, kSideCaptionWidth, true,
-                        [] { UIController::OpenPendingPanel("the endless harvest panel"); });
+                        {-kSideColumnX, 5.85f}, kRoundButton, kSideCaptionWidth, true, [&ui] {
+                            if (ui.Prizes.EndlessHarvest) ui.Prizes.EndlessHarvest->OnOpen();
+                        });
     const LockedButton seed =
         AddLockedButton(hud, "BtnEndlessSeed", "icon_seed", "TXT_ENDLESS_SEED",
-                        {-kSideColumnX, 4.35f}, kRoundButton, kSideCaptionWidth, true,
-                        [] { UIController::OpenPendingPanel("the endless seed panel"); });
+                        {-kSideColumnX, 4.35f}, kRoundButton, kSideCaptionWidth, true, [&ui] {
+                            if (ui.Prizes.EndlessSeed) ui.Prizes.EndlessSeed->OnOpen();
+                        });
     ui.FeatureButtons().AttachEndless(harvest, seed);
 
     ui.BtnStarterBoost =
@@ -391,6 +396,7 @@ void BuildHud(eng::Node& parent) {
     ui.ShopPanel = ShopPanel::Create(*hud);
     BuildBoosterPanels(*hud, ui);
     BuildRewardPanels(*hud, ui);
+    BuildPrizePanels(*hud, ui);
     hud->AddComponent<KeyShortcuts>();
 }
 

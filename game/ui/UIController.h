@@ -22,6 +22,7 @@
 #include "game/ui/HudQuickBuy.h"
 #include "game/ui/HudTestZone.h"
 #include "game/ui/HudTutorial.h"
+#include "game/ui/events/PrizePanels.h"
 #include "game/ui/rewards/RewardPanels.h"
 
 namespace eng {
@@ -81,6 +82,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     sproutwar::ShopPanel* ShopPanel = nullptr;
     // The settlement and reward panels.
     RewardPanels Rewards;
+    // The brain wheel, the golden-key popups and the endless ladders.
+    PrizePanels Prizes;
 
     // ---- counters ----
     HudCounter& GoldCounter() { return goldCounter_; }
