@@ -1,0 +1,44 @@
+#include "game/ui/events/HudEventButton.h"
+
+#include "engine/Node.h"
+#include "game/core/DataManager.h"
+#include "game/events/EventController.h"
+#include "game/tools/ServiceRegistry.h"
+#include "game/ui/UIController.h"
+
+namespace sproutwar {
+
+void HudEventButton::Awake() {
+    ServiceRegistry::Current().Provide<EventHost>(this, node()->Life());
+}
+
+// Every scene service is awake by now, so the scheduler found here is the scene's own.
+void HudEventButton::Start() {
+    EventController* scheduler = ec();
+    scheduler->eventButton = node();
+    scheduler->eventIcon = icon;
+    scheduler->txtTimeLeft = txtTimeLeft;
+    node()->SetActive(dm()->GD.EventActivatedType != EventActivatedType::None);
+}
+
+bool HudEventButton::AnyPopupOpen() {
+    return uic()->HavePanelOpen();
+}
+
+void HudEventButton::OpenEventPanel(EventActivatedType event) {
+    switch (event) {
+        case EventActivatedType::BrainHunter:
+            UIController::OpenPendingPanel("BrainEventPanel");
+            break;
+        case EventActivatedType::GoldenKey:
+            UIController::OpenPendingPanel("GoldenKeyEventPanel");
+            break;
+        case EventActivatedType::GoldenSeed:
+            UIController::OpenPendingPanel("GoldenSeedEventPanel");
+            break;
+        case EventActivatedType::None:
+            break;
+    }
+}
+
+}  // namespace sproutwar
