@@ -5,6 +5,7 @@
 #include "game/battle/BattleHud.h"
 #include "game/battle/BattleSettlement.h"
 #include "game/battle/BattleTutorial.h"
+#include "game/events/EventController.h"
 #include "game/tools/ServiceRegistry.h"
 
 namespace sproutwar {
@@ -95,7 +96,7 @@ void RefreshChapterIconAndMissions() {
 }
 
 void CheckEventSchedule() {
-    Cue("event schedule check");
+    EventController::Instance()->Check();
 }
 float AdCooldownSeconds() {
     return 0.0f;

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/config/LabelLanguages.h"
 #include "game/config/LayoutData.h"
+#include "game/events/EventController.h"
 #include "game/tools/SmartPool.h"
 #include "game/ui/ClaimUnlockPlantPanel.h"
 #include "game/ui/GreyLook.h"
@@ -32,6 +33,7 @@
 #include "game/ui/events/EndlessHarvestPanel.h"
 #include "game/ui/events/EndlessSeedPanel.h"
 #include "game/ui/events/PrizePanels.h"
+#include "game/ui/events/HudEventButton.h"
 #include "game/ui/rewards/MapSelectPanel.h"
 #include "game/ui/rewards/RewardPanels.h"
 #include "game/ui/shop/GemShopHandler.h"
@@ -212,11 +214,23 @@ void BuildMissionStrip(eng::Node& hud, UIController& ui) {
     ui.MissionStrip().Attach(widgets);
 }
 
+// The running event's icon, and its countdown on a plate across the button's lower edge.
+void AttachEventButton(ScaleButton& button) {
+    constexpr eng::Color kCountdownPlate{40, 20, 60, 220};
+    auto* event = button.node()->AddComponent<HudEventButton>();
+    event->icon = button.node()->Find("Icon")->GetComponent<eng::Image>();
+    event->txtTimeLeft =
+        AddLabel(*button.node(), "TxtTimeLeft", {0.0f, -0.42f}, 0.2f, {1.3f, 0.3f});
+    event->txtTimeLeft->backing = kCountdownPlate;
+    event->txtTimeLeft->bold = true;
+}
+
 void BuildSideButtons(eng::Node& hud, UIController& ui) {
     ui.BtnEvent =
         AddButton(hud, "BtnEvent", "hud_button", kPurple, "icon_event", {-kSideColumnX, 7.35f},
-                  kRoundButton, [] { UIController::OpenPendingPanel("the live event's panel"); });
+                  kRoundButton, [] { BehaviourCore::ec()->OnClickBtn(); });
     AddCaption(*ui.BtnEvent, "TXT_EVENT", kSideCaptionWidth);
+    AttachEventButton(*ui.BtnEvent);
     // 1.5 apart: a two-line unlock label fits between a button and the next.
     const LockedButton harvest =
         AddLockedButton(hud, "BtnEndlessHarvest", "icon_harvest", "TXT_ENDLESS_HARVEST",

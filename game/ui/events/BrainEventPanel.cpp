@@ -40,7 +40,7 @@ void BrainEventPanel::OnOpen() {
 
 void BrainEventPanel::Refresh() {
     const GameData& record = dm()->GD;
-    const int need = brain_milestones::BrainNeed(record);
+    const int need = std::max(1, dm()->BrainNeed());
     if (txtProgress) txtProgress->text = std::to_string(record.Brain) + "/" + std::to_string(need);
     if (txtDescription)
         txtDescription->text = Language::GetFormat(

@@ -8,10 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleController.h"
-#include "game/battle/BattleRandom.h"
 #include "game/config/GamePlayResource.h"
 #include "game/config/Language.h"
 #include "game/core/DataManager.h"
+#include "game/core/EventCycles.h"
 #include "game/core/ToolHelper.h"
 #include "game/garden/GameplayController.h"
 #include "game/garden/GardenLinks.h"
@@ -97,8 +97,7 @@ void BrainSpinPanel::OnOpen(bool opengold) {
     dm()->GD.BrainShowPopup = gpc()->Battle().CurrentWave();
     openGolden = opengold;
     goldenSpun_ = false;
-    GameData& record = dm()->GD;
-    brain_milestones::EnsureCycle(record, Rules());
+    dm()->BrainNeed();  // a record without a cycle gets one before it is shown
     SetupWheels();
     Show(free, true);
     Show(notFree, false);
@@ -263,7 +262,7 @@ void BrainSpinPanel::OnIAP() {
 void BrainSpinPanel::Spin() {
     if (unsettled_) return;
     HideSpinButtons();
-    rewardIndex = DrawBrainSlot(BattleRandom());
+    rewardIndex = DrawBrainSlot(EventRandom());
     const BrainReward& slot = rewards_[static_cast<size_t>(rewardIndex)];
     win_ = {slot.type, 0, 0.0, spinFree};
     haveWin_ = true;
@@ -311,7 +310,8 @@ std::vector<BrainCyclePayout> BrainSpinPanel::Settle() {
         uic()->AddGold(win_.gold, from, true, true, from);
     }
     GameData& record = dm()->GD;
-    const std::vector<BrainCyclePayout> paid = brain_milestones::PassMilestones(record, Rules());
+    const std::vector<BrainCyclePayout> paid =
+        brain_milestones::PassMilestones(*dm(), DataManager::NowTimestamp());
     for (const BrainCyclePayout& payout : paid) PayCycleReward(payout);
     dm()->SetBrain(record.Brain);
     uic()->CheckButtons();
@@ -453,7 +453,7 @@ void BrainSpinPanel::RefreshCounter() {
     const GameData& record = dm()->GD;
     // Brains of a spin still turning are shown when it stops.
     const int shown = record.Brain - (unsettled_ ? win_.brains : 0);
-    const int need = brain_milestones::BrainNeed(record);
+    const int need = std::max(1, dm()->BrainNeed());
     SetText(txtBrain, std::to_string(shown) + "/" + std::to_string(need));
     if (prgBrain) prgBrain->SetFillAmount(std::clamp(static_cast<float>(shown) / need, 0.0f, 1.0f));
 }
@@ -488,12 +488,6 @@ eng::Routine BrainSpinPanel::IBonusCountdown() {
 void BrainSpinPanel::RefreshUseLabel() {
     SetText(txtUse, Language::GetFormat("SPIN", "SPIN") + " (" +
                         std::to_string(dm()->GD.BrainSpinUse) + ")");
-}
-
-brain_milestones::Context BrainSpinPanel::Rules() const {
-    const GameTables& tables = gpr()->Tables();
-    return {tables.EventConfig, tables.UnlockBoostConfig, dm()->CurrentStage(),
-            DataManager::NowTimestamp(), BattleRandom()};
 }
 
 // ---- closing ----

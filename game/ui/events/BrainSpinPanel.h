@@ -131,7 +131,6 @@ class BrainSpinPanel : public PanelUIController {
     // Pays the drawn slot and the milestones it passes, once; returns the cycle rewards paid.
     std::vector<BrainCyclePayout> Settle();
     void PayCycleReward(const BrainCyclePayout& payout);
-    brain_milestones::Context Rules() const;
     void SetupWheels();
     void ShowWheel(bool golden);
     void HideSpinButtons();

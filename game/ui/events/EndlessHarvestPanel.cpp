@@ -5,10 +5,10 @@
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/BattleRandom.h"
 #include "game/config/GamePlayResource.h"
 #include "game/config/Language.h"
 #include "game/core/DataManager.h"
+#include "game/core/EventCycles.h"
 #include "game/prizes/EndlessLadders.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
@@ -58,7 +58,7 @@ void EndlessHarvestItem::Init(int rungId) {
     }
     const bool starterBought = record.BoughtStarterBoost;
     const int variant =
-        current ? endless_ladders::PackVariant(record, rung, starterBought, BattleRandom()) : 0;
+        current ? endless_ladders::PackVariant(record, rung, starterBought, EventRandom()) : 0;
     const std::string& product = rung.variants[static_cast<size_t>(variant)];
     if (icon) icon->recipe = "gem";
     if (txtTitle) txtTitle->text = Language::GetFormat("EV_HARVEST_PACK", "Harvest pack");
@@ -110,7 +110,7 @@ void EndlessHarvestPanel::OnAction(int slot) {
     }
     GameData& record = dm()->GD;
     const int variant =
-        endless_ladders::PackVariant(record, rung, record.BoughtStarterBoost, BattleRandom());
+        endless_ladders::PackVariant(record, rung, record.BoughtStarterBoost, EventRandom());
     UIController::OpenPendingPanel("the store purchase of " +
                                    rung.variants[static_cast<size_t>(variant)]);
 }
@@ -119,7 +119,7 @@ void EndlessHarvestPanel::ClaimChest(int rungId) {
     const HarvestRung& rung = endless_ladders::HarvestRungs()[static_cast<size_t>(rungId)];
     const GameTables& tables = gpr()->Tables();
     const LadderReward reward = endless_ladders::DrawChestReward(
-        rung, tables.UnlockBoostConfig, dm()->CurrentStage(), BattleRandom());
+        rung, tables.UnlockBoostConfig, dm()->CurrentStage(), EventRandom());
     // The rung is taken before its reward shows, so it is given once whatever ends the show.
     GameData& record = dm()->GD;
     ++record.HarvestBuyCount;

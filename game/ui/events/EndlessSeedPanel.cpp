@@ -5,10 +5,10 @@
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/BattleRandom.h"
 #include "game/config/GamePlayResource.h"
 #include "game/config/Language.h"
 #include "game/core/DataManager.h"
+#include "game/core/EventCycles.h"
 #include "game/online/TrackingController.h"
 #include "game/prizes/EndlessLadders.h"
 #include "game/ui/RewardedVideo.h"
@@ -95,7 +95,7 @@ void EndlessSeedPanel::Claim(int id) {
     if (id != record.ESeedBuyCount) return;
     const SeedRung& rung = endless_ladders::SeedRungs()[static_cast<size_t>(id)];
     const LadderReward reward = endless_ladders::DrawSeedReward(
-        rung, gpr()->Tables().UnlockBoostConfig, record.CurrentStage, BattleRandom());
+        rung, gpr()->Tables().UnlockBoostConfig, record.CurrentStage, EventRandom());
     ++record.ESeedBuyCount;
     ladder_rewards::Offer(reward, kRewardTitle);
 }

@@ -6,9 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleController.h"
-#include "game/battle/BattleRandom.h"
 #include "game/config/Language.h"
 #include "game/core/DataManager.h"
+#include "game/core/EventCycles.h"
 #include "game/core/ToolHelper.h"
 #include "game/garden/GameplayController.h"
 #include "game/online/TrackingController.h"
@@ -158,7 +158,7 @@ void GoldenKeyPrizePanel::InitPrize() {
     if (txtLostIt) txtLostIt->text = Language::GetFormat("TXT_LOSE_IT", "Lose it!");
     Show(winPrize, true);
     Show(btnLoseIt, false);
-    winPrizesGenerated = key_prize_cards::Draw(coinReward(), BattleRandom());
+    winPrizesGenerated = key_prize_cards::Draw(coinReward(), EventRandom());
     for (size_t i = 0; i < winPrizeItems.size(); ++i) {
         winPrizeItems[i].parent = this;
         winPrizeItems[i].index = static_cast<int>(i);

@@ -1,5 +1,6 @@
 #include "game/ui/rewards/SettlementHooks.h"
 
+#include "game/events/EventController.h"
 #include "game/ui/UIController.h"
 
 namespace sproutwar {
@@ -7,7 +8,7 @@ namespace sproutwar {
 namespace settlement_hooks {
 
 void OpenLiveEventPanel() {
-    UIController::OpenPendingPanel("the live event's panel");
+    BehaviourCore::ec()->OnClickBtn();
 }
 void OpenRatingPanel() {
     UIController::OpenPendingPanel("the rating panel");

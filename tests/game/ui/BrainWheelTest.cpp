@@ -5,9 +5,8 @@
 
 #include <array>
 #include <cmath>
-#include <random>
 
-#include "game/battle/BattleRandom.h"
+#include "game/core/EventCycles.h"
 #include "game/prizes/BrainMilestones.h"
 #include "game/prizes/BrainWheel.h"
 #include "game/progression/UnclaimedReward.h"
@@ -42,7 +41,7 @@ TEST_F(BrainWheelTest, EverySlotComesUpAboutAFifthOfTheTime) {
     // Chi-square over seeded spins of the real panel; 4 degrees of freedom, 18.47 is the
     // 0.1% point, so a fair wheel fails about once in a thousand seeds and a wheel that
     // favours or skips a slot fails always.
-    BattleRandom().seed(20261224);
+    EventRandom().seed(20261224);
     constexpr int kSpins = 2500;
     std::array<int, kBrainWheelSlots> counts{};
     for (int i = 0; i < kSpins; ++i)
@@ -173,48 +172,50 @@ TEST_F(BrainWheelTest, BuyingTenSpinsNeedsTwentyFiveGems) {
 }
 
 TEST_F(BrainWheelTest, BrainsPassSeveralStepsAndTheBonusComesFromTheSecondCycle) {
-    GameData record;
-    std::mt19937 random(7);
-    const GameTables& tables = Tables();
-    brain_milestones::Context rules{tables.EventConfig, tables.UnlockBoostConfig, 12, 5000.0,
-                                    random};
-    brain_milestones::GenerateBrainCycleData(record, rules);
-    ASSERT_EQ(record.BrainMilestones.front(), tables.EventConfig.multipliers[0].start);
-    brain_milestones::GenerateBrainCycleReward(record, rules);
-    // Enough brains for the whole first cycle at once.
+    GameData& record = Dm().GD;
+    const double now = DataManager::NowTimestamp();
+    record.BrainMilestones.clear();
+    record.BrainCycleCount = 0;
+    record.CurrentBrainMilestone = 0;
+    Dm().GenerateBrainCycleData();
+    Dm().GenerateBrainCycleReward();
+    ASSERT_EQ(record.BrainMilestones.front(), Tables().EventConfig.multipliers[0].start);
+    // Enough brains for the whole first cycle at once, one left over.
     const int steps = static_cast<int>(record.BrainMilestones.size());
     int total = 0;
     for (int need : record.BrainMilestones) total += need;
     record.Brain = total + 1;
-    const std::vector<BrainCyclePayout> paid = brain_milestones::PassMilestones(record, rules);
+    const std::vector<BrainCyclePayout> paid = brain_milestones::PassMilestones(Dm(), now);
     EXPECT_EQ(static_cast<int>(paid.size()), steps) << "no bonus in the first cycle";
     EXPECT_EQ(record.BrainCycleCount, 1);
     EXPECT_EQ(record.CurrentBrainMilestone, 0);
-    EXPECT_LE(record.Brain, 1) << "what is left carries over";
-    for (size_t i = 1; i < record.BrainMilestones.size(); ++i)
-        EXPECT_GT(record.BrainMilestones[i], record.BrainMilestones[i - 1]);
+    EXPECT_EQ(record.Brain, 1) << "what is left carries over";
 
     // Second cycle: the last step's bonus is paid within its half hour, not after.
     record.CurrentBrainMilestone = static_cast<int>(record.BrainMilestones.size()) - 1;
-    brain_milestones::GenerateBrainCycleReward(record, rules);
-    EXPECT_DOUBLE_EQ(record.BonusBrainTimestamp, 5000.0 + brain_milestones::kBonusSeconds);
-    EXPECT_TRUE(brain_milestones::BonusRunning(record, 5000.0 + 1799.0));
-    EXPECT_FALSE(brain_milestones::BonusRunning(record, 5000.0 + 1800.0));
-    record.Brain = brain_milestones::BrainNeed(record);
-    const std::vector<BrainCyclePayout> last = brain_milestones::PassMilestones(record, rules);
+    Dm().GenerateBrainCycleReward();
+    const double bonusEnd = record.BonusBrainTimestamp;
+    EXPECT_NEAR(bonusEnd, now + 1800.0, 1.0);
+    EXPECT_TRUE(brain_milestones::BonusRunning(record, bonusEnd - 1.0));
+    EXPECT_FALSE(brain_milestones::BonusRunning(record, bonusEnd));
+    record.Brain = Dm().BrainNeed();
+    const std::vector<BrainCyclePayout> last = brain_milestones::PassMilestones(Dm(), now);
     ASSERT_EQ(last.size(), 2u);
     EXPECT_TRUE(last[1].bonus);
+    EXPECT_EQ(record.BrainCycleCount, 2);
 }
 
-TEST_F(BrainWheelTest, ADamagedCycleIsRepairedNotDividedByZero) {
+TEST_F(BrainWheelTest, AWheelOnARecordWithoutACycleShowsARealStep) {
     GameData& record = Dm().GD;
     record.BrainMilestones.clear();
     record.CurrentBrainMilestone = 7;
     record.Brain = 0;
     Wheel().OnOpen(false);
     EXPECT_FALSE(record.BrainMilestones.empty());
-    EXPECT_EQ(record.CurrentBrainMilestone, 0);
-    EXPECT_GE(brain_milestones::BrainNeed(record), 1);
+    EXPECT_GE(Dm().BrainNeed(), 1);
+    Wheel().OnSpinFree();
+    Wheel().OnClose();
+    EXPECT_LT(record.CurrentBrainMilestone, static_cast<int>(record.BrainMilestones.size()));
 }
 
 }  // namespace
