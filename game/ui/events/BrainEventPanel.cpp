@@ -19,6 +19,8 @@
 #include "game/ui/events/EventPanelKit.h"
 #include "game/ui/events/EventPanelText.h"
 #include "game/ui/rewards/RewardPanelKit.h"
+#include "game/ui/store/IAPBtn.h"
+#include "game/ui/store/StorePanelKit.h"
 
 namespace sproutwar {
 
@@ -60,8 +62,9 @@ void BrainEventPanel::Refresh() {
         txtGoldenMul->text =
             "x" + std::to_string(std::max(1, gpr()->Tables().EventConfig.superSpinMul));
     if (txtStock)
-        txtStock->text =
-            Language::GetFormat("SPIN", "SPIN") + " (" + std::to_string(record.BrainSpinUse) + ")";
+        txtStock->text = "+" + std::to_string(golden_spin::kStockPack) + " " +
+                         Language::GetFormat("SPIN", "SPIN") + " (" +
+                         std::to_string(record.BrainSpinUse) + ")";
 }
 
 eng::Routine BrainEventPanel::ICountdown() {
@@ -107,8 +110,8 @@ void BrainEventPanel::OnOpenGoldenAB() {
     if (wheel) wheel->OnOpenGolden(true);
 }
 
-void BrainEventPanel::OnBuySpins() {
-    UIController::OpenPendingPanel(std::string("the store purchase of ") + kSpinStockProduct);
+void BrainEventPanel::OnIAP() {
+    OnOpenGolden();
 }
 
 BrainEventPanel* BrainEventPanel::Create(eng::Node& parent, BrainSpinPanel& wheel) {
@@ -159,11 +162,11 @@ BrainEventPanel* BrainEventPanel::Create(eng::Node& parent, BrainSpinPanel& whee
     y -= 0.95f;
     reward_kit::AddButton(board, "BtnGoldenSpin", "EV_BTN_GOLDEN_SPIN", {-2.2f, y}, {4.0f, 1.2f},
                           reward_kit::kOrange, [panel] { panel->OnOpenGoldenAB(); });
-    eng::Text* buyCaption = nullptr;
-    reward_kit::AddButton(
-        board, "BtnBuySpins", "", {2.2f, y}, {4.0f, 1.2f}, reward_kit::kPurple,
-        [panel] { panel->OnBuySpins(); }, &buyCaption);
-    buyCaption->text = "+" + std::to_string(golden_spin::kStockPack);
+    IAPBtn* buy =
+        store_kit::AddIAPButton(board, "BtnBuySpins", kSpinStockProduct, {2.2f, y}, {4.0f, 1.2f});
+    // The spins come with the purchase's grant, saved with it, so they arrive exactly once.
+    buy->onPurchaseExtra = [] { dm()->GD.BrainSpinUse += golden_spin::kStockPack; };
+    buy->onCompleted = [panel] { panel->OnIAP(); };
     panel->txtStock =
         reward_kit::AddInk(board, "TxtStock", {2.2f, y + 0.95f}, 0.34f, {3.6f, 0.45f});
     return panel;

@@ -46,8 +46,8 @@ class BrainEventPanel : public PanelUIController {
     // Closes and opens the golden wheel after one free spin, or golden-only.
     void OnOpenGolden();
     void OnOpenGoldenAB();
-    // The stock of golden spins sold in the store.
-    void OnBuySpins();
+    // After the store sold ten stocked golden spins: on to the golden wheel.
+    void OnIAP();
 
   private:
     void Refresh();

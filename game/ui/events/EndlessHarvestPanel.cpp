@@ -14,6 +14,7 @@
 #include "game/ui/UIController.h"
 #include "game/ui/events/EndlessLadderRewards.h"
 #include "game/ui/events/EventPanelText.h"
+#include "game/ui/store/IAPBtn.h"
 
 namespace sproutwar {
 
@@ -41,9 +42,12 @@ void EndlessHarvestItem::Init(int rungId) {
     GameData& record = BehaviourCore::dm()->GD;
     const bool current = rungId == record.HarvestBuyCount;
     if (frame) frame->variant = current ? 1 : 0;
-    if (btnAction) btnAction->interactable(current);
     Show(lockAnim, !current);
-    if (rung.kind == HarvestRung::Kind::Chest) {
+    const bool chest = rung.kind == HarvestRung::Kind::Chest;
+    Show(btnAction ? btnAction->node() : nullptr, chest);
+    Show(btnBuy ? btnBuy->node() : nullptr, !chest);
+    if (chest) {
+        if (btnAction) btnAction->interactable(current);
         if (icon) icon->recipe = "icon_chest";
         if (txtTitle) txtTitle->text = Language::GetFormat("EV_FREE_CHEST", "Free chest");
         if (txtGem)
@@ -64,7 +68,10 @@ void EndlessHarvestItem::Init(int rungId) {
     if (txtTitle) txtTitle->text = Language::GetFormat("EV_HARVEST_PACK", "Harvest pack");
     if (txtGem) txtGem->text = ProductName(product);
     if (txtBooster) txtBooster->text = "";
-    if (txtAction) txtAction->text = Language::GetFormat("EV_BUY", "Buy");
+    if (!btnBuy) return;
+    btnBuy->productId = product;
+    btnBuy->UpdateText();
+    if (auto* button = btnBuy->node()->GetComponent<ScaleButton>()) button->interactable(current);
 }
 
 void EndlessHarvestPanel::OnOpen() {
@@ -103,16 +110,14 @@ void EndlessHarvestPanel::OnAction(int slot) {
     const int rungId = index + slot;
     const auto& rungs = endless_ladders::HarvestRungs();
     if (rungId != dm()->GD.HarvestBuyCount || rungId >= static_cast<int>(rungs.size())) return;
-    const HarvestRung& rung = rungs[static_cast<size_t>(rungId)];
-    if (rung.kind == HarvestRung::Kind::Chest) {
-        ClaimChest(rungId);
-        return;
-    }
+    if (rungs[static_cast<size_t>(rungId)].kind == HarvestRung::Kind::Chest) ClaimChest(rungId);
+}
+
+void EndlessHarvestPanel::OnPackBought(int slot) {
     GameData& record = dm()->GD;
-    const int variant =
-        endless_ladders::PackVariant(record, rung, record.BoughtStarterBoost, EventRandom());
-    UIController::OpenPendingPanel("the store purchase of " +
-                                   rung.variants[static_cast<size_t>(variant)]);
+    if (index + slot != record.HarvestBuyCount) return;
+    ++record.HarvestBuyCount;
+    record.HarvestPackIndex = -1;
 }
 
 void EndlessHarvestPanel::ClaimChest(int rungId) {

@@ -13,6 +13,7 @@ class Text;
 
 namespace sproutwar {
 
+class IAPBtn;
 class ScaleButton;
 
 // One visible rung of the harvest ladder: a store pack or a free chest, taken only when it is
@@ -25,8 +26,10 @@ class EndlessHarvestItem {
     eng::Text* txtTitle = nullptr;
     eng::Text* txtGem = nullptr;
     eng::Text* txtBooster = nullptr;
+    // A chest's claim, or a pack's store button (which shows the product's price).
     ScaleButton* btnAction = nullptr;
     eng::Text* txtAction = nullptr;
+    IAPBtn* btnBuy = nullptr;
     eng::Node* lockAnim = nullptr;
     int id = -1;
 
@@ -50,8 +53,11 @@ class EndlessHarvestPanel : public PanelUIController {
     void OnOpen() override;
     void OnClose() override;
     void Init();
-    // The action of the visible rung `slot`: claim a chest or buy a pack.
+    // The claim of the visible rung `slot` when it is the current chest.
     void OnAction(int slot);
+    // Granted with a pack bought on the visible rung `slot`, saved with the purchase: the
+    // rung is taken once.
+    void OnPackBought(int slot);
 
   private:
     void ClaimChest(int rungId);

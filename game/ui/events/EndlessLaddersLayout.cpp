@@ -12,6 +12,8 @@
 #include "game/ui/events/EndlessSeedPanel.h"
 #include "game/ui/events/EventPanelKit.h"
 #include "game/ui/rewards/RewardPanelKit.h"
+#include "game/ui/store/IAPBtn.h"
+#include "game/ui/store/StorePanelKit.h"
 
 namespace sproutwar {
 
