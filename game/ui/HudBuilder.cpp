@@ -34,6 +34,7 @@
 #include "game/ui/events/EndlessSeedPanel.h"
 #include "game/ui/events/PrizePanels.h"
 #include "game/ui/events/HudEventButton.h"
+#include "game/ui/prompts/RatePanel.h"
 #include "game/ui/rewards/MapSelectPanel.h"
 #include "game/ui/rewards/RewardPanels.h"
 #include "game/ui/shop/GemShopHandler.h"
@@ -198,9 +199,10 @@ void BuildTopButtons(eng::Node& hud, UIController& ui) {
                                 {3.55f, kTopBarY}, {0.95f, 0.95f}, [&ui] {
                                     if (ui.Store.RemoveAds) ui.Store.RemoveAds->OnOpen();
                                 });
-    ScaleButton* review =
-        AddButton(hud, "BtnReviewIOS", "hud_button", kPurple, "icon_event", {2.45f, kTopBarY},
-                  {0.95f, 0.95f}, [] { UIController::OpenPendingPanel("the rating prompt"); });
+    ScaleButton* review = AddButton(hud, "BtnReviewIOS", "hud_button", kPurple, "icon_event",
+                                    {2.45f, kTopBarY}, {0.95f, 0.95f}, [&ui] {
+                                        if (ui.Prompts.Rate) ui.Prompts.Rate->OnOpen();
+                                    });
     ui.BtnsReviewIOS.push_back(review->node());
 }
 
@@ -416,6 +418,7 @@ void BuildHud(eng::Node& parent) {
     BuildRewardPanels(*hud, ui);
     BuildPrizePanels(*hud, ui);
     BuildStorePanels(*hud, ui);
+    BuildPromptPanels(*hud, ui);
     hud->AddComponent<KeyShortcuts>();
 }
 
