@@ -53,6 +53,12 @@ EndlessHarvestPanel* EndlessHarvestPanel::Create(eng::Node& parent) {
         item.btnAction = reward_kit::AddButton(
             *item.Root, "BtnRung" + n, "", {2.9f, 0.0f}, {2.4f, 1.1f}, reward_kit::kGreen,
             [panel, i] { panel->OnAction(i); }, &item.txtAction);
+        item.btnBuy =
+            store_kit::AddIAPButton(*item.Root, "BtnBuy" + n, "", {2.9f, 0.0f}, {2.4f, 1.1f});
+        item.btnBuy->onPurchaseExtra = [panel, i] { panel->OnPackBought(i); };
+        item.btnBuy->onCompleted = [panel] {
+            if (panel->IsOpen) panel->Init();
+        };
         item.lockAnim =
             hud_widgets::AddImage(*item.Root, "Lock", "icon_lock", {2.9f, 0.85f}, {0.7f, 0.7f})
                 ->node();

@@ -165,6 +165,8 @@ TEST_F(BrainWheelTest, BuyingTenSpinsNeedsTwentyFiveGems) {
         Wheel().OnIAP();
         EXPECT_EQ(record.BrainSpinUse, gems == 25 ? golden_spin::kStockPack : 0) << gems;
         EXPECT_EQ(record.Gem, gems == 25 ? 0 : 24);
+        // Short of gems, the gem offer took the screen.
+        if (!Wheel().IsOpen) Wheel().OnOpenGolden(true);
     }
     Wheel().OnSpinUse();
     EXPECT_EQ(record.BrainSpinUse, golden_spin::kStockPack - 1);

@@ -53,9 +53,10 @@ TEST_F(PrizePurchaseTest, AHarvestPackTakesItsRungOnceWithItsPurchase) {
     ladder.OnOpen();               // starts the ladder's four days
     Record().HarvestBuyCount = 1;  // the second rung is a pack
     ladder.Init();
-    IAPBtn& pack = Button(ladder, "BtnBuy0");
-    ASSERT_TRUE(pack.node()->ActiveSelf());
-    EXPECT_FALSE(Button(ladder, "BtnBuy1").node()->ActiveInHierarchy()) << "a chest rung";
+    ASSERT_TRUE(ladder.IsOpen);
+    IAPBtn& pack = *ladder.endlessHarvestItems[0].btnBuy;
+    ASSERT_TRUE(pack.node()->ActiveInHierarchy());
+    EXPECT_FALSE(ladder.endlessHarvestItems[1].btnBuy->node()->ActiveSelf()) << "a chest rung";
     Buy(pack);
     EXPECT_EQ(Record().HarvestBuyCount, 2);
     EXPECT_EQ(Record().HarvestPackIndex, -1);
