@@ -6,6 +6,8 @@
 #include "game/art/BattleMarkerArt.h"
 #include "game/art/BoosterPanelArt.h"
 #include "game/art/EffectArt.h"
+#include "game/art/EventArt.h"
+#include "game/art/EventPrizeArt.h"
 #include "game/art/GardenTileArt.h"
 #include "game/art/HudArt.h"
 #include "game/art/PanelArt.h"
@@ -33,6 +35,8 @@ void RegisterRecipes(lane_art::LaneWaypoints laneWaypoints) {
     battle_banner_art::RegisterBattleBannerArt();
     booster_panel_art::RegisterBoosterPanelArt();
     reward_art::RegisterRewardArt();
+    event_art::RegisterEventArt();
+    event_prize_art::RegisterEventPrizeArt();
 }
 
 }  // namespace art

@@ -1,10 +1,12 @@
 #include "game/battle/BattleCues.h"
 
 #include "engine/Log.h"
+#include "game/battle/BattleEventPopups.h"
 #include "game/battle/BattleHud.h"
 #include "game/battle/BattleSettlement.h"
 #include "game/battle/BattleTutorial.h"
 #include "game/core/AdPolicy.h"
+#include "game/events/EventController.h"
 #include "game/tools/ServiceRegistry.h"
 
 namespace sproutwar {
@@ -56,10 +58,16 @@ void OpenValueBoostPanel() {
     Cue("value boost panel");
 }
 void OpenBrainSpinPanel() {
-    Cue("brain spin panel");
+    if (BattleEventPopups* popups = ServiceRegistry::Current().Find<BattleEventPopups>())
+        popups->OpenBrainSpinPanel();
+    else
+        Cue("brain spin panel");
 }
 void OpenGoldenKeyPrizePanel() {
-    Cue("golden key prize panel");
+    if (BattleEventPopups* popups = ServiceRegistry::Current().Find<BattleEventPopups>())
+        popups->OpenGoldenKeyPrizePanel();
+    else
+        Cue("golden key prize panel");
 }
 
 bool AnyPanelOpen() {
@@ -93,7 +101,7 @@ void RefreshChapterIconAndMissions() {
 }
 
 void CheckEventSchedule() {
-    Cue("event schedule check");
+    EventController::Instance()->Check();
 }
 float AdCooldownSeconds() {
     const AdPolicy* ads = Ads();

@@ -33,6 +33,7 @@ void StopButtonHighlight();
 void RefreshHudButtons();
 void RefreshChapterIconAndMissions();
 
+// The stage just reached opens the live events: the scheduler starts one.
 void CheckEventSchedule();
 // The ad manager's cool-down before the next interstitial, in seconds.
 float AdCooldownSeconds();

@@ -80,4 +80,14 @@ void ReadFields(const json_read::Json& json, EventConfig& out);
 // True when every event position the game reads has an entry.
 bool IsComplete(const EventConfig& config);
 
+// Why an event document that parses cannot be played (empty when it can): the entries out of
+// their order, or, for an event that takes part in the rotation, milestones that do not grow,
+// rewards that are all zero, or a seed bubble delay that is not positive.
+std::string UnplayableValue(const EventConfig& config);
+
+// The rotation positions of the three events and the event each one is.
+inline constexpr std::size_t kBrainHunterPosition = 0;
+inline constexpr std::size_t kGoldenKeyPosition = 1;
+inline constexpr std::size_t kGoldenSeedPosition = 2;
+
 }  // namespace sproutwar

@@ -141,6 +141,22 @@ class DataManager : public SingletonCore<DataManager> {
     int HighestCanBuyLevelPlant() const;
     double DroneCost() const { return PlantCost(DroneLevelPlant()); }
 
+    // The live events' collections: each cycle's milestones and reward (EventCycles.h). The
+    // needs generate a cycle for a record that holds none and keep the step index inside it.
+    void GenerateBrainCycleData();
+    void GenerateBrainCycleReward();
+    void GenerateBonusBrainCycleReward();
+    void GenerateSeedCycleData();
+    void GenerateSeedCycleReward();
+    int BrainNeed();
+    // 0 below stage index 4, where the seed event collects nothing.
+    int SeedNeed();
+    static constexpr int kSeedFromStage = 4;
+    // The five-minute golden seed booster still runs.
+    bool SeedTimestampStill() const;
+    // The golden seed booster runs: bought for the event, or the five minutes still running.
+    bool GoldenSeedBoosterActive() const;
+
     void Load();
     // Encodes the record here and hands the bytes to the save writer, which writes, syncs and
     // renames on its own thread, so the frame never waits for the disk.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -28,6 +29,19 @@ int TrimUsageList(const char* field, std::vector<int>& dailyCounts) {
                     std::to_string(dailyCounts.size()) + " days; keeping the last " +
                     std::to_string(kept));
     dailyCounts.erase(dailyCounts.begin(), dailyCounts.end() - static_cast<std::ptrdiff_t>(kept));
+    return 1;
+}
+
+// A milestone list the generators never write (a step that does not grow, a need below 1)
+// is dropped; the need then starts a fresh cycle.
+int DropBrokenMilestones(const char* field, std::vector<int>& milestones) {
+    bool grows = !milestones.empty() && milestones.front() > 0;
+    for (std::size_t i = 1; grows && i < milestones.size(); ++i)
+        grows = milestones[i] > milestones[i - 1];
+    if (grows || milestones.empty()) return 0;
+    eng::LogWarning("Player record: " + std::string(field) +
+                    " does not grow step by step; a new cycle replaces it");
+    milestones.clear();
     return 1;
 }
 
@@ -119,6 +133,44 @@ int ClampRecordCounters(GameData& record, int longestSlotWait) {
     changed += TrimUsageList("amUseCount", record.amUseCount);
     changed += TrimUsageList("slUseCount", record.slUseCount);
     changed += ClampPurchaseCounters(record);
+    return changed + ClampEventFields(record);
+}
+
+int ClampEventFields(GameData& record) {
+    constexpr int kMostCycles = 100000;
+    constexpr int kMostGoldenSpinsInWindow = 3;
+    int changed = 0;
+    auto fix = [&changed](const char* field, int& value, int low, int high) {
+        const int fixed = std::clamp(value, low, high);
+        if (value == fixed) return;
+        eng::LogWarning("Player record: " + std::string(field) + " " + std::to_string(value) +
+                        " is out of range; using " + std::to_string(fixed));
+        value = fixed;
+        ++changed;
+    };
+    constexpr int kNoTop = std::numeric_limits<int>::max();
+    for (auto [field, value] : {std::pair<const char*, int*>{"Brain", &record.Brain},
+                                {"Seed", &record.Seed},
+                                {"KeyNew", &record.KeyNew},
+                                {"BrainSpinUse", &record.BrainSpinUse},
+                                {"BrainShowPopup", &record.BrainShowPopup},
+                                {"GoldenKeyShowPopup", &record.GoldenKeyShowPopup},
+                                {"SeedShowPopup", &record.SeedShowPopup},
+                                {"BonusBrainCycleRewardQty", &record.BonusBrainCycleRewardQty}})
+        fix(field, *value, 0, kNoTop);
+    fix("BrainCycleCount", record.BrainCycleCount, 0, kMostCycles);
+    fix("SeedCycleCount", record.SeedCycleCount, 0, kMostCycles);
+    fix("BrainSpinCount", record.BrainSpinCount, 0, kMostGoldenSpinsInWindow);
+    changed += DropBrokenMilestones("BrainMilestones", record.BrainMilestones);
+    changed += DropBrokenMilestones("SeedMilestones", record.SeedMilestones);
+    const auto lastStep = [](const std::vector<int>& milestones) {
+        return std::max(0, static_cast<int>(milestones.size()) - 1);
+    };
+    fix("CurrentBrainMilestone", record.CurrentBrainMilestone, 0, lastStep(record.BrainMilestones));
+    fix("CurrentSeedMilestone", record.CurrentSeedMilestone, 0, lastStep(record.SeedMilestones));
+    for (int& quantity : record.BrainCycleRewardQty)
+        fix("BrainCycleRewardQty", quantity, 0, kNoTop);
+    for (int& quantity : record.SeedCycleRewardQty) fix("SeedCycleRewardQty", quantity, 0, kNoTop);
     return changed;
 }
 

@@ -20,8 +20,15 @@ int MigratePlantLists(GameData& record);
 // fresh cycle), the slot wait to its sentinels (-3..-1) or at most `longestSlotWait` seconds
 // (below the sentinels: no wait running), negative booster times and stocks to 0, the drone
 // plants owed to 0..4000, the booster usage lists to their last ten days, the purchase value
-// to 0..1e6 and the last gem pack to 0..6. Returns how many fields changed.
+// to 0..1e6, the last gem pack to 0..6 and the event fields (ClampEventFields). Returns how
+// many fields changed.
 int ClampRecordCounters(GameData& record, int longestSlotWait);
+
+// The live-event part of it: negative counts, stocks and quantities to 0, the cycle counts
+// and the golden spins of a window to what the game can reach, a milestone list that does
+// not grow dropped (the next need starts a cycle) and the step indexes into their lists.
+// Returns how many fields changed.
+int ClampEventFields(GameData& record);
 
 // Slots a new player starts with: the leading run of free (price <= 0) slots in the unlock
 // price list, looking at no more than the grid's slots.

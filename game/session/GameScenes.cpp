@@ -8,6 +8,7 @@
 #include "game/battle/BattlefieldBuilder.h"
 #include "game/config/GamePlayResource.h"
 #include "game/core/DataManager.h"
+#include "game/events/EventController.h"
 #include "game/garden/GameplayController.h"
 #include "game/garden/GardenBuilder.h"
 #include "game/monetisation/AdsChain.h"
@@ -92,6 +93,7 @@ void BuildGameplayScene(eng::Scene& scene) {
     ui->LoadingController = BuildLoadingOverlay(*canvas);
     BuildAdsChain(root);
     services->CreateChild("DataManager")->AddComponent<DataManager>();
+    services->CreateChild("EventController")->AddComponent<EventController>();
     services->CreateChild("GameplayWiring")->AddComponent<GameplayWiring>();
 }
 

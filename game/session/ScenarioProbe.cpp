@@ -24,6 +24,7 @@
 #include "game/ui/NoticeUI.h"
 #include "game/ui/PanelUIController.h"
 #include "game/ui/UIController.h"
+#include "game/ui/events/BrainSpinPanel.h"
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
 #include "game/ui/rewards/OfflineRewardPanel.h"
@@ -206,6 +207,8 @@ nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
                           : nlohmann::ordered_json();
     dump["claim"] = hud ? ClaimDump(*hud) : nlohmann::ordered_json();
     dump["ad"] = AdDump(engine);
+    dump["wheel"] = hud && hud->Prizes.BrainSpin ? hud->Prizes.BrainSpin->LastResult()
+                                                 : nlohmann::ordered_json();
     dump["store"] = StoreDump();
     const TutorialController* tutorial =
         playing && TutorialController::HasInstance() ? TutorialController::Instance() : nullptr;

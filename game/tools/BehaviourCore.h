@@ -14,6 +14,7 @@ class NoticeUI;
 class TrackingController;
 class TutorialController;
 class UserProperties;
+class EventController;
 
 // Base of every game behaviour: the service accessors through which game code reaches the
 // scene singletons, and the routine helpers that keep at most one copy of a periodic routine.
@@ -33,6 +34,7 @@ class BehaviourCore : public eng::Behaviour {
     static inline TutorialController* tc();
     // The analytics user properties as seen from below the online services.
     static inline UserProperties* analytics();
+    static inline EventController* ec();
 
     // Stops the routine `handle` refers to, if it still runs.
     void StopOneRoutine(eng::RoutineHandle& handle);

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/config/LabelLanguages.h"
 #include "game/config/LayoutData.h"
+#include "game/events/EventController.h"
 #include "game/tools/SmartPool.h"
 #include "game/ui/AdsButtonControllers.h"
 #include "game/ui/ClaimUnlockPlantPanel.h"
@@ -31,6 +32,10 @@
 #include "game/ui/boosters/FastGenPanel.h"
 #include "game/ui/boosters/SlowDownPanel.h"
 #include "game/ui/cloud/CloudPanels.h"
+#include "game/ui/events/EndlessHarvestPanel.h"
+#include "game/ui/events/EndlessSeedPanel.h"
+#include "game/ui/events/HudEventButton.h"
+#include "game/ui/events/PrizePanels.h"
 #include "game/ui/garden/GardenPanels.h"
 #include "game/ui/prompts/RatePanel.h"
 #include "game/ui/rewards/MapSelectPanel.h"
@@ -217,20 +222,34 @@ void BuildMissionStrip(eng::Node& hud, UIController& ui) {
     ui.MissionStrip().Attach(widgets);
 }
 
+// The running event's icon, and its countdown on a plate across the button's lower edge.
+void AttachEventButton(ScaleButton& button) {
+    constexpr eng::Color kCountdownPlate{40, 20, 60, 220};
+    auto* event = button.node()->AddComponent<HudEventButton>();
+    event->icon = button.node()->Find("Icon")->GetComponent<eng::Image>();
+    event->txtTimeLeft =
+        AddLabel(*button.node(), "TxtTimeLeft", {0.0f, -0.42f}, 0.2f, {1.3f, 0.3f});
+    event->txtTimeLeft->backing = kCountdownPlate;
+    event->txtTimeLeft->bold = true;
+}
+
 void BuildSideButtons(eng::Node& hud, UIController& ui) {
     ui.BtnEvent =
         AddButton(hud, "BtnEvent", "hud_button", kPurple, "icon_event", {-kSideColumnX, 7.35f},
-                  kRoundButton, [] { UIController::OpenPendingPanel("the live event's panel"); });
+                  kRoundButton, [] { BehaviourCore::ec()->OnClickBtn(); });
     AddCaption(*ui.BtnEvent, "TXT_EVENT", kSideCaptionWidth);
+    AttachEventButton(*ui.BtnEvent);
     // 1.5 apart: a two-line unlock label fits between a button and the next.
     const LockedButton harvest =
         AddLockedButton(hud, "BtnEndlessHarvest", "icon_harvest", "TXT_ENDLESS_HARVEST",
-                        {-kSideColumnX, 5.85f}, kRoundButton, kSideCaptionWidth, true,
-                        [] { UIController::OpenPendingPanel("the endless harvest panel"); });
+                        {-kSideColumnX, 5.85f}, kRoundButton, kSideCaptionWidth, true, [&ui] {
+                            if (ui.Prizes.EndlessHarvest) ui.Prizes.EndlessHarvest->OnOpen();
+                        });
     const LockedButton seed =
         AddLockedButton(hud, "BtnEndlessSeed", "icon_seed", "TXT_ENDLESS_SEED",
-                        {-kSideColumnX, 4.35f}, kRoundButton, kSideCaptionWidth, true,
-                        [] { UIController::OpenPendingPanel("the endless seed panel"); });
+                        {-kSideColumnX, 4.35f}, kRoundButton, kSideCaptionWidth, true, [&ui] {
+                            if (ui.Prizes.EndlessSeed) ui.Prizes.EndlessSeed->OnOpen();
+                        });
     ui.FeatureButtons().AttachEndless(harvest, seed);
 
     ui.BtnStarterBoost =
@@ -412,6 +431,7 @@ void BuildHud(eng::Node& parent) {
     BuildRewardPanels(*hud, ui);
     BuildGardenPanels(*hud, ui);
     BuildCloudPanels(*hud, ui);
+    BuildPrizePanels(*hud, ui);
     BuildStorePanels(*hud, ui);
     BuildPromptPanels(*hud, ui);
     hud->AddComponent<KeyShortcuts>();

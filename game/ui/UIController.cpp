@@ -18,6 +18,7 @@
 #include "game/core/SoundController.h"
 #include "game/core/ToolHelper.h"
 #include "game/core/Vibration.h"
+#include "game/events/EventController.h"
 #include "game/garden/GameplayController.h"
 #include "game/progression/ChapterRecord.h"
 #include "game/progression/UnclaimedReward.h"
@@ -76,9 +77,10 @@ eng::Routine UIController::IStartUI() {
 
     chapter_record::ClampProgress(data->GD, gpr()->Tables().MapData.size());
     unclaimed_reward::PayHeld(*data);
+    ec()->Check();
     if (data->CheckCalcOfflineTime) data->CalcOfflineTime(data->OfflineSeconds);
     if (data->GD.EventShowSessionType != EventActivatedType::None && data->OfflineSeconds < 60.0) {
-        OpenPendingPanel("the live event's panel");
+        ec()->OnClickBtn();
         data->GD.EventShowSessionType = EventActivatedType::None;
     }
 

@@ -22,6 +22,7 @@
 #include "game/ui/HudQuickBuy.h"
 #include "game/ui/HudTestZone.h"
 #include "game/ui/HudTutorial.h"
+#include "game/ui/events/PrizePanels.h"
 #include "game/ui/prompts/PromptPanels.h"
 #include "game/ui/rewards/RewardPanels.h"
 #include "game/ui/store/StorePanels.h"
@@ -95,6 +96,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     sproutwar::UnlockSlotPanel* UnlockSlotPanel = nullptr;
     sproutwar::DronePanel* DronePanel = nullptr;
     sproutwar::GoldenPlantPanel* GoldenPlantPanel = nullptr;
+    // The brain wheel, the golden-key popups and the endless ladders.
+    PrizePanels Prizes;
     // The purchase panels and the store's sheet.
     StorePanels Store;
     // The rating and feedback prompts.

@@ -25,8 +25,10 @@ using sproutwar::GameData;
 
 constexpr const char* kAccount = "alice";
 constexpr const char* kPassword = "sprout # pw";
-// A returning player first takes the gold earned while away.
-constexpr const char* kStart = "wait 8\ntap button:BtnClaim\nwait 2\n";
+// A returning player first takes the gold earned while away. The live event drawn for the
+// visit may then show its panel: Escape closes it, or, with none showing, opens the settings
+// the scripts go on to use (their tap on the settings button then lands on the open panel).
+constexpr const char* kStart = "wait 8\ntap button:BtnClaim\nwait 2\nkey escape\nwait 1\n";
 
 // Signs in on the settings panel's save-progress button and waits out the cloud check: the
 // read a second after sign-in, an upload when the cloud is empty, the half second after it.
@@ -62,14 +64,17 @@ class CloudSaveTest : public ::testing::Test {
 
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
-    // A data folder holding `record`, pointed at `url` for the cloud and the configuration.
+    // A data folder holding `record`, pointed at `url` for the cloud and the configuration;
+    // the simulated ad network has no ads, so no interstitial covers the panels.
     std::filesystem::path Device(const std::string& name, const GameData& record,
                                  const std::string& url) {
         const std::filesystem::path dir = folder_.Path() / name;
         std::filesystem::create_directories(dir);
         EXPECT_TRUE(sproutwar::SaveFile(dir, sproutwar::kDefaultSaveKey).Save(record));
-        std::ofstream(dir / "settings.json")
-            << json{{"cloud_db_url", url}, {"remote_config_url", url + "/api/config"}}.dump();
+        std::ofstream(dir / "settings.json") << json{
+            {"cloud_db_url", url},
+            {"remote_config_url", url + "/api/config"},
+            {"ads_simulated_no_fill", 1}}.dump();
         return dir;
     }
     std::filesystem::path Device(const std::string& name, const GameData& record) {

@@ -1,5 +1,6 @@
 #include "game/ui/rewards/SettlementHooks.h"
 
+#include "game/events/EventController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/prompts/RatePanel.h"
 
@@ -8,7 +9,7 @@ namespace sproutwar {
 namespace settlement_hooks {
 
 void OpenLiveEventPanel() {
-    UIController::OpenPendingPanel("the live event's panel");
+    BehaviourCore::ec()->OnClickBtn();
 }
 void OpenRatingPanel() {
     if (RatePanel* panel = BehaviourCore::uic()->Prompts.Rate) panel->OnOpen();

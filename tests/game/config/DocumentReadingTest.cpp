@@ -275,3 +275,48 @@ TEST_F(DocumentReading, UnknownKeyIsRefused) {
 }
 
 }  // namespace
+
+TEST_F(DocumentReading, AnEventDocumentThatCannotBePlayedKeepsTheBuiltInOne) {
+    using json_read::Json;
+    struct Case {
+        std::string text;
+        std::string logged;
+    };
+    const auto with = [](const std::vector<Change>& changes) {
+        return BuiltInWith("EventConfig", changes);
+    };
+    const std::vector<Case> cases = {
+        {R"({"stageOpenEvent": )", ""},
+        {"", ""},
+        {with({{{"multipliers"}, Json::array()}}), "too few entries"},
+        {with({{{"multipliers", 0, "id"}, 3}}), "multipliers[0].id = 3 (must be 1)"},
+        {with({{{"seedSpawnMin"}, 0}}), "seedSpawnMin = 0"},
+        {with({{{"seedSpawnMin"}, -4}, {{"seedSpawnMax"}, -1}}), "seedSpawnMin = -4"},
+        {with({{{"seedSpawnMax"}, 5}}), "seedSpawnMax = 5 (must not be below seedSpawnMin)"},
+        {with({{{"multipliers", 2, "maxRaise"}, 3}}), "Golden Seed maxRaise = 3"},
+        {with({{{"multipliers", 2, "minRaise"}, 0}}), "Golden Seed minRaise = 0"},
+        {with({{{"multipliers", 2, "start"}, -2}}), "Golden Seed start = -2"},
+        {with({{{"seedReward"}, Json::object()}}), "seedReward.startPlant = 0"},
+        {with({{{"goldenKeyReward"}, Json::object()}}), "goldenKeyReward.goldMin = 0"},
+        {with({{{"multipliers", 0, "enable"}, true}, {{"multipliers", 0, "maxRaise"}, 0}}),
+         "Brain Hunter maxRaise = 0"},
+        {with({{{"multipliers", 0, "enable"}, true}, {{"brainReward", "maxBoost"}, 0}}),
+         "brainReward.maxBoost = 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        log.Clear();
+        const GameTables tables = BuildTables({{"EventConfig", c.text}});
+        EXPECT_TRUE(log.Contains("Parse remote config failed: EventConfig (" + c.logged));
+        EXPECT_EQ(tables.EventConfig.stageOpenEvent, 10);
+        ASSERT_EQ(tables.EventConfig.multipliers.size(), 3u);
+        EXPECT_EQ(tables.EventConfig.multipliers[2].minRaise, 3);
+        EXPECT_EQ(tables.EventConfig.seedSpawnMin, 10);
+    }
+    // A document whose broken parts belong to an event out of the rotation plays on.
+    log.Clear();
+    const GameTables quiet = BuildTables(
+        {{"EventConfig", with({{{"multipliers", 0, "maxRaise"}, 0}, {{"stageOpenEvent"}, 12}})}});
+    EXPECT_EQ(quiet.EventConfig.stageOpenEvent, 12);
+    EXPECT_TRUE(log.Lines().empty());
+}

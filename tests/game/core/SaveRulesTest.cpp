@@ -92,4 +92,32 @@ TEST(SaveRules, SeasonalSaveLeavesTheOfferAloneWhenEveryPackIsBought) {
     EXPECT_TRUE(record.XmasPack1 && record.XmasPack2 && record.XmasPack3);
 }
 
+TEST(SaveRules, EventFieldsOutOfRangeLoadClamped) {
+    GameData record;
+    record.Seed = -4;
+    record.KeyNew = -1;
+    record.BrainSpinCount = 9;
+    record.SeedCycleCount = -2;
+    record.BrainCycleCount = 2000000000;
+    record.SeedMilestones = {3, 7, 12};
+    record.CurrentSeedMilestone = 8;
+    record.BrainMilestones = {5, 5, 9};
+    record.CurrentBrainMilestone = 2;
+    record.SeedCycleRewardQty[1] = -3;
+    EXPECT_EQ(ClampEventFields(record), 9);
+    EXPECT_EQ(record.Seed, 0);
+    EXPECT_EQ(record.KeyNew, 0);
+    EXPECT_EQ(record.BrainSpinCount, 3);
+    EXPECT_EQ(record.SeedCycleCount, 0);
+    EXPECT_EQ(record.BrainCycleCount, 100000);
+    EXPECT_EQ(record.CurrentSeedMilestone, 2) << "the last step of the kept cycle";
+    EXPECT_TRUE(record.BrainMilestones.empty()) << "a step that does not grow";
+    EXPECT_EQ(record.CurrentBrainMilestone, 0);
+    EXPECT_EQ(record.SeedCycleRewardQty[1], 0);
+
+    const GameData clamped = record;
+    EXPECT_EQ(ClampEventFields(record), 0);
+    EXPECT_EQ(record, clamped);
+}
+
 }  // namespace

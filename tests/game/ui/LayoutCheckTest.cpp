@@ -43,6 +43,12 @@
 #include "game/ui/boosters/SlowDownPanel.h"
 #include "game/ui/cloud/ChooseProgressPanel.h"
 #include "game/ui/cloud/SignInPanel.h"
+#include "game/ui/events/BrainEventPanel.h"
+#include "game/ui/events/BrainSpinPanel.h"
+#include "game/ui/events/EndlessHarvestPanel.h"
+#include "game/ui/events/EndlessSeedPanel.h"
+#include "game/ui/events/GoldenKeyEventPanel.h"
+#include "game/ui/events/GoldenKeyPrizePanel.h"
 #include "game/ui/garden/DronePanel.h"
 #include "game/ui/garden/GoldenPlantPanel.h"
 #include "game/ui/garden/UnlockSlotPanel.h"
@@ -328,6 +334,79 @@ const std::vector<Screen>& Screens() {
              run.Seconds(1.0);
          },
          [] { return static_cast<PanelUIController*>(Hud().Rewards.Chest); }},
+        // The live events' panels with their longest texts: a closed golden-spin window, a
+        // running bonus, the event's countdown, a revealed key card and the comeback timer.
+        {"brain wheel, golden-only with its window closed",
+         [](GameRun& run) {
+             GameData& record = DataManager::Instance()->GD;
+             record.BrainSpinCount = 3;
+             record.BrainSpinCountTimestamp = DataManager::NowTimestamp() + 590.0;
+             record.BrainCycleCount = 2;
+             record.BonusBrainCycleRewardQty = 30;
+             record.BonusBrainTimestamp = DataManager::NowTimestamp() + 1790.0;
+             Hud().Prizes.BrainSpin->OnOpenGolden(true);
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Prizes.BrainSpin); }},
+        {"brain wheel, free spin",
+         [](GameRun& run) {
+             Hud().Prizes.BrainSpin->OnOpen(false);
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Prizes.BrainSpin); }},
+        {"brain event panel",
+         [](GameRun& run) {
+             GameData& record = DataManager::Instance()->GD;
+             record.EventActivatedType = EventActivatedType::BrainHunter;
+             record.EventActivaedTimestamp = DataManager::NowTimestamp() + 47.9 * 3600.0;
+             record.BrainCycleCount = 2;
+             record.BonusBrainCycleRewardQty = 30;
+             record.BonusBrainTimestamp = DataManager::NowTimestamp() + 1790.0;
+             record.BrainSpinUse = 99;
+             Hud().Prizes.BrainEvent->OnOpen();
+             run.Seconds(1.5);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Prizes.BrainEvent); }},
+        {"golden-key cards, one revealed",
+         [](GameRun& run) {
+             Hud().Prizes.GoldenKeyPrize->OnOpen();
+             Hud().Prizes.GoldenKeyPrize->winPrizeItems[0].OnOpenNow();
+             run.Seconds(6.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Prizes.GoldenKeyPrize); }},
+        {"golden-key event panel",
+         [](GameRun& run) {
+             GameData& record = DataManager::Instance()->GD;
+             record.EventActivatedType = EventActivatedType::GoldenKey;
+             record.EventActivaedTimestamp = DataManager::NowTimestamp() + 47.9 * 3600.0;
+             record.KeyNew = 1;
+             Hud().Prizes.GoldenKeyEvent->OnOpen();
+             run.Seconds(1.5);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Prizes.GoldenKeyEvent); }},
+        {"endless harvest past its last rung",
+         [](GameRun& run) {
+             DataManager::Instance()->GD.HarvestBuyCount = 11;
+             Hud().Prizes.EndlessHarvest->OnOpen();
+             DataManager::Instance()->GD.HarvestBuyCount = 13;
+             Hud().Prizes.EndlessHarvest->Init();
+             run.Seconds(1.5);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Prizes.EndlessHarvest); }},
+        {"endless harvest, first rungs",
+         [](GameRun& run) {
+             DataManager::Instance()->GD.HarvestBuyCount = 0;
+             Hud().Prizes.EndlessHarvest->OnOpen();
+             run.Seconds(1.5);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Prizes.EndlessHarvest); }},
+        {"endless seed",
+         [](GameRun& run) {
+             DataManager::Instance()->GD.ESeedBuyCount = 4;
+             Hud().Prizes.EndlessSeed->OnOpen();
+             run.Seconds(1.5);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Prizes.EndlessSeed); }},
         {"offline reward panel",
          [](GameRun& run) {
              Hud().Rewards.Offline->SetupData(kLargestGold);
