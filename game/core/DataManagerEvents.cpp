@@ -21,8 +21,8 @@ EventMultiplier Entry(std::size_t position) {
 
 // The need of the current step; a record without a cycle first gets one, counted as a cycle
 // of its own, and a step index past the cycle points at its last step.
-int NeedOf(std::vector<int>& milestones, int& cycleCount, int& step, void (DataManager::*generate)(),
-           DataManager& data) {
+int NeedOf(std::vector<int>& milestones, int& cycleCount, int& step,
+           void (DataManager::*generate)(), DataManager& data) {
     if (milestones.empty()) {
         ++cycleCount;
         (data.*generate)();

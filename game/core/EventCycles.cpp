@@ -56,9 +56,8 @@ std::vector<int> NextCycle(const std::vector<int>& previous, int cycle,
     const int gapHigh = Capped(entry.maxRaise * upperFactor);
     std::vector<int> milestones{first};
     while (static_cast<int>(milestones.size()) < count)
-        milestones.push_back(
-            Capped(static_cast<std::int64_t>(milestones.back()) +
-                   DrawBelow(gapLow, gapHigh, random)));
+        milestones.push_back(Capped(static_cast<std::int64_t>(milestones.back()) +
+                                    DrawBelow(gapLow, gapHigh, random)));
     return milestones;
 }
 
@@ -80,8 +79,7 @@ void GrowBrainReward(GameData& record, const BrainEventRewardConfig& rewards,
         quantity = Grown(quantity, rewards.startGem, rewards.increaseGem, rewards.maxGem);
     } else {
         // Both bounds of a booster's growth are inclusive.
-        const int step =
-            DrawBelow(rewards.increaseBoostMin, rewards.increaseBoostMax + 1, random);
+        const int step = DrawBelow(rewards.increaseBoostMin, rewards.increaseBoostMax + 1, random);
         quantity = Grown(quantity, rewards.startBoost, step, rewards.maxBoost);
     }
 }
@@ -100,8 +98,7 @@ bool PickBonusBrainReward(GameData& record, double now, std::mt19937& random) {
     return true;
 }
 
-void GrowSeedReward(GameData& record, const SeedEventRewardConfig& rewards,
-                    std::mt19937& random) {
+void GrowSeedReward(GameData& record, const SeedEventRewardConfig& rewards, std::mt19937& random) {
     const auto kind = static_cast<SeedCycleRewardType>(DrawBelow(0, 2, random));
     record.SeedCycleRewardType = kind;
     int& quantity = QuantityOf(record.SeedCycleRewardQty, static_cast<int>(kind));

@@ -36,8 +36,7 @@ void GrowBrainReward(GameData& record, const BrainEventRewardConfig& rewards,
 bool PickBonusBrainReward(GameData& record, double now, std::mt19937& random);
 
 // Draws the seed cycle's reward kind (plants or gems) and grows its quantity up to its cap.
-void GrowSeedReward(GameData& record, const SeedEventRewardConfig& rewards,
-                    std::mt19937& random);
+void GrowSeedReward(GameData& record, const SeedEventRewardConfig& rewards, std::mt19937& random);
 
 inline constexpr double kBonusBrainSeconds = 1800.0;
 

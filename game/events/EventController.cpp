@@ -47,7 +47,8 @@ void EventController::Check() {
     GameData& record = dm()->GD;
     const std::vector<EventActivatedType> enabled = CurrentActivatedEvents();
     const bool opened = record.CurrentStage + 1 >= Events().stageOpenEvent;
-    if (!enabled.empty() && opened && !event_schedule::Contains(enabled, record.EventActivatedType)) {
+    if (!enabled.empty() && opened &&
+        !event_schedule::Contains(enabled, record.EventActivatedType)) {
         GenerateEventTime();
         return;
     }

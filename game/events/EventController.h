@@ -29,8 +29,7 @@ class EventController : public SingletonCore<EventController> {
     eng::Image* eventIcon = nullptr;
     eng::Node* eventButton = nullptr;
     // The button's icon per event, in the order Brain Hunter, Golden Key, Golden Seed.
-    std::array<std::string, 3> eventSprite{"icon_event_brain", "icon_event_key",
-                                           "icon_event_seed"};
+    std::array<std::string, 3> eventSprite{"icon_event_brain", "icon_event_key", "icon_event_seed"};
     // The golden seed widget of the battlefield, when the scene has one.
     EventWidget* goldenSeedEventController = nullptr;
     eng::RoutineHandle CUpdateTimer;

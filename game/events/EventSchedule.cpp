@@ -34,10 +34,9 @@ EventActivatedType PickNextEvent(const std::vector<EventActivatedType>& enabled,
 }
 
 std::string CountdownText(double remainingSeconds) {
-    const long long total =
-        std::isfinite(remainingSeconds) && remainingSeconds > 0.0
-            ? static_cast<long long>(std::min(remainingSeconds, 1e15))
-            : 0;
+    const long long total = std::isfinite(remainingSeconds) && remainingSeconds > 0.0
+                                ? static_cast<long long>(std::min(remainingSeconds, 1e15))
+                                : 0;
     const long long days = total / 86400;
     const long long hours = total % 86400 / 3600;
     const long long minutes = total % 3600 / 60;

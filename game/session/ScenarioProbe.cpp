@@ -19,7 +19,10 @@
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/PanelUIController.h"
+#include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
+#include "game/ui/events/EventDump.h"
+#include "game/ui/events/HudEventButton.h"
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
 #include "game/ui/rewards/OfflineRewardPanel.h"
@@ -171,6 +174,10 @@ nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
     dump["tutorial"] = tutorial && tutorial->CurrentTut
                            ? nlohmann::ordered_json(tutorial->CurrentTut->ID)
                            : nlohmann::ordered_json();
+    const HudEventButton* eventButton =
+        hud && hud->BtnEvent ? hud->BtnEvent->node()->GetComponent<HudEventButton>() : nullptr;
+    dump["event"] =
+        recordReady ? EventDump(*DataManager::Instance(), eventButton) : nlohmann::ordered_json();
     return dump;
 }
 

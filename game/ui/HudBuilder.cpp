@@ -30,6 +30,7 @@
 #include "game/ui/boosters/DoubleRichPanel.h"
 #include "game/ui/boosters/FastGenPanel.h"
 #include "game/ui/boosters/SlowDownPanel.h"
+#include "game/ui/events/EventWidgetsBuilder.h"
 #include "game/ui/events/HudEventButton.h"
 #include "game/ui/rewards/MapSelectPanel.h"
 #include "game/ui/rewards/RewardPanels.h"
@@ -405,6 +406,7 @@ void BuildHud(eng::Node& parent) {
     ui.ShopPanel = ShopPanel::Create(*hud);
     BuildBoosterPanels(*hud, ui);
     BuildRewardPanels(*hud, ui);
+    BuildEventWidgets(*hud, *ui.BtnEvent->node()->GetComponent<HudEventButton>());
     hud->AddComponent<KeyShortcuts>();
 }
 

@@ -5,6 +5,8 @@
 #include "game/events/EventController.h"
 #include "game/tools/ServiceRegistry.h"
 #include "game/ui/UIController.h"
+#include "game/ui/events/GoldenSeedEventController.h"
+#include "game/ui/events/GoldenSeedEventPanel.h"
 
 namespace sproutwar {
 
@@ -18,6 +20,7 @@ void HudEventButton::Start() {
     scheduler->eventButton = node();
     scheduler->eventIcon = icon;
     scheduler->txtTimeLeft = txtTimeLeft;
+    scheduler->goldenSeedEventController = seedWidget;
     node()->SetActive(dm()->GD.EventActivatedType != EventActivatedType::None);
 }
 
@@ -34,7 +37,7 @@ void HudEventButton::OpenEventPanel(EventActivatedType event) {
             UIController::OpenPendingPanel("GoldenKeyEventPanel");
             break;
         case EventActivatedType::GoldenSeed:
-            UIController::OpenPendingPanel("GoldenSeedEventPanel");
+            if (seedPanel) seedPanel->OnOpen();
             break;
         case EventActivatedType::None:
             break;

@@ -113,9 +113,14 @@ TEST(EventCycles, TheBrainBonusOffersAKindAlreadyEarnedFromTheSecondCycleOn) {
 
 TEST(EventSchedule, CountdownTextTakesTheTwoLargestUnits) {
     const std::pair<double, const char*> cases[] = {
-        {2 * 86400.0 - 0.5, "1d 23h"}, {86400.0, "1d 0h"},   {3900.0, "1h 5m"},
-        {3545.0, "59m 5s"},            {59.9, "0m 59s"},     {0.0, "0m 0s"},
-        {-30.0, "0m 0s"},              {1e300, "11574074074d 1h"},
+        {2 * 86400.0 - 0.5, "1d 23h"},
+        {86400.0, "1d 0h"},
+        {3900.0, "1h 5m"},
+        {3545.0, "59m 5s"},
+        {59.9, "0m 59s"},
+        {0.0, "0m 0s"},
+        {-30.0, "0m 0s"},
+        {1e300, "11574074074d 1h"},
     };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(event_schedule::CountdownText(seconds), text) << seconds;

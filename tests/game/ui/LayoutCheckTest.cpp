@@ -32,6 +32,7 @@
 #include "game/ui/LoadingController.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/PanelUIController.h"
+#include "game/ui/ScaleButton.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/UIController.h"
 #include "game/ui/boosters/AngryPanel.h"
@@ -39,6 +40,8 @@
 #include "game/ui/boosters/DoubleRichPanel.h"
 #include "game/ui/boosters/FastGenPanel.h"
 #include "game/ui/boosters/SlowDownPanel.h"
+#include "game/ui/events/GoldenSeedEventPanel.h"
+#include "game/ui/events/HudEventButton.h"
 #include "game/ui/rewards/ChestPanel.h"
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
@@ -198,6 +201,10 @@ struct Screen {
     std::function<PanelUIController*()> panel;
 };
 
+GoldenSeedEventPanel* GoldenSeedPanel() {
+    return Hud().BtnEvent->node()->GetComponent<HudEventButton>()->seedPanel;
+}
+
 void OpenPlantShop(GameRun& run, int highest) {
     DataManager::Instance()->GD.HighestPlantLevel = highest;
     Hud().ShopUIController->OnOpen();
@@ -313,6 +320,12 @@ const std::vector<Screen>& Screens() {
              run.Seconds(1.0);
          },
          [] { return static_cast<PanelUIController*>(Hud().Rewards.Chest); }},
+        {"golden seed panel",
+         [](GameRun& run) {
+             GoldenSeedPanel()->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(GoldenSeedPanel()); }},
         {"offline reward panel",
          [](GameRun& run) {
              Hud().Rewards.Offline->SetupData(kLargestGold);
