@@ -23,6 +23,7 @@
 #include "game/ui/HudTestZone.h"
 #include "game/ui/HudTutorial.h"
 #include "game/ui/rewards/RewardPanels.h"
+#include "game/ui/store/StorePanels.h"
 
 namespace eng {
 class Image;
@@ -81,6 +82,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     sproutwar::ShopPanel* ShopPanel = nullptr;
     // The settlement and reward panels.
     RewardPanels Rewards;
+    // The purchase panels and the store's sheet.
+    StorePanels Store;
 
     // ---- counters ----
     HudCounter& GoldCounter() { return goldCounter_; }

@@ -7,11 +7,13 @@
 #include "game/config/LabelLanguages.h"
 #include "game/ui/HudWidgets.h"
 #include "game/ui/ScaleButton.h"
-#include "game/ui/UIController.h"
 #include "game/ui/events/GoldenSeedEventController.h"
 #include "game/ui/events/GoldenSeedEventPanel.h"
 #include "game/ui/events/HudEventButton.h"
 #include "game/ui/rewards/RewardPanelKit.h"
+#include "game/ui/store/IAPBtn.h"
+#include "game/ui/store/PurchaseGrant.h"
+#include "game/ui/store/StorePanelKit.h"
 
 namespace sproutwar {
 
@@ -156,14 +158,12 @@ void BuildPanelBooster(eng::Node& board, GoldenSeedEventPanel& panel) {
                                         reward_kit::kOrange, [&panel] { panel.OnBuyWatch(); });
     AddImage(*watch->node(), "IconAds", "icon_ads", {0.0f, 0.04f}, {0.7f, 0.55f});
     panel.bButtons = {gem->node(), watch->node()};
-    panel.btnIAP =
-        AddPanelButton(board, "BtnIAP", "TXT_GOLDEN_SEED_WHOLE_EVENT", {0.0f, -5.2f},
-                       reward_kit::kPurple,
-                       [] {
-                           UIController::OpenPendingPanel(std::string("the purchase of ") +
-                                                          GoldenSeedEventPanel::kProductId);
-                       })
-            ->node();
+    AddKeyText(board, "TxtWholeEvent", "TXT_GOLDEN_SEED_WHOLE_EVENT", {-2.2f, -5.2f}, 0.36f,
+               {3.6f, 0.9f});
+    IAPBtn* pack = store_kit::AddIAPButton(board, "BtnIAP", purchase_grant::kGoldenSeed,
+                                           {1.6f, -5.2f}, {3.6f, 1.1f});
+    pack->onCompleted = [&panel] { panel.OnBuyPack(); };
+    panel.btnIAP = pack->node();
 }
 
 }  // namespace

@@ -46,12 +46,18 @@ void GoldenSeedEventController::Init() {
     if (!init) {
         init = true;
         seedSubscription_ = dm()->OnSeedChange.Add([this] { OnSeedChange(); });
+        // A higher plant level moves the drone level, whose plant the reward shows.
+        levelSubscription_ = dm()->OnHighestPlantLevelChange.Add([this] { InitCycleReward(); });
         subscribed_ = true;
     }
     OnSeedChange();
     InitCycleReward();
     if (!runs) {
+        // A bubble of an event that ended goes with it.
         StopOneRoutine(TGenerate);
+        if (hintShowing_) ShowHint(false);
+        moving_ = false;
+        SetShown(bubble, false);
         return;
     }
     if (!moving_ && !TGenerate.id) ScheduleNextBubble();
@@ -60,8 +66,10 @@ void GoldenSeedEventController::Init() {
 }
 
 void GoldenSeedEventController::OnDestroy() {
-    if (subscribed_ && DataManager::HasInstance())
+    if (subscribed_ && DataManager::HasInstance()) {
         DataManager::Instance()->OnSeedChange.Remove(seedSubscription_);
+        DataManager::Instance()->OnHighestPlantLevelChange.Remove(levelSubscription_);
+    }
     subscribed_ = false;
 }
 

@@ -94,6 +94,7 @@ class GoldenSeedEventController : public BehaviourCore, public EventWidget {
     bool hintShowing_ = false;
     bool claimShowing_ = false;
     uint64_t seedSubscription_ = 0;
+    uint64_t levelSubscription_ = 0;
     bool subscribed_ = false;
     eng::RoutineHandle progressRoutine_;
 };

@@ -130,16 +130,10 @@ void GoldenSeedEventPanel::OnBuyDone() {
     dm()->Save(false);
 }
 
-// The pack is the player's the moment it is paid for, so it is granted at once rather than
-// after the panel's short pause (a panel closed in that pause would have lost it).
+// The store has granted the pack with the purchase (the flag, the garden's merge and the
+// telemetry); the panel shows that it is bought.
 void GoldenSeedEventPanel::OnBuyPack() {
-    CloseLoading();
-    trc()->Track("Purchase", {{"stage", "st" + std::to_string(dm()->CurrentStage())},
-                              {"source", std::string("GoldenSeedBooster")}});
-    dm()->GD.BoughtGoldenSeedPack = true;
     SetShown(btnIAP, false);
-    gpc()->MergeAuto();
-    dm()->Save(false);
     if (IsOpen) RestartRoutine(CCountdownEvent, ICountdownEvent());
 }
 

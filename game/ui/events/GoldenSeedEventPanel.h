@@ -26,7 +26,6 @@ class GoldenSeedEventPanel : public PanelUIController {
     static constexpr double kBoosterSeconds = 300.0;
     static constexpr const char* kDescriptionKey = "EV_BRAIN_DES1";
     static constexpr const char* kDurationKey = "TXT_GOLDEN_SEED_5_MINUTES";
-    static constexpr const char* kProductId = "com.orvonix.sproutwar.goldenseed";
 
     eng::Image* progress = nullptr;
     eng::Text* txtProgress = nullptr;
@@ -48,7 +47,7 @@ class GoldenSeedEventPanel : public PanelUIController {
     void OnBuyGem();
     void OnBuyWatch();
     void OnBuyDone();
-    // The golden seed pack was bought: the booster runs for the rest of the event.
+    // The purchase of the golden seed pack (the booster for the rest of the event) completed.
     void OnBuyPack();
 
   private:

@@ -12,6 +12,9 @@
 #include "game/ui/events/GoldenSeedEventController.h"
 #include "game/ui/events/GoldenSeedEventPanel.h"
 #include "game/ui/events/HudEventButton.h"
+#include "game/ui/store/IAPBtn.h"
+#include "game/ui/store/StoreService.h"
+#include "platform/SimulatedStore.h"
 #include "tests/game/ui/SettlementFixture.h"
 
 namespace {
@@ -159,7 +162,8 @@ TEST_F(GoldenSeed, TheBoosterCostsThreeGemsOrAWatchedVideoAndThePackLastsTheEven
     Panel().OnBuyGem();
     EXPECT_EQ(Dm().Gem(), 2);
     EXPECT_FALSE(Dm().SeedTimestampStill());
-    EXPECT_TRUE(log.Contains("the gem offer panel would open"));
+    EXPECT_TRUE(log.Contains("Not enough gems: the gem offer opens"));
+    Panel().OnOpen();
 
     Dm().SetGem(5);
     Panel().OnBuyGem();
@@ -174,7 +178,14 @@ TEST_F(GoldenSeed, TheBoosterCostsThreeGemsOrAWatchedVideoAndThePackLastsTheEven
     EndVideo(true);
     EXPECT_TRUE(Dm().SeedTimestampStill());
 
-    Panel().OnBuyPack();
+    // The whole-event pack through the store's sheet.
+    IAPBtn* pack = Panel().btnIAP->GetComponent<IAPBtn>();
+    pack->OnPress();
+    ASSERT_EQ(StoreService::Instance()->Store()->SheetProductId(),
+              "com.orvonix.sproutwar.goldenseed");
+    Step();
+    StoreService::Instance()->Store()->Confirm();
+    Seconds(1.0);
     EXPECT_TRUE(Record().BoughtGoldenSeedPack);
     EXPECT_FALSE(Panel().btnIAP->ActiveInHierarchy());
 
