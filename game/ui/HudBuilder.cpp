@@ -32,6 +32,7 @@
 #include "game/ui/boosters/SlowDownPanel.h"
 #include "game/ui/events/EventWidgetsBuilder.h"
 #include "game/ui/events/HudEventButton.h"
+#include "game/ui/prompts/RatePanel.h"
 #include "game/ui/rewards/MapSelectPanel.h"
 #include "game/ui/rewards/RewardPanels.h"
 #include "game/ui/shop/GemShopHandler.h"
@@ -196,9 +197,10 @@ void BuildTopButtons(eng::Node& hud, UIController& ui) {
                                 {3.55f, kTopBarY}, {0.95f, 0.95f}, [&ui] {
                                     if (ui.Store.RemoveAds) ui.Store.RemoveAds->OnOpen();
                                 });
-    ScaleButton* review =
-        AddButton(hud, "BtnReviewIOS", "hud_button", kPurple, "icon_event", {2.45f, kTopBarY},
-                  {0.95f, 0.95f}, [] { UIController::OpenPendingPanel("the rating prompt"); });
+    ScaleButton* review = AddButton(hud, "BtnReviewIOS", "hud_button", kPurple, "icon_event",
+                                    {2.45f, kTopBarY}, {0.95f, 0.95f}, [&ui] {
+                                        if (ui.Prompts.Rate) ui.Prompts.Rate->OnOpen();
+                                    });
     ui.BtnsReviewIOS.push_back(review->node());
 }
 
@@ -409,6 +411,7 @@ void BuildHud(eng::Node& parent) {
     ui.ShopPanel = ShopPanel::Create(*hud);
     BuildBoosterPanels(*hud, ui);
     BuildRewardPanels(*hud, ui);
+    BuildPromptPanels(*hud, ui);
     BuildStorePanels(*hud, ui);
     BuildEventWidgets(*hud, *ui.BtnEvent->node()->GetComponent<HudEventButton>());
     hud->AddComponent<KeyShortcuts>();
