@@ -23,8 +23,11 @@
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/PanelUIController.h"
+#include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
 #include "game/ui/events/BrainSpinPanel.h"
+#include "game/ui/events/EventDump.h"
+#include "game/ui/events/HudEventButton.h"
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
 #include "game/ui/rewards/OfflineRewardPanel.h"
@@ -216,6 +219,10 @@ nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
                            ? nlohmann::ordered_json(tutorial->CurrentTut->ID)
                            : nlohmann::ordered_json();
     dump["account"] = AccountDump();
+    const HudEventButton* eventButton =
+        hud && hud->BtnEvent ? hud->BtnEvent->node()->GetComponent<HudEventButton>() : nullptr;
+    dump["event"] =
+        recordReady ? EventDump(*DataManager::Instance(), eventButton) : nlohmann::ordered_json();
     return dump;
 }
 

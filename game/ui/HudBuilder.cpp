@@ -34,6 +34,7 @@
 #include "game/ui/cloud/CloudPanels.h"
 #include "game/ui/events/EndlessHarvestPanel.h"
 #include "game/ui/events/EndlessSeedPanel.h"
+#include "game/ui/events/EventWidgetsBuilder.h"
 #include "game/ui/events/HudEventButton.h"
 #include "game/ui/events/PrizePanels.h"
 #include "game/ui/garden/GardenPanels.h"
@@ -434,6 +435,7 @@ void BuildHud(eng::Node& parent) {
     BuildPrizePanels(*hud, ui);
     BuildStorePanels(*hud, ui);
     BuildPromptPanels(*hud, ui);
+    BuildEventWidgets(*hud, *ui.BtnEvent->node()->GetComponent<HudEventButton>());
     hud->AddComponent<KeyShortcuts>();
 }
 

@@ -7,6 +7,8 @@
 #include "game/ui/UIController.h"
 #include "game/ui/events/BrainEventPanel.h"
 #include "game/ui/events/GoldenKeyEventPanel.h"
+#include "game/ui/events/GoldenSeedEventController.h"
+#include "game/ui/events/GoldenSeedEventPanel.h"
 
 namespace sproutwar {
 
@@ -20,6 +22,7 @@ void HudEventButton::Start() {
     scheduler->eventButton = node();
     scheduler->eventIcon = icon;
     scheduler->txtTimeLeft = txtTimeLeft;
+    scheduler->goldenSeedEventController = seedWidget;
     node()->SetActive(dm()->GD.EventActivatedType != EventActivatedType::None);
 }
 
@@ -36,7 +39,7 @@ void HudEventButton::OpenEventPanel(EventActivatedType event) {
             if (GoldenKeyEventPanel* panel = uic()->Prizes.GoldenKeyEvent) panel->OnOpen();
             break;
         case EventActivatedType::GoldenSeed:
-            UIController::OpenPendingPanel("GoldenSeedEventPanel");
+            if (seedPanel) seedPanel->OnOpen();
             break;
         case EventActivatedType::None:
             break;

@@ -10,6 +10,9 @@ class Text;
 
 namespace sproutwar {
 
+class GoldenSeedEventController;
+class GoldenSeedEventPanel;
+
 // The event button of the main screen: hands its icon and countdown label to the scheduler,
 // and answers the scheduler's questions to the HUD (is a popup open, open this event's
 // panel).
@@ -17,6 +20,8 @@ class HudEventButton : public BehaviourCore, public EventHost {
   public:
     eng::Image* icon = nullptr;
     eng::Text* txtTimeLeft = nullptr;
+    GoldenSeedEventController* seedWidget = nullptr;
+    GoldenSeedEventPanel* seedPanel = nullptr;
 
     void Awake() override;
     void Start() override;

@@ -45,6 +45,10 @@ class EventScheduler : public settlement_test::SettlementTest {
         EXPECT_EQ(Record().SeedCycleCount, 0);
         EXPECT_FALSE(Record().SeedMilestones.empty()) << "the first cycle is generated";
     }
+    bool SeedPanelOpen() {
+        PanelUIController* top = Ui().Panels().Topmost();
+        return top && top->node()->Name() == "GoldenSeedEventPanel";
+    }
     void SetClock(double gameTimestamp) {
         clock_.SetNow(plat::FromSecondsSince2000(gameTimestamp));
     }
@@ -132,19 +136,22 @@ TEST_F(EventScheduler, AClockMovedForwardPastTheEndStartsTheNextEvent) {
 }
 
 TEST_F(EventScheduler, ANewEventOpensItsPanelAtOnceOnlyWithNoPopupOpen) {
-    test_support::LogCapture log;
+    log.Clear();
     Record().CurrentStage = 20;
     Ec().Check();
     EXPECT_EQ(Record().EventShowSessionType, E::None) << "shown at once";
-    // The golden-key panel is a real one; the golden-seed panel still logs its opening.
-    EXPECT_TRUE(log.Contains("EventPanel would open") || Ui().HavePanelOpen());
+    // Every event's panel is a real one.
+    EXPECT_TRUE(Ui().HavePanelOpen());
     log.Clear();
     Record().CurrentStage = 5;
     Ec().Check();
     EXPECT_EQ(Ec().Running(), E::None) << "below the opening stage";
     EXPECT_FALSE(Button().ActiveInHierarchy());
+    if (PanelUIController* top = Ui().Panels().Topmost()) top->OnClose();
+    Seconds(1.0);
     Ec().OnClickBtn();
     EXPECT_FALSE(log.Contains("EventPanel would open"));
+    EXPECT_FALSE(SeedPanelOpen());
 }
 
 }  // namespace

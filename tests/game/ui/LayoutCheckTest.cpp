@@ -34,6 +34,7 @@
 #include "game/ui/LoadingController.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/PanelUIController.h"
+#include "game/ui/ScaleButton.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/UIController.h"
 #include "game/ui/boosters/AngryPanel.h"
@@ -49,6 +50,8 @@
 #include "game/ui/events/EndlessSeedPanel.h"
 #include "game/ui/events/GoldenKeyEventPanel.h"
 #include "game/ui/events/GoldenKeyPrizePanel.h"
+#include "game/ui/events/GoldenSeedEventPanel.h"
+#include "game/ui/events/HudEventButton.h"
 #include "game/ui/garden/DronePanel.h"
 #include "game/ui/garden/GoldenPlantPanel.h"
 #include "game/ui/garden/UnlockSlotPanel.h"
@@ -218,6 +221,10 @@ struct Screen {
     std::function<void(GameRun&)> show;
     std::function<PanelUIController*()> panel;
 };
+
+GoldenSeedEventPanel* GoldenSeedPanel() {
+    return Hud().BtnEvent->node()->GetComponent<HudEventButton>()->seedPanel;
+}
 
 void OpenPlantShop(GameRun& run, int highest) {
     DataManager::Instance()->GD.HighestPlantLevel = highest;
@@ -407,6 +414,12 @@ const std::vector<Screen>& Screens() {
              run.Seconds(1.5);
          },
          [] { return static_cast<PanelUIController*>(Hud().Prizes.EndlessSeed); }},
+        {"golden seed panel",
+         [](GameRun& run) {
+             GoldenSeedPanel()->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(GoldenSeedPanel()); }},
         {"offline reward panel",
          [](GameRun& run) {
              Hud().Rewards.Offline->SetupData(kLargestGold);
