@@ -16,6 +16,7 @@
 #include "game/garden/TrashCan.h"
 #include "game/progression/ChapterRecord.h"
 #include "game/progression/Chapters.h"
+#include "game/session/DailyDump.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/PanelUIController.h"
@@ -166,6 +167,11 @@ nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
                           ? ChapterDump(*DataManager::Instance())
                           : nlohmann::ordered_json();
     dump["claim"] = hud ? ClaimDump(*hud) : nlohmann::ordered_json();
+    dump["missions"] = recordReady && GamePlayResource::HasInstance()
+                           ? MissionsDump(*DataManager::Instance())
+                           : nlohmann::ordered_json();
+    dump["login"] =
+        recordReady ? LoginDump(*DataManager::Instance(), hud) : nlohmann::ordered_json();
     const TutorialController* tutorial =
         playing && TutorialController::HasInstance() ? TutorialController::Instance() : nullptr;
     dump["tutorial"] = tutorial && tutorial->CurrentTut

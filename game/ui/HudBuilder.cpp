@@ -29,6 +29,8 @@
 #include "game/ui/boosters/DoubleRichPanel.h"
 #include "game/ui/boosters/FastGenPanel.h"
 #include "game/ui/boosters/SlowDownPanel.h"
+#include "game/ui/daily/LoginRewardPanel.h"
+#include "game/ui/daily/MissionPanel.h"
 #include "game/ui/rewards/MapSelectPanel.h"
 #include "game/ui/rewards/RewardPanels.h"
 #include "game/ui/shop/GemShopHandler.h"
@@ -354,9 +356,11 @@ void BuildBottomBar(eng::Node& hud, UIController& ui) {
     quickBuy.tapHand->SetActive(false);
     ui.QuickBuy().Attach(quickBuy);
 
-    const LockedButton mission = AddLockedButton(
-        *bar, "BtnMission", "icon_mission", "TXT_MISSION", {2.05f, kBottomRowY}, kBottomButton,
-        kMissionCaptionWidth, false, [] { UIController::OpenPendingPanel("the mission panel"); });
+    const LockedButton mission =
+        AddLockedButton(*bar, "BtnMission", "icon_mission", "TXT_MISSION", {2.05f, kBottomRowY},
+                        kBottomButton, kMissionCaptionWidth, false, [hudOwner] {
+                            if (hudOwner->MissionPanel) hudOwner->MissionPanel->OnOpen();
+                        });
     mission.Btn->DisableAction = [hudOwner] { hudOwner->OnBtnMissionDisable(); };
     AddNotice(*mission.Btn);
     ui.FeatureButtons().AttachMission(mission);
@@ -391,6 +395,8 @@ void BuildHud(eng::Node& parent) {
     ui.ShopPanel = ShopPanel::Create(*hud);
     BuildBoosterPanels(*hud, ui);
     BuildRewardPanels(*hud, ui);
+    ui.MissionPanel = MissionPanel::Create(*hud);
+    ui.LoginRewardPanel = LoginRewardPanel::Create(*hud);
     hud->AddComponent<KeyShortcuts>();
 }
 

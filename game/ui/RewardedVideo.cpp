@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "game/config/Language.h"
+#include "game/core/DataManager.h"
 #include "game/monetisation/AdsController.h"
 #include "game/tools/GameContext.h"
 #include "game/ui/NoticeUI.h"
@@ -33,6 +34,7 @@ bool Show(std::function<void()> reward, std::function<void()> notWatched) {
     AdsController::Instance()->ShowVideoReward(
         [watched, reward = std::move(reward)] {
             *watched = true;
+            BehaviourCore::dm()->CheckAndIncreaseAchieWatchVideoAds();
             if (reward) reward();
         },
         [watched, notWatched = std::move(notWatched)] {

@@ -26,6 +26,8 @@
 #include "game/ui/PanelUIController.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/TextGold.h"
+#include "game/ui/daily/StartOfPlay.h"
+#include "game/ui/rewards/OfflineRewardPanel.h"
 
 namespace sproutwar {
 
@@ -76,6 +78,8 @@ eng::Routine UIController::IStartUI() {
     chapter_record::ClampProgress(data->GD, gpr()->Tables().MapData.size());
     unclaimed_reward::PayHeld(*data);
     if (data->CheckCalcOfflineTime) data->CalcOfflineTime(data->OfflineSeconds);
+    // Without an offline reward to hand over, the login reward of a new day opens by itself.
+    if (!(Rewards.Offline && Rewards.Offline->IsOpen)) start_of_play::OpenLoginRewardIfDue();
     if (data->GD.EventShowSessionType != EventActivatedType::None && data->OfflineSeconds < 60.0) {
         OpenPendingPanel("the live event's panel");
         data->GD.EventShowSessionType = EventActivatedType::None;

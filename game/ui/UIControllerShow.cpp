@@ -191,6 +191,8 @@ void UIController::Update() {
     }
     wasPressed_ = pressed;
     featureButtons_.UpdateShopBadge();
+    featureButtons_.UpdateMissionNotice();
+    achievementWatch_.Update();
 }
 
 }  // namespace sproutwar

@@ -1,6 +1,7 @@
 #include "game/ui/rewards/SettlementHooks.h"
 
 #include "game/ui/UIController.h"
+#include "game/ui/daily/StartOfPlay.h"
 
 namespace sproutwar {
 
@@ -16,7 +17,7 @@ void OpenGemShop() {
     UIController::OpenPendingPanel("the gem shop");
 }
 void OpenStartOfPlayPopup() {
-    UIController::OpenPendingPanel("the next popup of the start of play");
+    start_of_play::OpenNextPopup();
 }
 void CheckTut() {
     BehaviourCore::uic()->CheckTut();
