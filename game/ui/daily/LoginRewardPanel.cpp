@@ -1,12 +1,14 @@
 #include "game/ui/daily/LoginRewardPanel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/GamePlayResource.h"
+#include "game/config/LabelLanguages.h"
 #include "game/core/DataManager.h"
 #include "game/core/LoginRewardTrack.h"
 #include "game/online/TrackingController.h"
@@ -25,7 +27,7 @@ namespace {
 namespace track = login_reward_track;
 
 constexpr eng::Color kGrey{128, 128, 128, 255};
-constexpr eng::Color kNormalCard{255, 246, 226, 255};
+constexpr eng::Color kNormalCard{246, 222, 178, 255};
 constexpr eng::Color kCurrentCard{255, 214, 110, 255};
 constexpr eng::Color kChestOn{255, 220, 90, 255};
 
@@ -124,7 +126,6 @@ void LoginRewardPanel::SetupDays() {
                                    : past                      ? kGrey
                                                                : kNormalCard;
         if (GOTick7Days[day]) GOTick7Days[day]->SetActive(past);
-        SetInteractable(Btn7Days[day], day == current && claimable);
     }
 }
 
@@ -136,7 +137,6 @@ void LoginRewardPanel::ShowDay30(int day30) {
         if (Ske30Days[chest])
             Ske30Days[chest]->color = waiting ? kChestOn : passed ? kGrey : eng::Color::White();
         if (GOTick30Days[chest]) GOTick30Days[chest]->SetActive(passed);
-        SetInteractable(Btn30Days[chest], waiting);
     }
     if (Prg30Days)
         Prg30Days->SetFillAmount(static_cast<float>(day30) / static_cast<float>(track::kMonthDays));
@@ -160,20 +160,27 @@ void LoginRewardPanel::OnClickDay7Claim() {
     reachedChest_ = chest;
     unclaimed_reward::Hold(record, Sum(amounts, chest_));
     dm()->Save(false);
-    SetInteractable(Btn7Days[day], false);
     isClaimDay7 = true;
-    LoadReward(amounts);
+    LoadReward(amounts, "TXT_DAY", day + 1);
 }
 
 void LoginRewardPanel::OnClickDay30Claim(int chest) {
     if (pending_ || chest != chestWaiting_) return;
     chestWaiting_ = -1;
-    SetInteractable(Btn30Days[chest], false);
     isClaimDay7 = false;
-    LoadReward(chest_);
+    LoadReward(chest_, "TXT_LOGIN_CHEST", track::kMilestones[chest]);
 }
 
-void LoginRewardPanel::LoadReward(const RewardAmounts& amounts) {
+void LoginRewardPanel::OnClickDay(int day) {
+    if (day == dm()->GD.LoginRewardDay7) OnClickDay7Claim();
+}
+
+// The rows in two columns, filled row by row; a single reward sits in the middle.
+void LoginRewardPanel::LoadReward(const RewardAmounts& amounts, const char* titleKey,
+                                  int titleDay) {
+    if (TxtPopupTitle)
+        if (auto* binder = TxtPopupTitle->node()->GetComponent<LabelLanguages>())
+            binder->SetFormat(titleKey, {std::to_string(titleDay)});
     shown_ = Scaled(amounts, 1);
     angryqty = shown_.ab;
     fastgenqty = shown_.fg;
@@ -181,9 +188,17 @@ void LoginRewardPanel::LoadReward(const RewardAmounts& amounts) {
     automergeqty = shown_.am;
     gemqty = shown_.gem;
     const int values[kRewardRows] = {angryqty, fastgenqty, x2qty, automergeqty, gemqty};
+    const int shown = static_cast<int>(
+        std::count_if(std::begin(values), std::end(values), [](int v) { return v > 0; }));
+    int slot = 0;
     for (int i = 0; i < kRewardRows; ++i) {
-        if (GORw[i]) GORw[i]->SetActive(values[i] > 0);
         if (TxtRw[i]) TxtRw[i]->text = "x" + std::to_string(values[i]);
+        if (!GORw[i]) continue;
+        GORw[i]->SetActive(values[i] > 0);
+        if (values[i] <= 0) continue;
+        const float x = shown == 1 ? 0.4f : (slot % 2 == 0 ? -1.8f : 2.2f);
+        GORw[i]->localPosition = {x, 1.7f - 1.25f * static_cast<float>(slot / 2)};
+        ++slot;
     }
     pending_ = true;
     ShowPopup(true);

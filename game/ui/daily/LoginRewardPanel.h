@@ -44,6 +44,7 @@ class LoginRewardPanel : public PanelUIController {
     eng::Image* Prg30Days = nullptr;
     eng::Node* GORewardPanel = nullptr;
     eng::Node* GOTracks = nullptr;
+    eng::Text* TxtPopupTitle = nullptr;
     std::array<eng::Node*, kRewardRows> GORw{};
     std::array<eng::Text*, kRewardRows> TxtRw{};
     ScaleButton* BtnClaim = nullptr;
@@ -61,6 +62,8 @@ class LoginRewardPanel : public PanelUIController {
     void OnOpen() override;
     void OnClose() override;
     void OnClickDay7Claim();
+    // A tap on the card of `day` (0..6): only the current day's card claims.
+    void OnClickDay(int day);
     void OnClickDay30Claim(int chest);
     void OnClaimReward(bool x2);
     void OnWatch();
@@ -74,7 +77,7 @@ class LoginRewardPanel : public PanelUIController {
   private:
     void SetupDays();
     void ShowDay30(int day30);
-    void LoadReward(const RewardAmounts& amounts);
+    void LoadReward(const RewardAmounts& amounts, const char* titleKey, int titleDay);
     void Pay(const RewardAmounts& amounts, int multiplier);
     void ShowPopup(bool shown);
     void SetPopupButtons(bool interactable);

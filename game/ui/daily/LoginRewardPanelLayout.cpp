@@ -25,7 +25,7 @@ constexpr float kFirstCardRowY = 4.75f;
 constexpr float kCardRowStep = 3.0f;
 constexpr eng::Vec2 kWeekCard{9.3f, 2.6f};
 constexpr float kWeekCardY = -1.35f;
-constexpr float kBarY = -5.2f;
+constexpr float kBarY = -6.0f;
 constexpr float kBarWidth = 8.0f;
 constexpr eng::Color kTick{96, 190, 70, 255};
 constexpr eng::Color kBarBack{120, 90, 60, 255};
@@ -48,7 +48,7 @@ void AddDayCaption(eng::Node& card, int day, float y) {
 ScaleButton* AddCard(eng::Node& board, LoginRewardPanel& panel, int day, eng::Vec2 at,
                      eng::Vec2 size) {
     ScaleButton* card = hud_widgets::AddButton(board, "Day" + std::to_string(day), "", 0, "", at,
-                                               size, [&panel] { panel.OnClickDay7Claim(); });
+                                               size, [&panel, day] { panel.OnClickDay(day - 1); });
     eng::Image* back = card->node()->GetComponent<eng::Image>();
     back->cornerRadius = 0.35f;
     panel.ImgBGDay[day - 1] = back;
@@ -82,7 +82,7 @@ void BuildWeek(eng::Node& board, LoginRewardPanel& panel) {
 
 void BuildMonth(eng::Node& board, LoginRewardPanel& panel) {
     eng::Text* caption =
-        reward_kit::AddInk(board, "TxtMonth", {0.0f, kBarY + 2.0f}, 0.4f, {9.0f, 0.55f});
+        reward_kit::AddInk(board, "TxtMonth", {0.0f, kBarY + 2.3f}, 0.4f, {9.0f, 0.55f});
     caption->node()->AddComponent<LabelLanguages>()->KEY = "TXT_LOGIN_30_DAYS";
     eng::Image* back =
         hud_widgets::AddImage(board, "Bar30Days", "", {0.0f, kBarY}, {kBarWidth + 0.16f, 0.5f});
@@ -120,7 +120,8 @@ void BuildRewardPopup(eng::Node& board, LoginRewardPanel& panel) {
     card->color = art::palette::kCream;
     card->cornerRadius = 0.45f;
     card->raycastTarget = true;
-    reward_kit::AddTitle(*card->node(), "TXT_DAILY_REWARD", 3.3f, 8.6f);
+    panel.TxtPopupTitle = reward_kit::AddTitle(*card->node(), "", 3.3f, 8.6f);
+    panel.TxtPopupTitle->node()->AddComponent<LabelLanguages>();
     static constexpr const char* kNames[LoginRewardPanel::kRewardRows] = {
         "GORwAngry", "GORwFastGen", "GORwX2", "GORwAutoMerge", "GORwGem"};
     static constexpr const char* kIcons[LoginRewardPanel::kRewardRows] = {

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/Node.h"
+#include "engine/ui/Image.h"
 #include "game/core/DataManager.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
+#include "game/ui/rewards/RewardPanelKit.h"
 
 namespace sproutwar {
 
@@ -37,8 +39,11 @@ void MissionPanel::ShowTab(bool achievements) {
     OnAchievementTab = achievements;
     if (GOTabDailyMission) GOTabDailyMission->SetActive(!achievements);
     if (GOTabAchievement) GOTabAchievement->SetActive(achievements);
-    if (BtnTabMission) BtnTabMission->interactable(achievements);
-    if (BtnTabAchie) BtnTabAchie->interactable(!achievements);
+    // The open tab is orange, the other blue.
+    if (auto* tab = BtnTabMission ? BtnTabMission->node()->GetComponent<eng::Image>() : nullptr)
+        tab->variant = achievements ? reward_kit::kBlue : reward_kit::kOrange;
+    if (auto* tab = BtnTabAchie ? BtnTabAchie->node()->GetComponent<eng::Image>() : nullptr)
+        tab->variant = achievements ? reward_kit::kOrange : reward_kit::kBlue;
 }
 
 // Unclaimed finished missions first, claimed ones last, and by progress within each group.
