@@ -31,6 +31,7 @@
 #include "game/ui/boosters/SlowDownPanel.h"
 #include "game/ui/daily/LoginRewardPanel.h"
 #include "game/ui/daily/MissionPanel.h"
+#include "game/ui/prompts/RatePanel.h"
 #include "game/ui/rewards/MapSelectPanel.h"
 #include "game/ui/rewards/RewardPanels.h"
 #include "game/ui/shop/GemShopHandler.h"
@@ -192,9 +193,10 @@ void BuildTopButtons(eng::Node& hud, UIController& ui) {
     ui.BtnRemoveAds =
         AddButton(hud, "BtnRemoveAds", "hud_button", kRed, "icon_removeads", {3.55f, kTopBarY},
                   {0.95f, 0.95f}, [] { UIController::OpenPendingPanel("the remove-ads panel"); });
-    ScaleButton* review =
-        AddButton(hud, "BtnReviewIOS", "hud_button", kPurple, "icon_event", {2.45f, kTopBarY},
-                  {0.95f, 0.95f}, [] { UIController::OpenPendingPanel("the rating prompt"); });
+    ScaleButton* review = AddButton(hud, "BtnReviewIOS", "hud_button", kPurple, "icon_event",
+                                    {2.45f, kTopBarY}, {0.95f, 0.95f}, [&ui] {
+                                        if (ui.Prompts.Rate) ui.Prompts.Rate->OnOpen();
+                                    });
     ui.BtnsReviewIOS.push_back(review->node());
 }
 
@@ -397,6 +399,7 @@ void BuildHud(eng::Node& parent) {
     BuildRewardPanels(*hud, ui);
     ui.MissionPanel = MissionPanel::Create(*hud);
     ui.LoginRewardPanel = LoginRewardPanel::Create(*hud);
+    BuildPromptPanels(*hud, ui);
     hud->AddComponent<KeyShortcuts>();
 }
 

@@ -23,6 +23,7 @@
 #include "game/ui/HudTestZone.h"
 #include "game/ui/HudTutorial.h"
 #include "game/ui/daily/AchievementUnlockWatch.h"
+#include "game/ui/prompts/PromptPanels.h"
 #include "game/ui/rewards/RewardPanels.h"
 
 namespace eng {
@@ -87,6 +88,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     sproutwar::ShopPanel* ShopPanel = nullptr;
     // The settlement and reward panels.
     RewardPanels Rewards;
+    // The rating and feedback prompts.
+    PromptPanels Prompts;
 
     // ---- counters ----
     HudCounter& GoldCounter() { return goldCounter_; }
@@ -163,6 +166,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     void OnBuyPlantDisable();
     void CheckStarterBoost();
     void CheckShowStarterBoost();
+    // The seasonal sale inside its season while a pack is left, otherwise the starter boost.
+    void OpenSeasonalOrStarterOffer();
     void CheckBtnMission();
     void OnBtnMissionDisable();
     void CheckNotiButtons(int achieRequest);

@@ -185,14 +185,18 @@ eng::Routine UIController::IStarterBoostText() {
     }
 }
 
+void UIController::OpenSeasonalOrStarterOffer() {
+    if (SeasonalWindow() && !BoughtAllXmasPack(dm()->GD))
+        OpenPendingPanel("the seasonal sale panel");
+    else
+        OpenPendingPanel("the starter-boost panel");
+}
+
 void UIController::CheckShowStarterBoost() {
     GameData& record = dm()->GD;
     if (gpr()->StageShowStarterBoost() != dm()->CurrentStage() + 1 || record.BoughtStarterBoost)
         return;
-    if (SeasonalWindow() && !BoughtAllXmasPack(record))
-        OpenPendingPanel("the seasonal sale panel");
-    else
-        OpenPendingPanel("the starter-boost panel");
+    OpenSeasonalOrStarterOffer();
     record.CanShowStarterBoost = true;
     CheckStarterBoost();
 }

@@ -41,6 +41,7 @@
 #include "game/ui/boosters/SlowDownPanel.h"
 #include "game/ui/daily/LoginRewardPanel.h"
 #include "game/ui/daily/MissionPanel.h"
+#include "game/ui/prompts/RatePanel.h"
 #include "game/ui/rewards/ChestPanel.h"
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
@@ -355,6 +356,18 @@ const std::vector<Screen>& Screens() {
              run.Seconds(0.2);
          },
          [] { return static_cast<PanelUIController*>(Hud().LoginRewardPanel); }},
+        {"rating prompt",
+         [](GameRun& run) {
+             Hud().Prompts.Rate->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Prompts.Rate); }},
+        {"feedback prompt",
+         [](GameRun& run) {
+             Hud().Prompts.Feedback->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Prompts.Feedback); }},
         // The longest step texts over their controls.
         {"tutorial merge step",
          [](GameRun& run) {
