@@ -4,6 +4,7 @@
 #include "game/ui/HudTutorial.h"
 #include "game/ui/UIController.h"
 #include "game/ui/daily/LoginRewardPanel.h"
+#include "game/ui/rewards/PushGift.h"
 
 namespace sproutwar {
 
@@ -30,7 +31,9 @@ void OpenNextPopup() {
     UIController::OpenPendingPanel("the start-of-play offer after the offline reward");
 }
 
+// A gift a push message brought comes first; the offers otherwise.
 void OfferAfterLogin() {
+    if (push_gift::OpenPending()) return;
     UIController::OpenPendingPanel("the start-of-play offer after the login reward");
 }
 

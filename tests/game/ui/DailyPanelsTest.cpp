@@ -182,6 +182,20 @@ TEST_F(LoginPanelTest, TheVideoDoublesEveryRewardOfTheSeventhDay) {
     EXPECT_EQ(after.LoginRewardDay7, 0) << "the next opening starts again at day 1";
 }
 
+TEST_F(LoginPanelTest, APushedGiftFollowsTheLoginRewardsClosing) {
+    GamePlayResource& config = *GamePlayResource::Instance();
+    config.RemoteNoti = true;
+    config.RemoteNotiGemQty = 7;
+    OpenOnANewDay();
+    Press(*Panel().node(), "Day1");
+    Press(*Panel().node(), "BtnClaim");
+    Seconds(2.0);
+    EXPECT_FALSE(Panel().IsOpen);
+    ASSERT_TRUE(Panels().Reward->IsOpen);
+    EXPECT_EQ(Panels().Reward->Amounts.gem, 7);
+    EXPECT_FALSE(config.RemoteNoti) << "shown once";
+}
+
 TEST_F(LoginPanelTest, TheEighthDayLeavesThePanelOpenOnItsChestWhichPaysOnce) {
     Dm().GD.LoginRewardDay7 = 0;
     Dm().GD.LoginRewardDay30 = 7;
