@@ -19,6 +19,18 @@
 
 namespace sproutwar {
 
+namespace {
+
+// The game's seeded random numbers when the scene has them, so a seeded run draws the same
+// missions; a fixed engine otherwise.
+std::mt19937& MissionRandom() {
+    static std::mt19937 fallback;
+    std::mt19937* random = GameContext::Get().random;
+    return random ? *random : fallback;
+}
+
+}  // namespace
+
 plat::LocalDateTime DataManager::LocalNow() {
     const plat::IClock* clock = GameContext::Get().clock;
     return clock ? clock->Now() : plat::LocalDateTime{};
@@ -102,6 +114,7 @@ void DataManager::Load() {
         OfflineSeconds = NowTimestamp() - GD.TimeOffGame;
         MigratePlantLists(GD);
         ClampRecordCounters(GD, LongestSlotWait());
+        Missions().ClampRecord();
         SettleTutorialFlags(GD);
     } else {
         LoadOldData();  // the save file has already logged why it holds no record
@@ -113,6 +126,7 @@ void DataManager::FinishLoad() {
     SetLastOnlineDay(TodayDayOfYear());
     ClampAdsShowCount();
     SetMonetizeUserProperty();
+    Missions().EnsureDailyMissions(MissionRandom());
     if (gpr()->RemoteNotiStarterSale) {
         GD.SaleStarterBoost = true;
         GD.CanShowStarterBoost = true;
@@ -134,6 +148,7 @@ void DataManager::LoadOldData() {
         CheckCalcOfflineTime = true;
         MigratePlantLists(GD);
         ClampRecordCounters(GD, LongestSlotWait());
+        Missions().ClampRecord();
         SettleTutorialFlags(GD);
     } else {
         if (!old.empty()) eng::LogError("The old record under PP_PLAYER_DATA could not be read");
@@ -192,6 +207,8 @@ void DataManager::OnApplicationPause(bool paused) {
         FirstLoad = true;
         return;
     }
+    // A day may have turned while the game was away: its login reward follows the offline one.
+    SetLastOnlineDay(TodayDayOfYear());
     CalcOfflineTime(NowTimestamp() - GD.TimeOffGame);
 }
 
@@ -201,17 +218,41 @@ void DataManager::OnApplicationQuit() {
     CheckShowNotification();
 }
 
+MissionBook DataManager::Missions() {
+    return MissionBook(GD, gpr()->Tables());
+}
+
 void DataManager::CheckAndIncreaseDailyMission(DailyMissionRequest request, int plus) {
-    missions_->CheckAndIncreaseDailyMission(request, plus);
+    missionReports_.CheckAndIncreaseDailyMission(request, plus);
+    Missions().CheckAndIncreaseDailyMission(request, plus);
 }
 
 void DataManager::CheckAndIncreaseAchieKillMiniBoss() {
-    missions_->CheckAndIncreaseAchieKillMiniBoss();
+    missionReports_.CheckAndIncreaseAchieKillMiniBoss();
+    Missions().CheckAndIncreaseAchieKillMiniBoss();
 }
 
+void DataManager::CheckAndIncreaseAchieGetPlant(int levelplant) {
+    Missions().CheckAndIncreaseAchieGetPlant(levelplant);
+}
+
+void DataManager::CheckAndIncreaseAchieVictoryStage(int levelstage) {
+    Missions().CheckAndIncreaseAchieVictoryStage(levelstage);
+}
+
+void DataManager::CheckAndIncreaseAchieUnlockSlot(int levelslot) {
+    Missions().CheckAndIncreaseAchieUnlockSlot(levelslot);
+}
+
+void DataManager::CheckAndIncreaseAchieWatchVideoAds() {
+    Missions().CheckAndIncreaseAchieWatchVideoAds();
+}
+
+// A new day also brings a new list of daily missions.
 void DataManager::NewDay() {
     GD.AdsShowCount = 0;
     GD.CanShowLoginReward = true;
+    Missions().ResetDailyMissions(MissionRandom());
 }
 
 void DataManager::SetGold(double value) {
@@ -235,6 +276,7 @@ void DataManager::SetCurrentStage(int value) {
     GD.CurrentStage = std::min(value, kStageCount - 1);
     GD.BrainShowPopup = 0;
     GD.GoldenKeyShowPopup = 0;
+    Missions().EnsureDailyMissions(MissionRandom());
     Save(false);
 }
 

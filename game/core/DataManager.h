@@ -2,6 +2,7 @@
 
 #include "game/core/Action.h"
 #include "game/core/GameData.h"
+#include "game/core/MissionBook.h"
 #include "game/core/MissionCounter.h"
 #include "game/core/SaveFile.h"
 #include "game/core/Wallet.h"
@@ -125,11 +126,18 @@ class DataManager : public SingletonCore<DataManager> {
     // The offline gold last offered by CalcOfflineTime (0 when none), for the reward panel.
     double OfflineRewardOffered = 0.0;
 
-    // Progress reports towards the daily missions and the achievements; they go to the
-    // mission counter in use (see MissionReportTally).
+    // Progress reports towards the daily missions and the achievements: counted into the
+    // record by the mission rules (from the mission unlock stage on) and tallied for this run.
     void CheckAndIncreaseDailyMission(DailyMissionRequest request, int plus);
     void CheckAndIncreaseAchieKillMiniBoss();
+    void CheckAndIncreaseAchieGetPlant(int levelplant);
+    void CheckAndIncreaseAchieVictoryStage(int levelstage);
+    void CheckAndIncreaseAchieUnlockSlot(int levelslot);
+    void CheckAndIncreaseAchieWatchVideoAds();
     const MissionReportTally& MissionReports() const { return missionReports_; }
+    // The mission rules on this record and the tables in force.
+    MissionBook Missions();
+    bool DailyMissionNotice() { return Missions().DailyMissionNotice(); }
 
     // Prices and the plant levels on offer, all derived from the record level.
     double PlantCost(int level) const;
@@ -217,8 +225,6 @@ class DataManager : public SingletonCore<DataManager> {
 
     std::unique_ptr<SaveFile> file_;
     MissionReportTally missionReports_;
-    // The counter the reports go to; the mission feature puts its own here.
-    MissionCounter* missions_ = &missionReports_;
     Wallet wallet_{*this};
 };
 

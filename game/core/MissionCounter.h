@@ -7,8 +7,7 @@
 namespace sproutwar {
 
 // Where the battlefield, the garden and the boosters report progress towards the daily
-// missions and the achievements. Owned by core so that every feature can report without
-// knowing the mission feature, which counts the reports into the player's missions.
+// missions and the achievements.
 class MissionCounter {
   public:
     virtual ~MissionCounter() = default;
@@ -16,9 +15,8 @@ class MissionCounter {
     virtual void CheckAndIncreaseAchieKillMiniBoss() = 0;
 };
 
-// The counter in use while the player's missions are not counted yet: it keeps the number
-// of reports of each kind for this run and changes nothing in the record, so no mission or
-// achievement ever shows progress it did not make.
+// The reports of each kind received in this run, whatever the stage: what play has sent,
+// beside what the mission rules counted into the record.
 class MissionReportTally final : public MissionCounter {
   public:
     void CheckAndIncreaseDailyMission(DailyMissionRequest request, int plus) override;

@@ -127,6 +127,15 @@ int ClampRecordCounters(GameData& record, int longestSlotWait) {
                                 {"BoostAutoMerge", &record.BoostAutoMerge},
                                 {"BoostSlowDown", &record.BoostSlowDown}})
         fix(field, *value, std::max(*value, 0));
+    // A 7-day count of 7 and a 30-day count of 30 are the moments between a claim and the
+    // wrap the login panel makes.
+    fix("LoginRewardDay7", record.LoginRewardDay7, std::clamp(record.LoginRewardDay7, 0, 7));
+    fix("LoginRewardDay30", record.LoginRewardDay30, std::clamp(record.LoginRewardDay30, 0, 30));
+    if (!std::isfinite(record.TimeLoginReward) || record.TimeLoginReward < 0) {
+        eng::LogWarning("Player record: TimeLoginReward is out of range; using 0");
+        record.TimeLoginReward = 0;
+        ++changed;
+    }
     changed += TrimUsageList("abUseCount", record.abUseCount);
     changed += TrimUsageList("fgUseCount", record.fgUseCount);
     changed += TrimUsageList("drUseCount", record.drUseCount);

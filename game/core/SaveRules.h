@@ -19,9 +19,10 @@ int MigratePlantLists(GameData& record);
 // the stage to 0..159, the starter-boost countdown to one cycle (a value outside it starts a
 // fresh cycle), the slot wait to its sentinels (-3..-1) or at most `longestSlotWait` seconds
 // (below the sentinels: no wait running), negative booster times and stocks to 0, the drone
-// plants owed to 0..4000, the booster usage lists to their last ten days, the purchase value
-// to 0..1e6, the last gem pack to 0..6 and the event fields (ClampEventFields). Returns how
-// many fields changed.
+// plants owed to 0..4000, the login track's day counts to 0..7 and 0..30 and its claim time
+// to a finite, non-negative value, the booster usage lists to their last ten days, the
+// purchase value to 0..1e6, the last gem pack to 0..6 and the event fields
+// (ClampEventFields). Returns how many fields changed.
 int ClampRecordCounters(GameData& record, int longestSlotWait);
 
 // The live-event part of it: negative counts, stocks and quantities to 0, the cycle counts

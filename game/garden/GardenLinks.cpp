@@ -1,6 +1,7 @@
 #include "game/garden/GardenLinks.h"
 
 #include "engine/Log.h"
+#include "game/core/DataManager.h"
 #include "game/garden/GardenHud.h"
 #include "game/garden/GardenTutorial.h"
 #include "game/garden/GridPlantController.h"
@@ -130,15 +131,15 @@ void ShowDrone() {
     if (GardenHud* hud = Hud()) hud->ShowDrone();
 }
 void ReportMergeMission() {
-    Pending("daily mission MergePlant +1");
+    BehaviourCore::dm()->CheckAndIncreaseDailyMission(DailyMissionRequest::MergePlant, 1);
 }
 
 void ReportUnlockSlotAchievement(int unlockedCountBefore) {
-    Pending("achievement: slot unlocked with " + std::to_string(unlockedCountBefore) + " open");
+    BehaviourCore::dm()->CheckAndIncreaseAchieUnlockSlot(unlockedCountBefore);
 }
 
 void ReportGetPlantAchievement(int level) {
-    Pending("achievement: got a plant of level " + std::to_string(level + 1));
+    BehaviourCore::dm()->CheckAndIncreaseAchieGetPlant(level);
 }
 
 }  // namespace garden_links

@@ -20,6 +20,7 @@
 #include "game/online/AuthenController.h"
 #include "game/progression/ChapterRecord.h"
 #include "game/progression/Chapters.h"
+#include "game/session/DailyDump.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/PanelUIController.h"
@@ -213,6 +214,11 @@ nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
     dump["wheel"] = hud && hud->Prizes.BrainSpin ? hud->Prizes.BrainSpin->LastResult()
                                                  : nlohmann::ordered_json();
     dump["store"] = StoreDump();
+    dump["missions"] = recordReady && GamePlayResource::HasInstance()
+                           ? MissionsDump(*DataManager::Instance())
+                           : nlohmann::ordered_json();
+    dump["login"] =
+        recordReady ? LoginDump(*DataManager::Instance(), hud) : nlohmann::ordered_json();
     const TutorialController* tutorial =
         playing && TutorialController::HasInstance() ? TutorialController::Instance() : nullptr;
     dump["tutorial"] = tutorial && tutorial->CurrentTut

@@ -32,6 +32,8 @@
 #include "game/ui/boosters/FastGenPanel.h"
 #include "game/ui/boosters/SlowDownPanel.h"
 #include "game/ui/cloud/CloudPanels.h"
+#include "game/ui/daily/LoginRewardPanel.h"
+#include "game/ui/daily/MissionPanel.h"
 #include "game/ui/events/EndlessHarvestPanel.h"
 #include "game/ui/events/EndlessSeedPanel.h"
 #include "game/ui/events/EventWidgetsBuilder.h"
@@ -392,9 +394,11 @@ void BuildBottomBar(eng::Node& hud, UIController& ui) {
     quickBuy.tapHand->SetActive(false);
     ui.QuickBuy().Attach(quickBuy);
 
-    const LockedButton mission = AddLockedButton(
-        *bar, "BtnMission", "icon_mission", "TXT_MISSION", {2.05f, kBottomRowY}, kBottomButton,
-        kMissionCaptionWidth, false, [] { UIController::OpenPendingPanel("the mission panel"); });
+    const LockedButton mission =
+        AddLockedButton(*bar, "BtnMission", "icon_mission", "TXT_MISSION", {2.05f, kBottomRowY},
+                        kBottomButton, kMissionCaptionWidth, false, [hudOwner] {
+                            if (hudOwner->MissionPanel) hudOwner->MissionPanel->OnOpen();
+                        });
     mission.Btn->DisableAction = [hudOwner] { hudOwner->OnBtnMissionDisable(); };
     AddNotice(*mission.Btn);
     ui.FeatureButtons().AttachMission(mission);
@@ -434,6 +438,8 @@ void BuildHud(eng::Node& parent) {
     BuildCloudPanels(*hud, ui);
     BuildPrizePanels(*hud, ui);
     BuildStorePanels(*hud, ui);
+    ui.MissionPanel = MissionPanel::Create(*hud);
+    ui.LoginRewardPanel = LoginRewardPanel::Create(*hud);
     BuildPromptPanels(*hud, ui);
     BuildEventWidgets(*hud, *ui.BtnEvent->node()->GetComponent<HudEventButton>());
     hud->AddComponent<KeyShortcuts>();

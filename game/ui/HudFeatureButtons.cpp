@@ -47,14 +47,18 @@ void HudFeatureButtons::CheckMissionButton() {
     if (mission_.Btn) mission_.Btn->interactable(CurrentStage() >= MissionUnlockStage());
 }
 
-// The achievements' part of the mission notice comes with the achievement list; today's
-// missions are here already.
 void HudFeatureButtons::CheckMissionNotice() {
     if (!mission_.Btn) return;
-    bool notice = false;
-    if (CurrentStage() >= MissionUnlockStage())
-        for (const DailyMissionPlayerData& mission : BehaviourCore::dm()->GD.DailyMission)
-            notice = notice || (mission.Done && !mission.Claim);
+    missionBadgeShown_ = BehaviourCore::dm()->DailyMissionNotice();
+    mission_.Btn->ShowNoti(*missionBadgeShown_);
+}
+
+// Progress is reported from everywhere in play; the badge follows it on the frame it changes.
+void HudFeatureButtons::UpdateMissionNotice() {
+    if (!mission_.Btn) return;
+    const bool notice = BehaviourCore::dm()->DailyMissionNotice();
+    if (missionBadgeShown_ == notice) return;
+    missionBadgeShown_ = notice;
     mission_.Btn->ShowNoti(notice);
 }
 

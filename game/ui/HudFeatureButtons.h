@@ -26,8 +26,10 @@ class HudFeatureButtons {
     void CheckLocks();
     // The missions open at their stage; before it a tap tells when.
     void CheckMissionButton();
-    // A mission done today and not yet claimed puts a badge on the mission button.
+    // A mission done today and not yet claimed, or an achievement reached, puts a badge on the
+    // mission button; the update changes it only when that changes.
     void CheckMissionNotice();
+    void UpdateMissionNotice();
     // The free gem of the shop is due: a badge and a gem on the shop button.
     void UpdateShopBadge();
 
@@ -44,6 +46,7 @@ class HudFeatureButtons {
     ScaleButton* shop_ = nullptr;
     eng::Node* shopGem_ = nullptr;
     std::optional<bool> shopBadgeShown_;
+    std::optional<bool> missionBadgeShown_;
 };
 
 }  // namespace sproutwar

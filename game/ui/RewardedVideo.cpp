@@ -26,7 +26,11 @@ bool IsReady() {
 
 bool Show(std::function<void()> reward, std::function<void()> notWatched) {
     AdsManager* ads = AdsManager::Instance();
-    if (ads->ShowRewardVideo(std::move(reward), notWatched)) return true;
+    auto counted = [reward = std::move(reward)] {
+        BehaviourCore::dm()->CheckAndIncreaseAchieWatchVideoAds();
+        if (reward) reward();
+    };
+    if (ads->ShowRewardVideo(std::move(counted), notWatched)) return true;
     if (ads->HaveInternet())
         Tell(kLoadingKey, kLoadingNotice);
     else

@@ -27,6 +27,8 @@
 #include "game/ui/PanelUIController.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/TextGold.h"
+#include "game/ui/daily/StartOfPlay.h"
+#include "game/ui/rewards/OfflineRewardPanel.h"
 #include "game/ui/store/ValueGemPanel.h"
 
 namespace sproutwar {
@@ -79,6 +81,8 @@ eng::Routine UIController::IStartUI() {
     unclaimed_reward::PayHeld(*data);
     ec()->Check();
     if (data->CheckCalcOfflineTime) data->CalcOfflineTime(data->OfflineSeconds);
+    // Without an offline reward to hand over, the login reward of a new day opens by itself.
+    if (!(Rewards.Offline && Rewards.Offline->IsOpen)) start_of_play::OpenLoginRewardIfDue();
     if (data->GD.EventShowSessionType != EventActivatedType::None && data->OfflineSeconds < 60.0) {
         ec()->OnClickBtn();
         data->GD.EventShowSessionType = EventActivatedType::None;

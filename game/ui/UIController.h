@@ -22,6 +22,7 @@
 #include "game/ui/HudQuickBuy.h"
 #include "game/ui/HudTestZone.h"
 #include "game/ui/HudTutorial.h"
+#include "game/ui/daily/AchievementUnlockWatch.h"
 #include "game/ui/events/PrizePanels.h"
 #include "game/ui/prompts/PromptPanels.h"
 #include "game/ui/rewards/RewardPanels.h"
@@ -44,6 +45,8 @@ class DronePanel;
 class GoldenPlantPanel;
 class FastGenPanel;
 class LoadingController;
+class LoginRewardPanel;
+class MissionPanel;
 class PanelUIController;
 class SlowDownPanel;
 class ScaleButton;
@@ -89,6 +92,9 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     sproutwar::SlowDownPanel* SlowDownPanel = nullptr;
     eng::Node* PopupLayer = nullptr;  // the dimmed layer every popup panel sits on
     sproutwar::ShopUIController* ShopUIController = nullptr;
+    // The daily panels: missions and achievements, the login reward.
+    sproutwar::MissionPanel* MissionPanel = nullptr;
+    sproutwar::LoginRewardPanel* LoginRewardPanel = nullptr;
     sproutwar::ShopPanel* ShopPanel = nullptr;
     // The settlement and reward panels.
     RewardPanels Rewards;
@@ -266,6 +272,7 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     HudFeatureButtons featureButtons_;
     HudPanelStack panels_;
     HudMissionStrip missionStrip_;
+    AchievementUnlockWatch achievementWatch_;
     HudTestZone testZone_;
 };
 

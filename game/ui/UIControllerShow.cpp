@@ -190,6 +190,8 @@ void UIController::Update() {
     }
     wasPressed_ = pressed;
     featureButtons_.UpdateShopBadge();
+    featureButtons_.UpdateMissionNotice();
+    achievementWatch_.Update();
 }
 
 }  // namespace sproutwar

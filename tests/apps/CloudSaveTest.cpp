@@ -133,12 +133,14 @@ TEST_F(CloudSaveTest, SignInUploadsToAnEmptyCloudAndAnotherFolderTakesTheCopyThe
     EXPECT_EQ(copy["Angry"], 5);
     EXPECT_TRUE(afterUpload["account"]["user_id"].is_string());
 
+    // Each reload of the scene opens the day's login reward (the records are of another day
+    // than the run's clock); Escape closes it.
     const std::filesystem::path b = Device("b", DeviceB());
     const test_support::GameRun second =
         Play(b, SignInScript(false) +
-                    "dump\ntap button:BtnSavedProgress\nwait 3\ndump\n"
-                    "tap button:BtnSetting\nwait 1\ntap button:BtnUndoProgress\nwait 3\ndump\n"
-                    "tap button:BtnSetting\nwait 1\ndump\n");
+                    "dump\ntap button:BtnSavedProgress\nwait 3\nkey escape\nwait 1\ndump\n"
+                    "tap button:BtnSetting\nwait 1\ntap button:BtnUndoProgress\nwait 3\n"
+                    "key escape\nwait 1\ndump\ntap button:BtnSetting\nwait 1\ndump\n");
     std::vector<json> dumps = Dumps(second, 4);
     EXPECT_EQ(dumps[0]["panels"], json::array({"ChooseProgressPanel"}));
     EXPECT_EQ(dumps[1]["record"]["Gem"], 1234);

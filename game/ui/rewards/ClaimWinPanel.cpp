@@ -66,6 +66,7 @@ void ClaimWinPanel::SetupData(double reward) {
     sc()->PlaySound("win_stage");
     trc()->TrackEvent("stage" + std::to_string(stageAtSetup_ + 1), "win");
     dm()->CheckAndIncreaseDailyMission(DailyMissionRequest::VictoryStage, 1);
+    dm()->CheckAndIncreaseAchieVictoryStage(stageAtSetup_);
     SetUpKeyData();
 }
 

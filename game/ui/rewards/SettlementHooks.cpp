@@ -2,6 +2,7 @@
 
 #include "game/events/EventController.h"
 #include "game/ui/UIController.h"
+#include "game/ui/daily/StartOfPlay.h"
 #include "game/ui/prompts/RatePanel.h"
 
 namespace sproutwar {
@@ -18,7 +19,7 @@ void OpenGemShop() {
     UIController::OpenPendingPanel("the gem shop");
 }
 void OpenStartOfPlayPopup() {
-    UIController::OpenPendingPanel("the next popup of the start of play");
+    start_of_play::OpenNextPopup();
 }
 void CheckTut() {
     BehaviourCore::uic()->CheckTut();

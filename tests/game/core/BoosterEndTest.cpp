@@ -33,6 +33,7 @@ GameData SavedPlayer() {
     record.SlotUnlockedCount = 5;
     record.GridPlant = {0, 0, 1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     record.TimeOffGame = plat::ParseIsoLocal(kNow)->SecondsSince2000();
+    record.LastOnlineDay = plat::ParseIsoLocal(kNow)->dayOfYear;
     return record;
 }
 

@@ -46,6 +46,7 @@ class TutorialTest : public testing::Test {
             run_->engine->Clips().LoadJson(*clips);
         if (record) {
             record->TimeOffGame = DataManager::NowTimestamp();
+            record->LastOnlineDay = DataManager::TodayDayOfYear();
             ASSERT_TRUE(SaveFile(folder_.Path(), kDefaultSaveKey).Save(*record));
         }
         run_->Start();

@@ -44,6 +44,8 @@
 #include "game/ui/boosters/SlowDownPanel.h"
 #include "game/ui/cloud/ChooseProgressPanel.h"
 #include "game/ui/cloud/SignInPanel.h"
+#include "game/ui/daily/LoginRewardPanel.h"
+#include "game/ui/daily/MissionPanel.h"
 #include "game/ui/events/BrainEventPanel.h"
 #include "game/ui/events/BrainSpinPanel.h"
 #include "game/ui/events/EndlessHarvestPanel.h"
@@ -114,6 +116,7 @@ class LayoutCheckTest : public testing::TestWithParam<Languages> {
         GameData record;
         record.DoneHardTut = true;
         record.TimeOffGame = DataManager::NowTimestamp();
+        record.LastOnlineDay = DataManager::TodayDayOfYear();
         ASSERT_TRUE(SaveFile(folder_.Path(), kDefaultSaveKey).Save(record));
         GameContext& context = GameContext::Get();
         context.assetsFolder = SPROUTWAR_ASSETS_DIR;
@@ -235,6 +238,22 @@ void OpenPlantShop(GameRun& run, int highest) {
 void OpenGemShop(GameRun& run, double waitSeconds) {
     DataManager::Instance()->GD.FreeGemTimestamp = DataManager::NowTimestamp() + waitSeconds;
     Hud().ShopPanel->OnOpen();
+    run.Seconds(1.0);
+}
+
+// The mission panel on `achievements` or the daily tab, with five missions of the longest
+// names, each at a different state, and plenty of achievement progress.
+void OpenMissionPanel(GameRun& run, bool achievements) {
+    GameData& record = DataManager::Instance()->GD;
+    record.DailyMission.clear();
+    for (int id : {9, 1, 2, 3, 6}) record.DailyMission.push_back(DailyMissionPlayerData{id});
+    record.DailyMission[1].Done = true;
+    record.DailyMission[2].Done = record.DailyMission[2].Claim = true;
+    record.DailyMission[0]._Quantity = 19;
+    record.Achievement.ProgressKillMiniBoss.Quantity = 99999;
+    record.Achievement.ProgressAchieGetPlant1.Quantity = 3;
+    Hud().MissionPanel->OnAchievementTab = achievements;
+    Hud().MissionPanel->OnOpen();
     run.Seconds(1.0);
 }
 
@@ -477,6 +496,23 @@ const std::vector<Screen>& Screens() {
              run.Seconds(1.0);
          },
          [] { return static_cast<PanelUIController*>(Hud().ChooseProgressPanel); }},
+        // The daily panels with their longest rows: every mission and achievement reached.
+        {"mission panel, daily tab", [](GameRun& run) { OpenMissionPanel(run, false); },
+         [] { return static_cast<PanelUIController*>(Hud().MissionPanel); }},
+        {"mission panel, achievement tab", [](GameRun& run) { OpenMissionPanel(run, true); },
+         [] { return static_cast<PanelUIController*>(Hud().MissionPanel); }},
+        {"login reward panel on day 7, with its reward popup",
+         [](GameRun& run) {
+             GameData& record = DataManager::Instance()->GD;
+             record.LoginRewardDay7 = 6;
+             record.LoginRewardDay30 = 29;
+             record.CanShowLoginReward = true;
+             Hud().LoginRewardPanel->OnOpen();
+             run.Seconds(1.0);
+             Hud().LoginRewardPanel->OnClickDay7Claim();
+             run.Seconds(0.2);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().LoginRewardPanel); }},
         {"rating prompt",
          [](GameRun& run) {
              Hud().Prompts.Rate->OnOpen();
