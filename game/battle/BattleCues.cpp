@@ -4,6 +4,7 @@
 #include "game/battle/BattleHud.h"
 #include "game/battle/BattleSettlement.h"
 #include "game/battle/BattleTutorial.h"
+#include "game/core/OfferHost.h"
 #include "game/tools/ServiceRegistry.h"
 
 namespace sproutwar {
@@ -45,10 +46,16 @@ void OpenLosePanel(double reward, double totalDamage) {
 }
 
 void OpenStarterBoostPanel() {
-    Cue("starter boost panel");
+    if (OfferHost* offers = ServiceRegistry::Current().Find<OfferHost>())
+        offers->OpenStarterBoostPanel();
+    else
+        Cue("starter boost panel");
 }
 void OpenValueBoostPanel() {
-    Cue("value boost panel");
+    if (OfferHost* offers = ServiceRegistry::Current().Find<OfferHost>())
+        offers->OpenValueBoostPanel();
+    else
+        Cue("value boost panel");
 }
 void OpenBrainSpinPanel() {
     Cue("brain spin panel");

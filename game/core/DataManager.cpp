@@ -7,6 +7,7 @@
 #include "game/config/Language.h"
 #include "game/core/GameDataJson.h"
 #include "game/core/NotificationController.h"
+#include "game/core/OfferRecordRules.h"
 #include "game/core/RecordHost.h"
 #include "game/core/SaveFileCodec.h"
 #include "game/core/SaveRules.h"
@@ -102,6 +103,7 @@ void DataManager::Load() {
         OfflineSeconds = NowTimestamp() - GD.TimeOffGame;
         MigratePlantLists(GD);
         ClampRecordCounters(GD, LongestSlotWait());
+        ClampOfferCounters(GD, NowTimestamp());
         SettleTutorialFlags(GD);
     } else {
         LoadOldData();  // the save file has already logged why it holds no record
@@ -132,6 +134,7 @@ void DataManager::LoadOldData() {
         CheckCalcOfflineTime = true;
         MigratePlantLists(GD);
         ClampRecordCounters(GD, LongestSlotWait());
+        ClampOfferCounters(GD, NowTimestamp());
         SettleTutorialFlags(GD);
     } else {
         if (!old.empty()) eng::LogError("The old record under PP_PLAYER_DATA could not be read");
@@ -210,6 +213,7 @@ void DataManager::CheckAndIncreaseAchieKillMiniBoss() {
 void DataManager::NewDay() {
     GD.AdsShowCount = 0;
     GD.CanShowLoginReward = true;
+    GenerateBPGS();
 }
 
 void DataManager::SetGold(double value) {

@@ -29,6 +29,8 @@
 #include "game/ui/boosters/DoubleRichPanel.h"
 #include "game/ui/boosters/FastGenPanel.h"
 #include "game/ui/boosters/SlowDownPanel.h"
+#include "game/ui/offers/StarterBoostPanel.h"
+#include "game/ui/offers/XmasSalePanel.h"
 #include "game/ui/rewards/MapSelectPanel.h"
 #include "game/ui/rewards/RewardPanels.h"
 #include "game/ui/shop/GemShopHandler.h"
@@ -227,13 +229,19 @@ void BuildSideButtons(eng::Node& hud, UIController& ui) {
 
     ui.BtnStarterBoost =
         AddButton(hud, "BtnStarterBoost", "hud_button", kRed, "icon_starter", {kSideColumnX, 7.3f},
-                  kRoundButton, [] { UIController::OpenPendingPanel("the starter-boost panel"); });
+                  kRoundButton, [] {
+                      if (StarterBoostPanel* panel = UIController::Instance()->Offers.StarterBoost)
+                          panel->OpenFromPanel();
+                  });
     // Kept inside the screen: the countdown is wider than the button.
     ui.TxtTimeStarterBoost = AddLabel(*ui.BtnStarterBoost->node(), "TxtTimeStarterBoost",
                                       {-0.25f, -0.68f}, 0.2f, {1.8f, 0.3f});
     ui.BtnXmasSale =
         AddButton(hud, "BtnXmasSale", "hud_button", kGreen, "icon_sale", {kSideColumnX, 7.3f},
-                  kRoundButton, [] { UIController::OpenPendingPanel("the seasonal sale panel"); });
+                  kRoundButton, [] {
+                      if (XmasSalePanel* panel = UIController::Instance()->Offers.XmasSale)
+                          panel->OnOpen();
+                  });
     AddCaption(*ui.BtnXmasSale, "TXT_SALE", kSideCaptionWidth);
     ui.BtnFreeGem = AddButton(hud, "BtnFreeGem", "hud_button", kBlue, "icon_freegem",
                               {kSideColumnX, 2.55f}, kRoundButton, [] {
@@ -391,6 +399,7 @@ void BuildHud(eng::Node& parent) {
     ui.ShopPanel = ShopPanel::Create(*hud);
     BuildBoosterPanels(*hud, ui);
     BuildRewardPanels(*hud, ui);
+    BuildOfferPanels(*hud, ui);
     hud->AddComponent<KeyShortcuts>();
 }
 

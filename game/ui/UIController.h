@@ -22,6 +22,7 @@
 #include "game/ui/HudQuickBuy.h"
 #include "game/ui/HudTestZone.h"
 #include "game/ui/HudTutorial.h"
+#include "game/ui/offers/OfferPanels.h"
 #include "game/ui/rewards/RewardPanels.h"
 
 namespace eng {
@@ -81,6 +82,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     sproutwar::ShopPanel* ShopPanel = nullptr;
     // The settlement and reward panels.
     RewardPanels Rewards;
+    // The purchase offers and the booster party / gem storm button.
+    OfferPanels Offers;
 
     // ---- counters ----
     HudCounter& GoldCounter() { return goldCounter_; }

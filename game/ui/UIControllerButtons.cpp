@@ -14,6 +14,7 @@
 #include "game/ui/NoticeUI.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
+#include "game/ui/offers/OfferPanels.h"
 
 namespace sproutwar {
 
@@ -189,10 +190,7 @@ void UIController::CheckShowStarterBoost() {
     GameData& record = dm()->GD;
     if (gpr()->StageShowStarterBoost() != dm()->CurrentStage() + 1 || record.BoughtStarterBoost)
         return;
-    if (SeasonalWindow() && !BoughtAllXmasPack(record))
-        OpenPendingPanel("the seasonal sale panel");
-    else
-        OpenPendingPanel("the starter-boost panel");
+    offer_panels::OpenStarterBoostOrSeasonalSale();
     record.CanShowStarterBoost = true;
     CheckStarterBoost();
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/Routine.h"
+#include "game/monetisation/OfferRules.h"
+#include "game/ui/PanelUIController.h"
+#include "game/ui/offers/OfferPanelKit.h"
+
+namespace eng {
+class Text;
+}
+
+namespace sproutwar {
+
+class OfferBuyButton;
+
+// The seasonal sale: three packs between 10 December and the end of the year, each sold
+// once, counted down to the end of the season.
+class XmasSalePanel : public PanelUIController {
+  public:
+    static constexpr const char* kEndInKey = "TXT_XMAS_END_IN";
+    static constexpr const char* kEndIn = "End in: ";
+
+    eng::Text* TxtTimeEnd = nullptr;
+    OfferBuyButton* BtnPack1 = nullptr;
+    OfferBuyButton* BtnPack2 = nullptr;
+    OfferBuyButton* BtnPack3 = nullptr;
+    // Where each pack's booster icons start their flights.
+    std::array<offer_kit::IconSources, offer_rules::kXmasPackCount> PackIcons{};
+
+    static XmasSalePanel* Create(eng::Node& parent);
+
+    void OnOpen() override;
+    // A seasonal pack bought here (the store has granted it and marked it bought).
+    void OnPackBought(const std::string& product);
+    // "End in: " and the time left until the season ends.
+    static std::string EndText(double secondsLeft);
+
+  private:
+    eng::Routine ICountDown();
+    void CheckPackButtons();
+
+    eng::RoutineHandle countDown_;
+};
+
+}  // namespace sproutwar
