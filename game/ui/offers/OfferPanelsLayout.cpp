@@ -60,8 +60,9 @@ eng::Text* AddTimePill(eng::Node& parent, const std::string& name, eng::Vec2 pos
 // A red badge with a language caption, hidden or shown by its panel.
 eng::Node* AddBadge(eng::Node& parent, const std::string& name, const std::string& key,
                     eng::Vec2 position, eng::Vec2 size) {
-    eng::Image* badge = hud_widgets::AddImage(parent, name, "hud_pill", position, size);
+    eng::Image* badge = hud_widgets::AddImage(parent, name, "", position, size);
     badge->color = art::palette::kRed;
+    badge->cornerRadius = size.y * 0.5f;
     hud_widgets::AddKeyLabel(*badge->node(), "Text", key, {0.0f, 0.02f}, size.y * 0.55f,
                              {size.x - 0.3f, size.y * 0.8f});
     return badge->node();
