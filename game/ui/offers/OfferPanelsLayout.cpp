@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/art/Palette.h"
@@ -137,6 +138,9 @@ StarterBoostPanel* StarterBoostPanel::Create(eng::Node& parent) {
     handler->TfPrice->size.x = kWideBuy.x * 0.6f;
     handler->GOSalePrice =
         AddBadge(*handler->BtnBuy->node(), "GOSalePrice", "TXT_SALE", {-1.45f, 0.0f}, {1.5f, 0.7f});
+    // Where the player came from is reported as the purchase starts.
+    handler->BtnBuy->node()->GetComponent<eng::Button>()->onClick.push_back(
+        [panel] { panel->Track(); });
     return panel;
 }
 

@@ -3,6 +3,8 @@
 // sizes, the daily offer's button and the seasonal window by the game's own date.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "game/ui/offers/StarterBoostPanel.h"
 #include "game/ui/offers/ValueBoostPanel.h"
 #include "game/ui/offers/XmasSalePanel.h"
+#include "platform/EventSink.h"
 #include "tests/game/ui/SettlementFixture.h"
 
 using namespace sproutwar;
@@ -379,14 +382,28 @@ TEST_F(OfferPanelsTest, SeasonalWindowEdges) {
     EXPECT_FALSE(Ui().BtnXmasSale->node()->ActiveSelf());
 }
 
-// A press without a network shows the notice and closes the offer; with one, the product
-// goes to the store's sheet.
-TEST_F(OfferPanelsTest, BuyWithoutANetworkShowsTheNoticeAndClosesTheOffer) {
-    Starter().OnOpen();
+// A press reports where the offer was opened from; without a network it shows the notice and
+// closes the offer.
+TEST_F(OfferPanelsTest, BuyPressIsReportedAndRefusedWithoutANetwork) {
+    Ui().CheckStarterBoost();
+    Press(*Ui().BtnStarterBoost->node(), "BtnStarterBoost");
+    ASSERT_TRUE(Starter().IsOpen);
     reachability_.SetNetworkAvailable(false);
     Press(*Starter().node(), "BtnBuy");
     EXPECT_EQ(Notice(), PanelUIController::kNoInternetNotice);
     EXPECT_FALSE(Starter().IsOpen);
+    Seconds(1.0);
+    Starter().OnOpen();
+    Press(*Starter().node(), "BtnBuy");
+
+    std::vector<std::string> positions;
+    std::ifstream file(folder_.Path() / plat::kAnalyticsFileName);
+    for (std::string line; std::getline(file, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event.value("event", "") == "BuyStarterBoost")
+            positions.push_back(event["params"].value("position", ""));
+    }
+    EXPECT_EQ(positions, (std::vector<std::string>{"Home", "Start"}));
 }
 
 }  // namespace
