@@ -49,7 +49,7 @@ class OfferPanelsTest : public settlement_test::SettlementTest {
 
 // The last second of the three days turns the sale on and starts the three days again; the
 // open widget then sells the sale product with its price moved beside the sale badge. An
-// absence of exactly three days does the same.
+// absence of exactly three days does the same; a clock set back never lengthens the wait.
 TEST_F(OfferPanelsTest, SaleCycleSwitchesTheProductAfter259200Seconds) {
     GameData& record = Dm().GD;
     record.TimeStarterBoost = 3;
@@ -73,6 +73,9 @@ TEST_F(OfferPanelsTest, SaleCycleSwitchesTheProductAfter259200Seconds) {
     EXPECT_FALSE(record.SaleStarterBoost);
     Dm().CalcOfflineTime(1.0);
     EXPECT_TRUE(record.SaleStarterBoost);
+    EXPECT_EQ(record.TimeStarterBoost, DataManager::kStarterBoostCycleSeconds);
+    // A clock set back by a day does not push the sale further than its cycle.
+    Dm().CalcOfflineTime(-86400.0);
     EXPECT_EQ(record.TimeStarterBoost, DataManager::kStarterBoostCycleSeconds);
 
     // Once bought, the countdown stands still.
