@@ -302,6 +302,10 @@ nlohmann::ordered_json Application::Dump() {
     return sproutwar::ProbeDump(*engine_);
 }
 
+bool Application::AnswerStore(bool confirm) {
+    return sproutwar::ProbeStoreAnswer(confirm);
+}
+
 bool Application::Screenshot(const std::filesystem::path& file, std::string* error) {
     desk::IBackend* desktop = desk::LoadBackend(error);
     if (!desktop) return false;

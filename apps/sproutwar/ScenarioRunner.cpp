@@ -132,6 +132,9 @@ bool ScenarioRunner::RunLine(const std::string& line, std::string* error) {
                                    ") or set YYYY-MM-DDTHH:MM:SS");
     } else if (command == "network" && argCount(1, 1) && (w[1] == "on" || w[1] == "off")) {
         host_.SetNetwork(w[1] == "on");
+    } else if (command == "store" && argCount(1, 1) && (w[1] == "confirm" || w[1] == "cancel")) {
+        if (!host_.AnswerStore(w[1] == "confirm"))
+            return Fail(error, "no store sheet is open: \"" + line + "\"");
     } else if (command == "settle" && argCount(0, 0)) {
         if (!Settle()) return Fail(error, "web requests still in flight after 10 s");
     } else if (command == "dump" && argCount(0, 0)) {

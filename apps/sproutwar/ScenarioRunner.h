@@ -25,6 +25,8 @@ class ScenarioHost {
     virtual int RequestsInFlight() = 0;
     virtual void PumpRequests() = 0;
     virtual nlohmann::ordered_json Dump() = 0;
+    // Answers the simulated store's open sheet; false when none is open.
+    virtual bool AnswerStore(bool confirm) = 0;
     virtual bool Screenshot(const std::filesystem::path& file, std::string* error) = 0;
     // World position of a target ("slot:3", "button:BtnShop", "node:Canvas/Hud"), or nullopt.
     virtual std::optional<eng::Vec2> Target(const std::string& target) = 0;

@@ -106,6 +106,15 @@ class DataManager : public SingletonCore<DataManager> {
     int BoosterUseMost();
     void SetCountWatchFreeGemMoneyTree(int value);
 
+    // Purchases (DataManagerPurchases.cpp). The setter of the accumulated purchase value also
+    // tells OnInAppPurchase, by which the spending segments count the purchase into the day.
+    Action OnInAppPurchase;
+    float TotalInApp() const { return GD.TotalInApp; }
+    void SetTotalInApp(float value);
+    // Whether a store transaction is among those the record notes as granted, and noting one.
+    bool PurchaseGranted(const std::string& transactionId) const;
+    void NotePurchaseGranted(const std::string& transactionId);
+
     static constexpr int kStarterBoostCycleSeconds = 259200;
 
     // ---- offers (DataManagerOffers.cpp) ----

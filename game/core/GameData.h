@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/core/GameDataDateTime.h"
@@ -17,6 +18,8 @@ inline constexpr int kCycleRewardKindCount = 7;
 // file. Members that share their type's name spell the type with "::".
 // The booster kinds a settlement panel can pay.
 inline constexpr std::size_t kUnclaimedBoosterKinds = 5;
+// How many granted store transactions the record remembers (see GrantedPurchases).
+inline constexpr std::size_t kGrantedPurchasesKept = 32;
 
 struct GameData {
     double Gold = 0.0;
@@ -167,6 +170,9 @@ struct GameData {
     double UnclaimedGold = 0.0;
     int UnclaimedGem = 0;
     std::vector<int> UnclaimedBoosters = std::vector<int>(kUnclaimedBoosterKinds, 0);
+    // The store transactions granted most recently. Written with the grant itself, so a game
+    // that dies before the purchase ledger notes the grant does not grant it again.
+    std::vector<std::string> GrantedPurchases;
 
     bool operator==(const GameData&) const = default;
 };

@@ -225,6 +225,7 @@ void VisitFields(R& record, V& visitor) {
     visitor.Field("UnclaimedGold", record.UnclaimedGold);
     visitor.Field("UnclaimedGem", record.UnclaimedGem);
     visitor.List("UnclaimedBoosters", record.UnclaimedBoosters, Exactly(kUnclaimedBoosterKinds));
+    visitor.List("GrantedPurchases", record.GrantedPurchases, AtMost(kGrantedPurchasesKept));
 }
 
 // Below this magnitude every integral double is exact as a 64-bit integer, and the library
@@ -273,6 +274,7 @@ class JsonWriter {
     static Json ToValue(float value) { return FloatValue(value); }
     static Json ToValue(int value) { return value; }
     static Json ToValue(bool value) { return value; }
+    static Json ToValue(const std::string& value) { return value; }
 
     template <typename E>
     requires std::is_enum_v<E>
@@ -370,6 +372,12 @@ class JsonReader {
             return Problem(path, Expectation<T>(), value);
         }
         target = number;
+        return true;
+    }
+
+    bool Read(const Json& value, std::string& target, const std::string& path) {
+        if (!value.is_string()) return Problem(path, "a text", value);
+        target = value.get<std::string>();
         return true;
     }
 

@@ -1,6 +1,7 @@
 #include "game/core/SaveRules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -46,6 +47,34 @@ int MigratePlantLists(GameData& record) {
     return static_cast<int>(PadToPlantLevels(record.PlantBuyCount));
 }
 
+namespace {
+
+// The purchase value counts whole price points and only grows; the last gem pack is one of
+// the six or none.
+int ClampPurchaseCounters(GameData& record) {
+    constexpr float kMostPurchaseValue = 1.0e6f;
+    constexpr int kGemPackCount = 6;
+    int changed = 0;
+    const float value = record.TotalInApp;
+    const float fixedValue =
+        std::isfinite(value) ? std::clamp(value, 0.0f, kMostPurchaseValue) : 0.0f;
+    if (fixedValue != value) {
+        eng::LogWarning("Player record: TotalInApp " + std::to_string(value) +
+                        " is out of range; using " + std::to_string(fixedValue));
+        record.TotalInApp = fixedValue;
+        ++changed;
+    }
+    if (record.LastIAPType < 0 || record.LastIAPType > kGemPackCount) {
+        eng::LogWarning("Player record: LastIAPType " + std::to_string(record.LastIAPType) +
+                        " is out of range; using 0");
+        record.LastIAPType = 0;
+        ++changed;
+    }
+    return changed;
+}
+
+}  // namespace
+
 int ClampRecordCounters(GameData& record, int longestSlotWait) {
     constexpr int kLastStage = 159;
     constexpr int kStarterBoostCycleSeconds = 259200;
@@ -84,6 +113,7 @@ int ClampRecordCounters(GameData& record, int longestSlotWait) {
     changed += TrimUsageList("drUseCount", record.drUseCount);
     changed += TrimUsageList("amUseCount", record.amUseCount);
     changed += TrimUsageList("slUseCount", record.slUseCount);
+    changed += ClampPurchaseCounters(record);
     return changed;
 }
 

@@ -19,7 +19,8 @@ int MigratePlantLists(GameData& record);
 // the stage to 0..159, the starter-boost countdown to one cycle (a value outside it starts a
 // fresh cycle), the slot wait to its sentinels (-3..-1) or at most `longestSlotWait` seconds
 // (below the sentinels: no wait running), negative booster times and stocks to 0, and the
-// booster usage lists to their last ten days. Returns how many fields changed.
+// booster usage lists to their last ten days, the purchase value to 0..1e6 and the last gem
+// pack to 0..6. Returns how many fields changed.
 int ClampRecordCounters(GameData& record, int longestSlotWait);
 
 // Slots a new player starts with: the leading run of free (price <= 0) slots in the unlock

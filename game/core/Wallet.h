@@ -19,6 +19,8 @@ enum class MoneyReason {
     ChapterMilestone,
     // A settlement panel's reward that the game ended before paying.
     UnclaimedReward,
+    // The contents of a store purchase.
+    Purchase,
 };
 
 // Where a credit shows on screen: with `show` the counter's coins fly from `from` (and the

@@ -52,6 +52,8 @@ class AdsController : public BehaviourCore {
     AdsDataCollection adsDataCollection;
     std::filesystem::path dataPath;
     std::string KEY;
+    // Ads removed for this run by a video; like the controller, it lasts until the game ends.
+    bool TempRemoveAds = false;
 
     // The ad policy's before-show step, run just after a provider has started an ad.
     std::function<void()> onBeforeShowAds;

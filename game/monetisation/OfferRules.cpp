@@ -67,30 +67,6 @@ int GemStormPackNumber(const std::string& product) {
     return error == std::errc{} && end == last ? pack : 0;
 }
 
-PackContents StarterBoostContents() {
-    return {.gems = 40, .angry = 15, .fastGen = 8, .doubleRich = 10, .autoMerge = 10};
-}
-
-PackContents ComboContents(int pack) {
-    static constexpr std::array<PackContents, kComboPackCount> kCombos = {{
-        {.gems = 20, .angry = 5, .fastGen = 2, .doubleRich = 3, .autoMerge = 3},
-        {.gems = 40, .angry = 10, .fastGen = 5, .doubleRich = 8, .autoMerge = 8},
-        {.gems = 100, .angry = 25, .fastGen = 10, .doubleRich = 20, .autoMerge = 20},
-    }};
-    if (pack < 1 || pack > kComboPackCount) return {};
-    return kCombos[static_cast<size_t>(pack - 1)];
-}
-
-PackContents ChristmasContents(int pack) {
-    static constexpr std::array<PackContents, kXmasPackCount> kPacks = {{
-        {.gems = 180, .angry = 5, .fastGen = 2, .doubleRich = 3, .autoMerge = 3},
-        {.gems = 960, .angry = 5, .fastGen = 2, .autoMerge = 3, .slowDown = 5},
-        {.gems = 3510, .angry = 5, .fastGen = 2, .autoMerge = 3, .slowDown = 5},
-    }};
-    if (pack < 1 || pack > kXmasPackCount) return {};
-    return kPacks[static_cast<size_t>(pack - 1)];
-}
-
 std::string ComboProduct(int pack) {
     return kComboPrefix + std::to_string(pack);
 }

@@ -42,20 +42,6 @@ std::string GemStormProduct(int pack);
 // The pack number of a gem storm product id; 0 for any other id.
 int GemStormPackNumber(const std::string& product);
 
-// What a pack holds, as its offer panel shows it (the store grants it).
-struct PackContents {
-    int gems = 0;
-    int angry = 0;
-    int fastGen = 0;
-    int doubleRich = 0;
-    int autoMerge = 0;
-    int slowDown = 0;
-};
-PackContents StarterBoostContents();
-// Packs 1..3; any other number holds nothing.
-PackContents ComboContents(int pack);
-PackContents ChristmasContents(int pack);
-
 std::string ComboProduct(int pack);
 std::string ChristmasProduct(int pack);
 

@@ -23,6 +23,8 @@
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
 #include "game/ui/rewards/OfflineRewardPanel.h"
+#include "game/ui/store/StoreService.h"
+#include "platform/SimulatedStore.h"
 
 namespace sproutwar {
 
@@ -133,6 +135,16 @@ nlohmann::ordered_json ClaimDump(const UIController& hud) {
     return nullptr;
 }
 
+// The store's open sheet (its product id, or null) and the purchases waiting for a later start.
+nlohmann::ordered_json StoreDump() {
+    plat::SimulatedStore* store =
+        StoreService::HasInstance() ? StoreService::Instance()->Store() : nullptr;
+    if (!store) return nullptr;
+    const std::optional<std::string>& sheet = store->SheetProductId();
+    return {{"sheet", sheet ? nlohmann::ordered_json(*sheet) : nlohmann::ordered_json()},
+            {"pending", store->PendingProductIds()}};
+}
+
 }  // namespace
 
 nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
@@ -166,12 +178,24 @@ nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
                           ? ChapterDump(*DataManager::Instance())
                           : nlohmann::ordered_json();
     dump["claim"] = hud ? ClaimDump(*hud) : nlohmann::ordered_json();
+    dump["store"] = StoreDump();
     const TutorialController* tutorial =
         playing && TutorialController::HasInstance() ? TutorialController::Instance() : nullptr;
     dump["tutorial"] = tutorial && tutorial->CurrentTut
                            ? nlohmann::ordered_json(tutorial->CurrentTut->ID)
                            : nlohmann::ordered_json();
     return dump;
+}
+
+bool ProbeStoreAnswer(bool confirm) {
+    plat::SimulatedStore* store =
+        StoreService::HasInstance() ? StoreService::Instance()->Store() : nullptr;
+    if (!store || !store->SheetProductId()) return false;
+    if (confirm)
+        store->Confirm();
+    else
+        store->Cancel();
+    return true;
 }
 
 std::optional<eng::Vec2> ProbeTarget(eng::Engine& engine, const std::string& target) {

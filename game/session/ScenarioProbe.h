@@ -16,5 +16,7 @@ namespace sproutwar {
 // world position of a named target.
 nlohmann::ordered_json ProbeDump(eng::Engine& engine);
 std::optional<eng::Vec2> ProbeTarget(eng::Engine& engine, const std::string& target);
+// Answers the simulated store's open sheet (buy or cancel); false when no sheet is open.
+bool ProbeStoreAnswer(bool confirm);
 
 }  // namespace sproutwar

@@ -36,6 +36,8 @@
 #include "game/ui/shop/GemShopHandler.h"
 #include "game/ui/shop/ShopPanel.h"
 #include "game/ui/shop/ShopUIController.h"
+#include "game/ui/store/RemoveAdsPanel.h"
+#include "game/ui/store/StorePanels.h"
 
 namespace sproutwar {
 
@@ -189,9 +191,10 @@ void BuildTopButtons(eng::Node& hud, UIController& ui) {
                                   if (ui.SettingPanel) ui.SettingPanel->OnOpen();
                               });
     AddNotice(*ui.BtnSetting);
-    ui.BtnRemoveAds =
-        AddButton(hud, "BtnRemoveAds", "hud_button", kRed, "icon_removeads", {3.55f, kTopBarY},
-                  {0.95f, 0.95f}, [] { UIController::OpenPendingPanel("the remove-ads panel"); });
+    ui.BtnRemoveAds = AddButton(hud, "BtnRemoveAds", "hud_button", kRed, "icon_removeads",
+                                {3.55f, kTopBarY}, {0.95f, 0.95f}, [&ui] {
+                                    if (ui.Store.RemoveAds) ui.Store.RemoveAds->OnOpen();
+                                });
     ScaleButton* review =
         AddButton(hud, "BtnReviewIOS", "hud_button", kPurple, "icon_event", {2.45f, kTopBarY},
                   {0.95f, 0.95f}, [] { UIController::OpenPendingPanel("the rating prompt"); });
@@ -400,6 +403,7 @@ void BuildHud(eng::Node& parent) {
     BuildBoosterPanels(*hud, ui);
     BuildRewardPanels(*hud, ui);
     BuildOfferPanels(*hud, ui);
+    BuildStorePanels(*hud, ui);
     hud->AddComponent<KeyShortcuts>();
 }
 

@@ -107,13 +107,14 @@ void PanelUIController::ReopenPrevious() {
     previous->OnOpen();
 }
 
-void PanelUIController::CheckInternetIAPButton() {
+bool PanelUIController::CheckInternetIAPButton() {
     sproutwar::LoadingController* loading = uic()->LoadingController;
     if (loading) loading->Show();
-    if (NetworkAvailable()) return;
+    if (NetworkAvailable()) return true;
     if (loading) loading->Hide();
     nu()->ShowNotice(Language::GetFormat(kNoInternetKey, kNoInternetNotice));
     OnClose();
+    return false;
 }
 
 void PanelUIController::CloseLoading() {

@@ -47,8 +47,8 @@ class PanelUIController : public BehaviourCore {
     // Hides the panel at once.
     void Close();
     // Purchase panels call it as a purchase starts: the loading overlay shows, and without a
-    // network the purchase is refused and the panel closes.
-    void CheckInternetIAPButton();
+    // network the purchase is refused and the panel closes. Returns whether it may start.
+    bool CheckInternetIAPButton();
     void CloseLoading();
 
     // The animator state that takes this panel off screen.

@@ -26,6 +26,7 @@
 #include "game/ui/PanelUIController.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/TextGold.h"
+#include "game/ui/store/ValueGemPanel.h"
 
 namespace sproutwar {
 
@@ -246,7 +247,8 @@ void UIController::OpenPendingPanel(const std::string& panel) {
 }
 
 void UIController::OpenGemOffer() {
-    OpenPendingPanel("the gem offer panel");
+    eng::Log("Not enough gems: the gem offer opens");
+    if (ValueGemPanel* offer = Instance()->Store.ValueGem) offer->OnOpen();
 }
 
 }  // namespace sproutwar

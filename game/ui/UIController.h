@@ -24,6 +24,7 @@
 #include "game/ui/HudTutorial.h"
 #include "game/ui/offers/OfferPanels.h"
 #include "game/ui/rewards/RewardPanels.h"
+#include "game/ui/store/StorePanels.h"
 
 namespace eng {
 class Image;
@@ -84,6 +85,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     RewardPanels Rewards;
     // The purchase offers and the booster party / gem storm button.
     OfferPanels Offers;
+    // The purchase panels and the store's sheet.
+    StorePanels Store;
 
     // ---- counters ----
     HudCounter& GoldCounter() { return goldCounter_; }

@@ -30,6 +30,10 @@ class RecordingHost : public ScenarioHost {
     int RequestsInFlight() override { return inFlight; }
     void PumpRequests() override { inFlight = 0; }
     nlohmann::ordered_json Dump() override { return {{"frames", frames}}; }
+    bool AnswerStore(bool confirm) override {
+        calls.push_back(confirm ? "store confirm" : "store cancel");
+        return true;
+    }
     bool Screenshot(const std::filesystem::path&, std::string*) override { return true; }
     std::optional<eng::Vec2> Target(const std::string& target) override {
         if (target == "slot:0") return eng::Vec2{1, 0};
@@ -90,10 +94,11 @@ TEST(ScenarioRunnerTest, KeyPressesAreDeliveredWithAFrameAndUnknownKeysReported)
 TEST(ScenarioRunnerTest, LifecycleClockNetworkAndDump) {
     ScenarioRun run(
         "pause\nresume\nclock +7200\nclock set 2026-12-31T23:59:00\nnetwork "
-        "off\nsettle\ndump\nquit\nwait 10\n");
+        "off\nstore confirm\nstore cancel\nsettle\ndump\nquit\nwait 10\n");
     ASSERT_TRUE(run.ok) << run.err.str();
     EXPECT_DOUBLE_EQ(run.host.clockMoved, 7200.0);
-    EXPECT_EQ(run.host.calls, (std::vector<std::string>{"pause", "resume", "net off", "quit"}));
+    EXPECT_EQ(run.host.calls, (std::vector<std::string>{"pause", "resume", "net off",
+                                                        "store confirm", "store cancel", "quit"}));
     EXPECT_EQ(run.out.str(), "{\"frames\":1}\n");  // settle ran one frame; nothing after quit
 }
 

@@ -182,7 +182,7 @@ void BoosterPanel::OnBuy() {
     }
     const BoosterFacts& facts = booster_rules::Facts(type_);
     if (dm()->Gem() < facts.gemPrice) {
-        UIController::OpenPendingPanel(kGemOfferPanel);
+        UIController::OpenGemOffer();
         return;
     }
     if (!dm()->GetWallet().Debit(Currency::Gem, facts.gemPrice)) return;

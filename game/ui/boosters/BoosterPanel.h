@@ -31,7 +31,6 @@ class BoosterPanel : public PanelUIController {
     static constexpr float kBarHeight = 0.52f;
     static constexpr float kUseEffectSeconds = 1.0f;
     static constexpr const char* kTimeLimitKey = "NOTI_TIME_LIMIT";
-    static constexpr const char* kGemOfferPanel = "the gem offer panel";
 
     eng::Image* ImgProcess = nullptr;
     eng::Text* TxtTimeLeft = nullptr;

@@ -11,9 +11,7 @@
 #include "game/core/DataManager.h"
 #include "game/monetisation/OfferRules.h"
 #include "game/ui/ScaleButton.h"
-#include "game/ui/UIController.h"
-#include "game/ui/offers/OfferBuyButton.h"
-#include "game/ui/rewards/RewardPanel.h"
+#include "game/ui/offers/OfferPanelKit.h"
 
 namespace sproutwar {
 
@@ -38,7 +36,8 @@ void BoosterPartyPanel::OnOpen() {
     PanelUIController::OnOpen();
     dm()->SetLastOnlineDay(DataManager::TodayDayOfYear());
     boosterType = dm()->BoosterUseMost();
-    if (btnIap) btnIap->SetProduct(offer_rules::BoosterPartyProduct(dm()->GD.BoosterPartyCount));
+    if (btnIap)
+        offer_kit::Sell(*btnIap, offer_rules::BoosterPartyProduct(dm()->GD.BoosterPartyCount));
     if (imgBooster && boosterType >= 0 && boosterType < static_cast<int>(boosterSprites.size()))
         imgBooster->recipe = boosterSprites[static_cast<size_t>(boosterType)];
     if (txtGemQty) txtGemQty->text = "x" + std::to_string(gemEarn());
@@ -78,33 +77,7 @@ std::string BoosterPartyPanel::boosterName() const {
 
 void BoosterPartyPanel::OnCompletePurchase(const std::string& product) {
     eng::Log("Booster party pack bought: " + product);
-    CloseLoading();
-    OnClose();
-    RewardAmounts amounts;
-    const int charges = boosterEarn();
-    switch (boosterType) {
-        case 0:
-            amounts.ab = charges;
-            break;
-        case 1:
-            amounts.fg = charges;
-            break;
-        case 2:
-            amounts.dr = charges;
-            break;
-        case 3:
-            amounts.am = charges;
-            break;
-        case 4:
-            amounts.sd = charges;
-            break;
-        default:
-            break;
-    }
-    amounts.gem = gemEarn();
-    ++dm()->GD.BoosterPartyCount;
-    if (RewardPanel* reward = uic()->Rewards.Reward)
-        reward->SetupData(amounts, Language::GetKey(kRewardTitleKey, kRewardTitle), nullptr);
+    if (IsOpen) OnClose();
 }
 
 }  // namespace sproutwar

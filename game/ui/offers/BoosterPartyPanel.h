@@ -14,22 +14,20 @@ class Text;
 
 namespace sproutwar {
 
-class OfferBuyButton;
+class IAPBtn;
 class ScaleButton;
 
 // The booster party: a day's pack of the player's most-used booster with gems, its tier
-// growing with each pack bought, counted down to the end of the day's offer.
+// growing with each pack bought, counted down to the end of the day's offer. The store's grant
+// of a tier opens the reward box with its contents and counts the tier.
 class BoosterPartyPanel : public PanelUIController {
   public:
-    static constexpr const char* kRewardTitleKey = "TXT_BOOSTER_PARTY_REWARD";
-    static constexpr const char* kRewardTitle = "Booster Party Reward";
-
     eng::Text* txtGemQty = nullptr;
     eng::Text* txtBoosterQty = nullptr;
     eng::Text* txtBoosterName = nullptr;
     eng::Image* imgBooster = nullptr;
     std::vector<std::string> boosterSprites;
-    OfferBuyButton* btnIap = nullptr;
+    IAPBtn* btnIap = nullptr;
     eng::Text* txtTimeLeft = nullptr;
     ScaleButton* watch = nullptr;
     int boosterType = 0;
@@ -37,7 +35,7 @@ class BoosterPartyPanel : public PanelUIController {
     static BoosterPartyPanel* Create(eng::Node& parent);
 
     void OnOpen() override;
-    // The tier's pack was bought: its contents come in the reward box.
+    // The tier's pack was bought (the store has granted it and opened the reward box).
     void OnCompletePurchase(const std::string& product);
     int gemEarn() const;
     int boosterEarn() const;

@@ -7,7 +7,7 @@
 #include "game/core/DataManager.h"
 #include "game/monetisation/OfferRules.h"
 #include "game/ui/ScaleButton.h"
-#include "game/ui/offers/OfferBuyButton.h"
+#include "game/ui/offers/OfferPanelKit.h"
 
 namespace sproutwar {
 
@@ -19,8 +19,8 @@ void GemStormPanel::OnOpen() {
     dm()->SetLastOnlineDay(DataManager::TodayDayOfYear());
     const offer_rules::GemStormPacks packs =
         offer_rules::GemStormOffer(dm()->GD.GemStormPackBought);
-    if (BtnGem1) BtnGem1->SetProduct(offer_rules::GemStormProduct(packs.small));
-    if (BtnGem2) BtnGem2->SetProduct(offer_rules::GemStormProduct(packs.large));
+    if (BtnGem1) offer_kit::Sell(*BtnGem1, offer_rules::GemStormProduct(packs.small));
+    if (BtnGem2) offer_kit::Sell(*BtnGem2, offer_rules::GemStormProduct(packs.large));
     if (TxtGem1) TxtGem1->text = std::to_string(GetGem(packs.small - 1));
     if (TxtGem2) TxtGem2->text = std::to_string(GetGem(packs.large - 1));
     RestartRoutine(countDown_, ICountDown());
@@ -41,8 +41,7 @@ eng::Routine GemStormPanel::ICountDown() {
 void GemStormPanel::Bought(const std::string& product) {
     eng::Log("Gem storm pack bought: " + product + ", " +
              std::to_string(GetGem(offer_rules::GemStormPackNumber(product) - 1)) + " gems");
-    CloseLoading();
-    OnClose();
+    if (IsOpen) OnClose();
 }
 
 void GemStormPanel::OnBoughtHigher(const std::string& product) {

@@ -11,15 +11,15 @@ class Text;
 
 namespace sproutwar {
 
-class OfferBuyButton;
+class IAPBtn;
 class ScaleButton;
 
 // The gem storm: an hour's offer of two gem packs, both growing with each larger pack
 // bought, counted down to the end of the hour.
 class GemStormPanel : public PanelUIController {
   public:
-    OfferBuyButton* BtnGem1 = nullptr;
-    OfferBuyButton* BtnGem2 = nullptr;
+    IAPBtn* BtnGem1 = nullptr;
+    IAPBtn* BtnGem2 = nullptr;
     eng::Text* TxtGem1 = nullptr;
     eng::Text* TxtGem2 = nullptr;
     eng::Text* txtTimeLeft = nullptr;
@@ -30,7 +30,7 @@ class GemStormPanel : public PanelUIController {
     void OnOpen() override;
     // Either pack was bought (the store has granted its gems).
     void Bought(const std::string& product);
-    // The larger pack was bought: the next offer grows.
+    // With the grant of the larger pack: the next offer grows.
     void OnBoughtHigher(const std::string& product);
     static int GetGem(int i);
 

@@ -1,6 +1,5 @@
 #include "game/ui/offers/OfferPanelKit.h"
 
-#include <functional>
 #include <vector>
 
 #include "engine/Node.h"
@@ -9,11 +8,9 @@
 #include "game/art/Palette.h"
 #include "game/garden/GardenLinks.h"
 #include "game/tools/GameContext.h"
-#include "game/ui/HudCounter.h"
 #include "game/ui/HudWidgets.h"
 #include "game/ui/ScaleButton.h"
-#include "game/ui/UIController.h"
-#include "game/ui/rewards/RewardPanelKit.h"
+#include "game/ui/store/IAPBtn.h"
 #include "platform/Reachability.h"
 
 namespace sproutwar {
@@ -22,9 +19,6 @@ namespace offer_kit {
 
 namespace {
 
-constexpr double kFlightDelaySeconds = 0.1;
-constexpr double kBadgeRefreshSeconds = 1.0;
-constexpr int kManyIcons = 5;
 constexpr float kIconSize = 0.62f;
 constexpr float kAmountHeight = 0.36f;
 
@@ -32,42 +26,20 @@ struct RowEntry {
     const char* name;
     const char* icon;
     int amount;
-    eng::Node** source;
 };
-
-eng::Vec2 StartOf(const eng::Node* node) {
-    return node ? node->WorldPosition() : eng::Vec2{};
-}
-
-eng::Vec2 TargetOf(const BoosterButton& button) {
-    return button.Btn ? button.Btn->node()->WorldPosition() : eng::Vec2{};
-}
-
-void RefreshBadges() {
-    UIController& ui = *BehaviourCore::uic();
-    ui.UpdateAngryBtn();
-    ui.UpdateFastGenBtn();
-    ui.UpdateDoubleRichBtn();
-    ui.UpdateAutoMergeBtn();
-    ui.UpdateSlowDownBtn();
-    ui.CheckButtons();
-}
 
 }  // namespace
 
 eng::Node* AddContentsRow(eng::Node& parent, const std::string& name,
-                          const offer_rules::PackContents& contents, eng::Vec2 position,
-                          float width, IconSources* sources) {
-    eng::Node* unused = nullptr;
-    IconSources none;
-    IconSources& into = sources ? *sources : none;
+                          const purchase_grant::PackContents& contents, eng::Vec2 position,
+                          float width) {
     const RowEntry all[] = {
-        {"Gem", "gem", contents.gems, &unused},
-        {"Angry", "icon_angry", contents.angry, &into.angry},
-        {"FastGen", "icon_fastgen", contents.fastGen, &into.fastGen},
-        {"DoubleRich", "icon_doublerich", contents.doubleRich, &into.doubleRich},
-        {"AutoMerge", "icon_automerge", contents.autoMerge, &into.autoMerge},
-        {"SlowDown", "icon_slowdown", contents.slowDown, &into.slowDown},
+        {"Gem", "gem", contents.gem},
+        {"Angry", "icon_angry", contents.angry},
+        {"FastGen", "icon_fastgen", contents.fastGen},
+        {"DoubleRich", "icon_doublerich", contents.doubleRich},
+        {"AutoMerge", "icon_automerge", contents.autoMerge},
+        {"SlowDown", "icon_slowdown", contents.slowDown},
     };
     std::vector<const RowEntry*> shown;
     for (const RowEntry& entry : all)
@@ -77,9 +49,8 @@ eng::Node* AddContentsRow(eng::Node& parent, const std::string& name,
     const float step = width / static_cast<float>(shown.size());
     float x = -width * 0.5f + step * 0.5f;
     for (const RowEntry* entry : shown) {
-        eng::Image* icon = hud_widgets::AddImage(*row, std::string("Icon") + entry->name,
-                                                 entry->icon, {x, 0.2f}, {kIconSize, kIconSize});
-        *entry->source = icon->node();
+        hud_widgets::AddImage(*row, std::string("Icon") + entry->name, entry->icon, {x, 0.2f},
+                              {kIconSize, kIconSize});
         eng::Text* amount = hud_widgets::AddLabel(*row, std::string("Txt") + entry->name,
                                                   {x, -0.36f}, kAmountHeight, {step, 0.45f});
         amount->text = "x" + std::to_string(entry->amount);
@@ -90,44 +61,13 @@ eng::Node* AddContentsRow(eng::Node& parent, const std::string& name,
     return row;
 }
 
-void FlyPackIcons(const IconSources& from, const offer_rules::PackContents& contents) {
-    struct Flight {
-        const char* icon;
-        int count;
-        eng::Vec2 start;
-        std::function<eng::Vec2()> target;
-        void (UIController::*refresh)();
-    };
-    // Taken now: the panel the icons start from is closing.
-    std::vector<Flight> flights = {
-        {"icon_angry", contents.angry > 0 ? kManyIcons : 0, StartOf(from.angry),
-         [] { return TargetOf(BehaviourCore::uic()->Boosters().Angry()); },
-         &UIController::UpdateAngryBtn},
-        {"icon_fastgen", contents.fastGen > 0 ? kManyIcons : 0, StartOf(from.fastGen),
-         [] { return TargetOf(BehaviourCore::uic()->Boosters().FastGen()); },
-         &UIController::UpdateFastGenBtn},
-        {"icon_doublerich", contents.doubleRich > 0 ? 1 : 0, StartOf(from.doubleRich),
-         [] { return TargetOf(BehaviourCore::uic()->Boosters().DoubleRich()); },
-         &UIController::UpdateDoubleRichBtn},
-        {"icon_automerge", contents.autoMerge > 0 ? 1 : 0, StartOf(from.autoMerge),
-         [] { return TargetOf(BehaviourCore::uic()->Boosters().AutoMerge()); },
-         &UIController::UpdateAutoMergeBtn},
-        {"icon_slowdown", contents.slowDown > 0 ? 1 : 0, StartOf(from.slowDown),
-         [] { return TargetOf(BehaviourCore::uic()->Boosters().SlowDown()); },
-         &UIController::UpdateSlowDownBtn},
-    };
-    reward_kit::AfterRealSeconds(static_cast<float>(kFlightDelaySeconds), [flights] {
-        UIController& ui = *BehaviourCore::uic();
-        for (const Flight& flight : flights) {
-            if (flight.count == 0) continue;
-            auto refresh = flight.refresh;
-            ui.SpawnSomething(
-                flight.icon, flight.count, HudCounter::kFlightSpeed, flight.start, flight.target(),
-                nullptr, [refresh] { (BehaviourCore::uic()->*refresh)(); }, true, false, true,
-                HudCounter::kSortOrder);
-        }
-    });
-    reward_kit::AfterRealSeconds(static_cast<float>(kBadgeRefreshSeconds), RefreshBadges);
+void Sell(IAPBtn& button, const std::string& product) {
+    button.productId = product;
+    button.UpdateText();
+}
+
+void SetUsable(IAPBtn& button, bool usable) {
+    if (auto* front = button.node()->GetComponent<ScaleButton>()) front->interactable(usable);
 }
 
 bool NetworkAvailable() {

@@ -15,7 +15,6 @@
 #include "game/ui/offers/BPGSController.h"
 #include "game/ui/offers/BoosterPartyPanel.h"
 #include "game/ui/offers/GemStormPanel.h"
-#include "game/ui/offers/OfferBuyButton.h"
 #include "game/ui/offers/OfferPanelKit.h"
 #include "game/ui/offers/StarterBoostHandler.h"
 #include "game/ui/offers/StarterBoostPanel.h"
@@ -24,6 +23,9 @@
 #include "game/ui/rewards/RewardPanelKit.h"
 #include "game/ui/shop/GemShopHandler.h"
 #include "game/ui/shop/ShopPanel.h"
+#include "game/ui/store/IAPBtn.h"
+#include "game/ui/store/PurchaseGrant.h"
+#include "game/ui/store/StorePanelKit.h"
 
 namespace sproutwar {
 
@@ -88,18 +90,17 @@ ScaleButton* AddFreeGemWatch(eng::Node& board, eng::Vec2 position) {
 // A card of one pack: its name, its contents and its buy button.
 struct PackCard {
     eng::Node* node = nullptr;
-    OfferBuyButton* buy = nullptr;
+    IAPBtn* buy = nullptr;
 };
 
 PackCard AddPackCard(eng::Node& parent, const std::string& name, const std::string& titleKey,
-                     const offer_rules::PackContents& contents, float y, PanelUIController& panel,
-                     offer_kit::IconSources* sources = nullptr) {
+                     const purchase_grant::PackContents& contents, const std::string& product,
+                     float y) {
     PackCard card;
     card.node = hud_widgets::AddImage(parent, name, "panel_card", {0.0f, y}, kPackCard)->node();
     AddKeyInk(*card.node, "Title", titleKey, {0.0f, 1.2f}, 0.46f, {5.0f, 0.6f})->bold = true;
-    offer_kit::AddContentsRow(*card.node, "Contents", contents, {0.0f, 0.05f}, 8.2f, sources);
-    card.buy = OfferBuyButton::Create(*card.node, "BtnBuy", {0.0f, -1.1f}, kCardBuy,
-                                      reward_kit::kGreen, panel);
+    offer_kit::AddContentsRow(*card.node, "Contents", contents, {0.0f, 0.05f}, 8.2f);
+    card.buy = store_kit::AddIAPButton(*card.node, "BtnBuy", product, {0.0f, -1.1f}, kCardBuy);
     return card;
 }
 
@@ -117,22 +118,17 @@ StarterBoostPanel* StarterBoostPanel::Create(eng::Node& parent) {
     eng::Node* handlerNode = hud_widgets::AddNode(board, "StarterBoostHandler", {0.0f, 0.0f});
     auto* handler = handlerNode->AddComponent<StarterBoostHandler>();
     panel->Handler = handler;
-    offer_kit::IconSources sources;
-    offer_kit::AddContentsRow(*handlerNode, "Contents", offer_rules::StarterBoostContents(),
-                              {0.0f, -0.1f}, 8.6f, &sources);
-    handler->TfIconAngry = sources.angry;
-    handler->TfIconFastGen = sources.fastGen;
-    handler->TfIconDoubleRich = sources.doubleRich;
-    handler->TfIconAutoMerge = sources.autoMerge;
+    offer_kit::AddContentsRow(*handlerNode, "Contents", purchase_grant::StarterBoostContents(),
+                              {0.0f, -0.1f}, 8.6f);
 
     eng::Node* noAds = hud_widgets::AddNode(*handlerNode, "NoAds", {0.0f, -1.45f});
     hud_widgets::AddImage(*noAds, "Icon", "icon_removeads", {-2.4f, 0.0f}, {0.7f, 0.7f});
     AddKeyInk(*noAds, "Text", "TXT_STARTER_NO_ADS", {0.45f, 0.0f}, 0.4f, {4.8f, 0.6f});
 
     handler->TxtTime = AddTimePill(*handlerNode, "TxtTime", {0.0f, -2.5f});
-    handler->BtnBuy = OfferBuyButton::Create(*handlerNode, "BtnBuy", {0.0f, -3.9f}, kWideBuy,
-                                             reward_kit::kGreen, *panel);
-    handler->TfPrice = handler->BtnBuy->TxtPrice->node();
+    handler->BtnBuy = store_kit::AddIAPButton(
+        *handlerNode, "BtnBuy", offer_rules::kStarterBoostProduct, {0.0f, -3.9f}, kWideBuy);
+    handler->TfPrice = handler->BtnBuy->priceText->node();
     handler->PosNotSale = handler->TfPrice->localPosition;
     handler->PosSale = {handler->PosNotSale.x + 0.8f, handler->PosNotSale.y};
     handler->TfPrice->size.x = kWideBuy.x * 0.6f;
@@ -156,9 +152,11 @@ ValueBoostPanel* ValueBoostPanel::Create(eng::Node& parent) {
     static constexpr const char* kTitles[offer_rules::kComboPackCount] = {
         "TXT_COMBO_SMALL", "TXT_COMBO_MEDIUM", "TXT_COMBO_LARGE"};
     for (int i = 0; i < offer_rules::kComboPackCount; ++i) {
+        const std::string product = offer_rules::ComboProduct(i + 1);
         const PackCard card = AddPackCard(board, "Item" + std::to_string(i + 1), kTitles[i],
-                                          offer_rules::ComboContents(i + 1), places[i], *panel);
-        card.buy->SetProduct(offer_rules::ComboProduct(i + 1));
+                                          purchase_grant::ComboContents(i + 1), product, places[i]);
+        card.buy->onPurchaseExtra = [panel, product] { panel->OnPurchaseExtra(product); };
+        card.buy->onCompleted = [panel, product] { panel->OnCompletePurchase(product); };
         panel->Items[static_cast<size_t>(i)] = {card.node, card.buy};
     }
     panel->GOMostPopular1 = AddBadge(*panel->Items[1].node, "GOMostPopular1", "TXT_MOST_POPULAR",
@@ -188,8 +186,10 @@ BoosterPartyPanel* BoosterPartyPanel::Create(eng::Node& parent) {
     hud_widgets::AddImage(board, "imgGem", "gem", {1.9f, 1.6f}, {1.7f, 1.7f});
     panel->txtGemQty = reward_kit::AddInk(board, "txtGemQty", {1.9f, 0.1f}, 0.6f, {2.8f, 0.8f});
     panel->txtTimeLeft = AddTimePill(board, "txtTimeLeft", {0.0f, -1.1f});
-    panel->btnIap = OfferBuyButton::Create(board, "BtnBuy", {0.0f, -2.55f}, kWideBuy,
-                                           reward_kit::kGreen, *panel);
+    panel->btnIap = store_kit::AddIAPButton(board, "BtnBuy", offer_rules::BoosterPartyProduct(0),
+                                            {0.0f, -2.55f}, kWideBuy);
+    IAPBtn* iap = panel->btnIap;
+    iap->onCompleted = [panel, iap] { panel->OnCompletePurchase(iap->productId); };
     panel->watch = AddFreeGemWatch(board, {0.0f, -4.0f});
     return panel;
 }
@@ -205,7 +205,7 @@ GemStormPanel* GemStormPanel::Create(eng::Node& parent) {
         float x;
         float iconSize;
         eng::Text** label;
-        OfferBuyButton** button;
+        IAPBtn** button;
         const char* name;
     };
     const Column columns[] = {{-2.3f, 1.7f, &panel->TxtGem1, &panel->BtnGem1, "1"},
@@ -216,10 +216,14 @@ GemStormPanel* GemStormPanel::Create(eng::Node& parent) {
         *column.label = hud_widgets::AddLabel(board, std::string("TxtGem") + column.name,
                                               {column.x, 0.6f}, 0.7f, {3.6f, 0.8f});
         (*column.label)->color = art::palette::kBlue;
-        *column.button =
-            OfferBuyButton::Create(board, std::string("BtnGem") + column.name, {column.x, -0.7f},
-                                   kCardBuy, reward_kit::kGreen, *panel);
+        IAPBtn* iap =
+            store_kit::AddIAPButton(board, std::string("BtnGem") + column.name,
+                                    offer_rules::GemStormProduct(1), {column.x, -0.7f}, kCardBuy);
+        iap->onCompleted = [panel, iap] { panel->Bought(iap->productId); };
+        *column.button = iap;
     }
+    IAPBtn* larger = panel->BtnGem2;
+    larger->onPurchaseExtra = [panel, larger] { panel->OnBoughtHigher(larger->productId); };
     panel->txtTimeLeft = AddTimePill(board, "txtTimeLeft", {0.0f, -2.0f});
     panel->watch = AddFreeGemWatch(board, {0.0f, -3.4f});
     return panel;
@@ -234,14 +238,14 @@ XmasSalePanel* XmasSalePanel::Create(eng::Node& parent) {
     panel->TxtTimeEnd = AddTimePill(board, "TxtTimeEnd", {0.0f, 5.75f});
     static constexpr const char* kTitles[offer_rules::kXmasPackCount] = {
         "TXT_XMAS_PACK_1", "TXT_XMAS_PACK_2", "TXT_XMAS_PACK_3"};
-    OfferBuyButton** buttons[offer_rules::kXmasPackCount] = {&panel->BtnPack1, &panel->BtnPack2,
-                                                             &panel->BtnPack3};
+    IAPBtn** buttons[offer_rules::kXmasPackCount] = {&panel->BtnPack1, &panel->BtnPack2,
+                                                     &panel->BtnPack3};
     for (int i = 0; i < offer_rules::kXmasPackCount; ++i) {
-        const PackCard card =
-            AddPackCard(board, "Pack" + std::to_string(i + 1), kTitles[i],
-                        offer_rules::ChristmasContents(i + 1), 3.3f - 3.8f * static_cast<float>(i),
-                        *panel, &panel->PackIcons[static_cast<size_t>(i)]);
-        card.buy->SetProduct(offer_rules::ChristmasProduct(i + 1));
+        const std::string product = offer_rules::ChristmasProduct(i + 1);
+        const PackCard card = AddPackCard(board, "Pack" + std::to_string(i + 1), kTitles[i],
+                                          purchase_grant::ChristmasContents(i + 1), product,
+                                          3.3f - 3.8f * static_cast<float>(i));
+        card.buy->onCompleted = [panel, product] { panel->OnPackBought(product); };
         *buttons[i] = card.buy;
     }
     return panel;

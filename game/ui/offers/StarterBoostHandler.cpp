@@ -2,7 +2,6 @@
 
 #include <any>
 
-#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
@@ -10,10 +9,7 @@
 #include "game/monetisation/OfferRules.h"
 #include "game/online/TrackingController.h"
 #include "game/ui/UIController.h"
-#include "game/ui/offers/OfferBuyButton.h"
 #include "game/ui/offers/OfferPanelKit.h"
-#include "game/ui/offers/StarterBoostPanel.h"
-#include "game/ui/shop/ShopPanel.h"
 
 namespace sproutwar {
 
@@ -47,29 +43,11 @@ void StarterBoostHandler::CheckButton() {
     const bool sale = dm()->GD.SaleStarterBoost;
     if (GOSalePrice) GOSalePrice->SetActive(sale);
     if (TfPrice) TfPrice->localPosition = sale ? PosSale : PosNotSale;
-    if (BtnBuy) BtnBuy->SetProduct(offer_rules::StarterBoostProduct(sale));
+    if (BtnBuy) offer_kit::Sell(*BtnBuy, offer_rules::StarterBoostProduct(sale));
 }
 
 void StarterBoostHandler::ChangeTextTime(const std::string& text) {
     if (TxtTime) TxtTime->text = text;
-}
-
-void StarterBoostHandler::OnBuyDone(const std::string& product) {
-    eng::Log("Starter boost bought: " + product);
-    UIController& ui = *uic();
-    StarterBoostPanel* panel = ui.Offers.StarterBoost;
-    if (BtnBuy && BtnBuy->Panel) BtnBuy->Panel->CloseLoading();
-    // Taken before the panel closes over them.
-    const offer_kit::IconSources from{.angry = TfIconAngry,
-                                      .fastGen = TfIconFastGen,
-                                      .doubleRich = TfIconDoubleRich,
-                                      .autoMerge = TfIconAutoMerge};
-    if (panel && panel->IsOpen)
-        panel->OnClose();
-    else if (ui.ShopPanel && ui.ShopPanel->IsOpen)
-        ui.ShopPanel->OnClose();
-    offer_kit::FlyPackIcons(from, offer_rules::StarterBoostContents());
-    ui.CheckStarterBoost();
 }
 
 void StarterBoostHandler::Track(const std::string& pos) {

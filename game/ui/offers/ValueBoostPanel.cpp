@@ -15,11 +15,13 @@ void ValueBoostPanel::OnOpen() {
     if (GOMostPopular2) GOMostPopular2->SetActive(boughtHigher);
 }
 
+void ValueBoostPanel::OnPurchaseExtra(const std::string& product) {
+    if (product == offer_rules::ComboProduct(2)) dm()->GD.ValueBoostBoughtHigher = true;
+}
+
 void ValueBoostPanel::OnCompletePurchase(const std::string& product) {
     eng::Log("Value boost pack bought: " + product);
-    if (product == offer_rules::ComboProduct(2)) dm()->GD.ValueBoostBoughtHigher = true;
-    CloseLoading();
-    OnClose();
+    if (IsOpen) OnClose();
 }
 
 }  // namespace sproutwar

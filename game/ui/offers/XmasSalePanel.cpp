@@ -1,5 +1,6 @@
 #include "game/ui/offers/XmasSalePanel.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -10,7 +11,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/ToolHelper.h"
 #include "game/ui/UIController.h"
-#include "game/ui/offers/OfferBuyButton.h"
+#include "game/ui/offers/OfferPanelKit.h"
 
 namespace sproutwar {
 
@@ -32,11 +33,10 @@ void XmasSalePanel::OnOpen() {
 
 void XmasSalePanel::CheckPackButtons() {
     const GameData& record = dm()->GD;
-    const std::array<OfferBuyButton*, offer_rules::kXmasPackCount> buttons = {BtnPack1, BtnPack2,
-                                                                              BtnPack3};
+    const std::array<IAPBtn*, offer_rules::kXmasPackCount> buttons = {BtnPack1, BtnPack2, BtnPack3};
     for (int pack = 1; pack <= offer_rules::kXmasPackCount; ++pack)
-        if (OfferBuyButton* button = buttons[static_cast<size_t>(pack - 1)])
-            button->SetInteractable(!offer_rules::XmasPackBought(record, pack));
+        if (IAPBtn* button = buttons[static_cast<size_t>(pack - 1)])
+            offer_kit::SetUsable(*button, !offer_rules::XmasPackBought(record, pack));
 }
 
 eng::Routine XmasSalePanel::ICountDown() {
@@ -54,14 +54,7 @@ std::string XmasSalePanel::EndText(double secondsLeft) {
 
 void XmasSalePanel::OnPackBought(const std::string& product) {
     eng::Log("Seasonal pack bought: " + product);
-    int pack = 0;
-    for (int i = 1; i <= offer_rules::kXmasPackCount; ++i)
-        if (product == offer_rules::ChristmasProduct(i)) pack = i;
-    CloseLoading();
-    if (pack > 0)
-        offer_kit::FlyPackIcons(PackIcons[static_cast<size_t>(pack - 1)],
-                                offer_rules::ChristmasContents(pack));
-    OnClose();
+    if (IsOpen) OnClose();
     uic()->CheckStarterBoost();
 }
 

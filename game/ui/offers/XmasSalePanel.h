@@ -1,12 +1,10 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "engine/Routine.h"
 #include "game/monetisation/OfferRules.h"
 #include "game/ui/PanelUIController.h"
-#include "game/ui/offers/OfferPanelKit.h"
 
 namespace eng {
 class Text;
@@ -14,7 +12,7 @@ class Text;
 
 namespace sproutwar {
 
-class OfferBuyButton;
+class IAPBtn;
 
 // The seasonal sale: three packs between 10 December and the end of the year, each sold
 // once, counted down to the end of the season.
@@ -24,16 +22,15 @@ class XmasSalePanel : public PanelUIController {
     static constexpr const char* kEndIn = "End in: ";
 
     eng::Text* TxtTimeEnd = nullptr;
-    OfferBuyButton* BtnPack1 = nullptr;
-    OfferBuyButton* BtnPack2 = nullptr;
-    OfferBuyButton* BtnPack3 = nullptr;
-    // Where each pack's booster icons start their flights.
-    std::array<offer_kit::IconSources, offer_rules::kXmasPackCount> PackIcons{};
+    IAPBtn* BtnPack1 = nullptr;
+    IAPBtn* BtnPack2 = nullptr;
+    IAPBtn* BtnPack3 = nullptr;
 
     static XmasSalePanel* Create(eng::Node& parent);
 
     void OnOpen() override;
-    // A seasonal pack bought here (the store has granted it and marked it bought).
+    // A seasonal pack bought here (the store has granted it, marked it bought and flown its
+    // boosters to the HUD).
     void OnPackBought(const std::string& product);
     // "End in: " and the time left until the season ends.
     static std::string EndText(double secondsLeft);

@@ -15,6 +15,9 @@
 #include "game/ui/shop/ShopPanel.h"
 #include "game/ui/shop/ShopUIController.h"
 #include "game/ui/shop/ShopWidgets.h"
+#include "game/ui/store/PurchaseGrant.h"
+#include "game/ui/store/RemoveAdsPanel.h"
+#include "game/ui/store/StorePanelKit.h"
 
 namespace sproutwar {
 
@@ -23,7 +26,7 @@ namespace {
 using shop_widgets::AddInkLabel;
 using shop_widgets::AddPriceButton;
 
-constexpr eng::Vec2 kBoardSize{9.8f, 12.2f};
+constexpr eng::Vec2 kBoardSize{9.8f, 16.6f};
 constexpr float kBoardY = 0.3f;
 constexpr eng::Vec2 kCardSize{9.0f, 2.7f};
 constexpr float kTextLeft = -2.35f;
@@ -55,13 +58,37 @@ Card AddCard(eng::Node& offers, const std::string& name, const std::string& icon
     return card;
 }
 
+// The six gem packs, three to a row, each sold through the store.
+void AddGemPacks(eng::Node& offers) {
+    constexpr eng::Vec2 kTile{2.85f, 2.35f};
+    constexpr float kGap = 0.2f;
+    eng::Node* packs = hud_widgets::AddNode(offers, "GemPacks", {});
+    packs->size = {kCardSize.x, kTile.y * 2.0f + kGap};
+    const int count = static_cast<int>(purchase_grant::kGemPackGems.size());
+    for (int i = 0; i < count; ++i) {
+        const int column = i % 3;
+        const int row = i / 3;
+        const eng::Vec2 at{(column - 1) * (kTile.x + kGap),
+                           (0.5f - static_cast<float>(row)) * (kTile.y + kGap)};
+        const std::string number = std::to_string(i + 1);
+        eng::Node* tile =
+            hud_widgets::AddImage(*packs, "GemPack" + number, "panel_card", at, kTile)->node();
+        hud_widgets::AddImage(*tile, "Icon", "gem", {0.0f, 0.5f}, {1.05f, 1.05f});
+        AddInkLabel(*tile, "Amount", "", {0.0f, -0.22f}, 0.42f, {2.6f, 0.5f})->text =
+            std::to_string(purchase_grant::kGemPackGems[i]);
+        store_kit::AddIAPButton(*tile, "BtnGemPack" + number, purchase_grant::GemPackId(i + 1),
+                                {0.0f, -0.78f}, {2.5f, 0.62f});
+    }
+}
+
 void AddOffers(eng::Node& board, ShopPanel& page) {
-    eng::Node* offers = hud_widgets::AddNode(board, "Offers", {0.0f, 0.6f});
-    offers->size = {kCardSize.x, 9.0f};
+    eng::Node* offers = hud_widgets::AddNode(board, "Offers", {0.0f, 0.5f});
+    offers->size = {kCardSize.x, 13.8f};
     auto* layout = offers->AddComponent<eng::LayoutGroup>();
     layout->spacing = 0.25f;
     layout->childAlignment = eng::LayoutAlign::UpperCenter;
 
+    AddGemPacks(*offers);
     GemShopHandler* handler = page.GemShopHandler;
     Card free = AddCard(*offers, "GOFreeGem", "icon_freegem", "TXT_FREE_GEMS", "TXT_FREE_GEM_DES",
                         "BtnGemWatch", shop_widgets::kVideoBack, "icon_ads",
@@ -83,8 +110,10 @@ void AddOffers(eng::Node& board, ShopPanel& page) {
 
     Card removeAds =
         AddCard(*offers, "GORemoveAds", "icon_removeads", "TXT_REMOVE_ADS", "TXT_REMOVE_ADS_DES",
-                "BtnRemoveAdsOffer", shop_widgets::kGoldBack, "icon_removeads",
-                [] { UIController::OpenPendingPanel("the remove-ads panel"); });
+                "BtnRemoveAdsOffer", shop_widgets::kGoldBack, "icon_removeads", [] {
+                    UIController& ui = *BehaviourCore::uic();
+                    if (ui.Store.RemoveAds) ui.Store.RemoveAds->OnOpen();
+                });
     removeAds.buttonLabel->node()->AddComponent<LabelLanguages>()->KEY = "TXT_VIEW_OFFER";
     page.GORemoveAds = removeAds.node;
 }

@@ -168,6 +168,7 @@ const std::vector<FieldSpec> kFields = {
     {"UnclaimedGold", kDouble},
     {"UnclaimedGem", kInt},
     {"UnclaimedBoosters", kList},
+    {"GrantedPurchases", kList},
 };
 
 std::vector<std::string> KeysOf(const Json& object) {
@@ -181,7 +182,7 @@ Json Reparse(const GameData& record) {
 }
 
 TEST(GameDataJson, KeysFollowTheFieldOrderAndLeaveOutDateTimes) {
-    ASSERT_EQ(kFields.size(), 143u);
+    ASSERT_EQ(kFields.size(), 144u);
     std::vector<std::string> expected;
     for (const FieldSpec& field : kFields) {
         if (field.kind != kDateTime) expected.push_back(field.name);
@@ -258,6 +259,8 @@ TEST(GameDataJson, FreshRecordHoldsTheDocumentedDefaults) {
 void ChangeEverything(Json& value, int& counter) {
     if (value.is_boolean()) {
         value = !value.get<bool>();
+    } else if (value.is_string()) {
+        value = value.get<std::string>() + std::to_string(++counter);
     } else if (value.is_number()) {
         value = value.get<int>() + ++counter;
     } else {
@@ -276,6 +279,7 @@ Json EveryFieldChanged() {
           &base.drUseCount, &base.amUseCount, &base.slUseCount, &base.ChapterMilestones}) {
         list->assign(2, 0);
     }
+    base.GrantedPurchases = {"sim-1", "sim-2"};
     Json json = ToJson(base);
     int counter = 0;
     for (std::size_t i = 0; i < kFields.size(); ++i) {
@@ -381,6 +385,7 @@ TEST(GameDataJson, UnusableValuesKeepTheirDefaultsAndAreReported) {
         {"DailyMission", "[1,2]"},
         {"Achievement", "[]"},
         {"abUseCount", "{}"},
+        {"GrantedPurchases", R"(["sim-1", 2])"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.value);

@@ -37,7 +37,7 @@ TEST_F(GardenTest, GemSlotPaysOnceAndOpensOrSendsToTheGemOffer) {
     Dm().GD.Gem = 10;
     test_support::LogCapture log;
     Tap(SlotCanvas(8));
-    EXPECT_TRUE(log.Contains("gem offer panel"));
+    EXPECT_TRUE(log.Contains("the gem offer opens"));
     EXPECT_EQ(Dm().GD.Gem, 10);
     EXPECT_EQ(Dm().GD.SlotUnlockedCount, 8);
 

@@ -54,7 +54,14 @@
 #include "game/ui/rewards/RewardPanel.h"
 #include "game/ui/shop/ShopPanel.h"
 #include "game/ui/shop/ShopUIController.h"
+#include "game/ui/store/PurchaseGrant.h"
+#include "game/ui/store/RemoveAdsPanel.h"
+#include "game/ui/store/StoreService.h"
+#include "game/ui/store/ValueGemPanel.h"
+#include "game/ui/store/ValueGemRemoveAdsPanel.h"
+#include "game/ui/store/ValueGemsPaidUser.h"
 #include "platform/AtomicFile.h"
+#include "platform/SimulatedStore.h"
 #include "tests/game/core/GameStartFixture.h"
 #include "tests/game/ui/LayoutCheck.h"
 #include "tests/support/TempFolder.h"
@@ -382,6 +389,40 @@ const std::vector<Screen>& Screens() {
              TutorialController& tutorial = *TutorialController::Instance();
              tutorial.HardTutSetup(tutorial.DoubleRichTuts.front(), nullptr);
              run.Seconds(0.5);
+         },
+         nullptr},
+        {"gem offer with its largest packs",
+         [](GameRun& run) {
+             DataManager::Instance()->GD.ValueGemPackBought = 7;
+             UIController::OpenGemOffer();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Store.ValueGem); }},
+        {"paid-player gem offer with its largest pack",
+         [](GameRun& run) {
+             DataManager::Instance()->GD.LastIAPType = 5;
+             Hud().Store.ValueGemsPaid->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Store.ValueGemsPaid); }},
+        {"gem and remove-ads offer",
+         [](GameRun& run) {
+             Hud().Store.ValueGemRemoveAds->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Store.ValueGemRemoveAds); }},
+        {"remove-ads panel with its video",
+         [](GameRun& run) {
+             Hud().Store.RemoveAds->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Store.RemoveAds); }},
+        // Last: the sheet waits for its answer until the test ends.
+        {"store sheet with its longest product",
+         [](GameRun& run) {
+             StoreService::Instance()->Store()->StartPurchase(purchase_grant::GemStormId(4),
+                                                              nullptr, nullptr);
+             run.Seconds(0.1);
          },
          nullptr},
     };

@@ -16,13 +16,15 @@
 #include "game/ui/offers/BPGSController.h"
 #include "game/ui/offers/BoosterPartyPanel.h"
 #include "game/ui/offers/GemStormPanel.h"
-#include "game/ui/offers/OfferBuyButton.h"
 #include "game/ui/offers/OfferPanels.h"
 #include "game/ui/offers/StarterBoostHandler.h"
 #include "game/ui/offers/StarterBoostPanel.h"
 #include "game/ui/offers/ValueBoostPanel.h"
 #include "game/ui/offers/XmasSalePanel.h"
+#include "game/ui/store/IAPBtn.h"
+#include "game/ui/store/StoreService.h"
 #include "platform/EventSink.h"
+#include "platform/SimulatedStore.h"
 #include "tests/game/ui/SettlementFixture.h"
 
 using namespace sproutwar;
@@ -45,6 +47,15 @@ class OfferPanelsTest : public settlement_test::SettlementTest {
         Seconds(BattleController::kWaveDelay + 0.5);
     }
     void SetNow(const char* iso) { clock_.SetNow(*plat::ParseIsoLocal(iso)); }
+    // Presses the purchase button and answers the store's sheet with Buy.
+    void Buy(IAPBtn& button) {
+        plat::SimulatedStore& store = *StoreService::Instance()->Store();
+        button.OnPress();
+        ASSERT_EQ(store.SheetProductId(), button.productId);
+        Step();
+        store.Confirm();
+        Seconds(0.5);
+    }
 };
 
 // The last second of the three days turns the sale on and starts the three days again; the
@@ -55,7 +66,7 @@ TEST_F(OfferPanelsTest, SaleCycleSwitchesTheProductAfter259200Seconds) {
     record.TimeStarterBoost = 3;
     Starter().OnOpen();
     Seconds(1.0);
-    EXPECT_EQ(Handler().BtnBuy->ProductId, offer_rules::kStarterBoostProduct);
+    EXPECT_EQ(Handler().BtnBuy->productId, offer_rules::kStarterBoostProduct);
     EXPECT_FALSE(Handler().GOSalePrice->ActiveSelf());
     const eng::Vec2 regular = Handler().TfPrice->localPosition;
     EXPECT_EQ(Handler().TxtTime->text, "2s");
@@ -63,7 +74,7 @@ TEST_F(OfferPanelsTest, SaleCycleSwitchesTheProductAfter259200Seconds) {
     Seconds(3.0);
     EXPECT_TRUE(record.SaleStarterBoost);
     EXPECT_GT(record.TimeStarterBoost, DataManager::kStarterBoostCycleSeconds - 3);
-    EXPECT_EQ(Handler().BtnBuy->ProductId, offer_rules::kStarterBoostSaleProduct);
+    EXPECT_EQ(Handler().BtnBuy->productId, offer_rules::kStarterBoostSaleProduct);
     EXPECT_TRUE(Handler().GOSalePrice->ActiveSelf());
     EXPECT_GT(Handler().TfPrice->localPosition.x, regular.x);
 
@@ -78,8 +89,18 @@ TEST_F(OfferPanelsTest, SaleCycleSwitchesTheProductAfter259200Seconds) {
     Dm().CalcOfflineTime(-86400.0);
     EXPECT_EQ(record.TimeStarterBoost, DataManager::kStarterBoostCycleSeconds);
 
+    // Bought on sale through the store: the sale product, the HUD's button goes.
+    Ui().CheckStarterBoost();
+    Starter().OnOpen();
+    Seconds(1.0);
+    const float value = record.TotalInApp;
+    Buy(*Handler().BtnBuy);
+    EXPECT_TRUE(record.BoughtStarterBoost);
+    EXPECT_EQ(record.TotalInApp, value + 3.0f);
+    EXPECT_FALSE(Starter().IsOpen);
+    EXPECT_FALSE(Ui().BtnStarterBoost->node()->ActiveSelf());
+
     // Once bought, the countdown stands still.
-    record.BoughtStarterBoost = true;
     record.TimeStarterBoost = 100;
     Seconds(5.0);
     EXPECT_EQ(record.TimeStarterBoost, 100);
@@ -204,7 +225,9 @@ TEST_F(OfferPanelsTest, ValueBoostPanelAfterThreeLossesAndItsHigherPack) {
     EXPECT_TRUE(panel.GOMostPopular1->ActiveSelf());
     EXPECT_FALSE(panel.GOMostPopular2->ActiveInHierarchy());
 
-    panel.OnCompletePurchase(offer_rules::ComboProduct(2));
+    const int angry = record.BoostAngry;
+    Buy(*panel.Items[1].buy);
+    EXPECT_EQ(record.BoostAngry, angry + 10) << "the medium pack, granted once";
     EXPECT_TRUE(record.ValueBoostBoughtHigher);
     EXPECT_FALSE(panel.IsOpen);
     Seconds(1.0);
@@ -245,7 +268,7 @@ TEST_F(OfferPanelsTest, BoosterPartyTiers) {
         record.BoosterPartyCount = c.bought;
         record.BPGSTimestamp = DataManager::NowTimestamp() + 3600.0 * 5 + 0.5;
         panel.OnOpen();
-        EXPECT_EQ(panel.btnIap->ProductId, c.product);
+        EXPECT_EQ(panel.btnIap->productId, c.product);
         EXPECT_EQ(panel.txtGemQty->text, c.gems);
         EXPECT_EQ(panel.txtBoosterQty->text, c.charges);
         EXPECT_EQ(panel.txtBoosterName->text, "Slow Down");
@@ -259,7 +282,7 @@ TEST_F(OfferPanelsTest, BoosterPartyTiers) {
     const int slowDown = record.BoostSlowDown;
     const int gems = record.Gem;
     panel.OnOpen();
-    panel.OnCompletePurchase("com.orvonix.sproutwar.boosterparty2");
+    Buy(*panel.btnIap);
     EXPECT_EQ(record.BoosterPartyCount, 2);
     RewardPanel& reward = *Panels().Reward;
     ASSERT_TRUE(reward.IsOpen);
@@ -270,7 +293,7 @@ TEST_F(OfferPanelsTest, BoosterPartyTiers) {
     EXPECT_EQ(record.Gem, gems + 190);
 
     // The offer's end closes the panel.
-    panel.OnOpen();
+    if (!panel.IsOpen) panel.OnOpen();
     SetNow("2024-05-01T16:00:00");
     Seconds(1.5);
     EXPECT_FALSE(panel.IsOpen);
@@ -300,8 +323,8 @@ TEST_F(OfferPanelsTest, GemStormSizes) {
         record.GemStormPackBought = c.bought;
         record.BPGSTimestamp = DataManager::NowTimestamp() + 1800.0 + 0.5;
         panel.OnOpen();
-        EXPECT_EQ(panel.BtnGem1->ProductId, c.small);
-        EXPECT_EQ(panel.BtnGem2->ProductId, c.large);
+        EXPECT_EQ(panel.BtnGem1->productId, c.small);
+        EXPECT_EQ(panel.BtnGem2->productId, c.large);
         EXPECT_EQ(panel.TxtGem1->text, c.smallGems);
         EXPECT_EQ(panel.TxtGem2->text, c.largeGems);
         EXPECT_EQ(panel.txtTimeLeft->text, "30:00");
@@ -311,12 +334,20 @@ TEST_F(OfferPanelsTest, GemStormSizes) {
     EXPECT_EQ(GemStormPanel::GetGem(5), 30);
     EXPECT_EQ(GemStormPanel::GetGem(-1), 30);
 
+    // The smaller pack leaves the sizes; the larger one grows them.
     record.GemStormPackBought = 0;
+    const int gems = record.Gem;
     panel.OnOpen();
-    panel.OnBoughtHigher(panel.BtnGem2->ProductId);
-    panel.Bought(panel.BtnGem2->ProductId);
+    Buy(*panel.BtnGem1);
+    EXPECT_EQ(record.GemStormPackBought, 0);
+    EXPECT_FALSE(panel.IsOpen);
+    Seconds(1.0);
+    panel.OnOpen();
+    Buy(*panel.BtnGem2);
     EXPECT_EQ(record.GemStormPackBought, 1);
     EXPECT_FALSE(panel.IsOpen);
+    Seconds(3.0);
+    EXPECT_EQ(record.Gem, gems + 60 + 360);
 }
 
 // The daily offer is drawn at each new day; its button stays hidden unless the testing
@@ -374,10 +405,10 @@ TEST_F(OfferPanelsTest, SeasonalWindowEdges) {
     Dm().GD.XmasPack2 = true;
     panel.OnOpen();
     EXPECT_EQ(panel.TxtTimeEnd->text, "End in: 1h 0m 0s");
-    EXPECT_TRUE(panel.BtnPack1->Button->interactable());
-    EXPECT_FALSE(panel.BtnPack2->Button->interactable());
-    Dm().GD.XmasPack1 = true;
-    panel.OnPackBought(offer_rules::ChristmasProduct(1));
+    EXPECT_TRUE(panel.BtnPack1->node()->GetComponent<ScaleButton>()->interactable());
+    EXPECT_FALSE(panel.BtnPack2->node()->GetComponent<ScaleButton>()->interactable());
+    Buy(*panel.BtnPack1);
+    EXPECT_TRUE(Dm().GD.XmasPack1);
     EXPECT_FALSE(panel.IsOpen);
     Dm().GD.XmasPack3 = true;
     Ui().CheckStarterBoost();

@@ -19,6 +19,7 @@
 #include "game/ui/shop/ShopPanel.h"
 #include "game/ui/shop/ShopPlantItem.h"
 #include "game/ui/shop/ShopUIController.h"
+#include "game/ui/store/ValueGemPanel.h"
 #include "tests/game/ui/HudFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -216,7 +217,8 @@ TEST_F(ShopTest, TooFewGemsOpensTheGemOfferAndPlacesNothing) {
     Dm().GD.Gem = price - 1;
     test_support::LogCapture log;
     Press(row.BtnBuyGem);
-    EXPECT_TRUE(log.Contains("the gem offer panel would open"));
+    EXPECT_TRUE(log.Contains("the gem offer opens"));
+    EXPECT_TRUE(Ui().Store.ValueGem->IsOpen);
     EXPECT_EQ(PlantsOfLevel(row.Level), 0);
     EXPECT_EQ(Dm().GD.Gem, price - 1);
 
