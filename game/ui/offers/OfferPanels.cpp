@@ -23,8 +23,8 @@ namespace sproutwar {
 
 namespace {
 
-// Below the starter-boost button in the HUD's right column.
-constexpr eng::Vec2 kBPGSButtonPosition{4.7f, 5.85f};
+// Below the starter-boost button and its countdown in the HUD's right column.
+constexpr eng::Vec2 kBPGSButtonPosition{4.7f, 5.5f};
 constexpr eng::Vec2 kBPGSButtonSize{1.15f, 1.15f};
 constexpr int kPurpleBack = 3;
 
@@ -62,7 +62,7 @@ BPGSController* BuildBPGSButton(eng::Node& hud) {
     controller->txtName =
         hud_widgets::AddLabel(button, "txtName", {-0.25f, -0.7f}, 0.2f, {1.8f, 0.3f});
     controller->txtTime =
-        hud_widgets::AddLabel(button, "txtTime", {-0.25f, 0.68f}, 0.2f, {1.8f, 0.3f});
+        hud_widgets::AddLabel(button, "txtTime", {-0.25f, -0.98f}, 0.2f, {1.8f, 0.3f});
     button.SetActive(false);
     return controller;
 }
