@@ -40,6 +40,15 @@ HttpRequest MakeGetRequest(std::string url) {
     return request;
 }
 
+HttpRequest MakeGetRequest(std::string url, const HttpFields& query) {
+    char separator = url.find('?') == std::string::npos ? '?' : '&';
+    for (const auto& [name, value] : query) {
+        url += separator + UrlEncode(name) + '=' + UrlEncode(value);
+        separator = '&';
+    }
+    return MakeGetRequest(std::move(url));
+}
+
 HttpRequest MakeJsonPostRequest(std::string url, std::string json) {
     HttpRequest request;
     request.method = HttpMethod::Post;

@@ -50,6 +50,8 @@ struct HttpResponse {
 using HttpCallback = std::function<void(const HttpResponse&)>;
 
 HttpRequest MakeGetRequest(std::string url);
+// A GET of `url` with `query` appended, url-encoded.
+HttpRequest MakeGetRequest(std::string url, const HttpFields& query);
 HttpRequest MakeJsonPostRequest(std::string url, std::string json);
 // The fields url-encoded as application/x-www-form-urlencoded.
 HttpRequest MakeFormPostRequest(std::string url, const HttpFields& fields);

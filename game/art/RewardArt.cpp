@@ -113,9 +113,17 @@ void DrawSparkles(Pen& pen, const eng::SpriteParams&) {
     }
 }
 
+// A gold star with a darker rim, for the rating prompt.
+void DrawStar(Pen& pen, const eng::SpriteParams&) {
+    pen.Star({0.0f, -0.02f}, 0.48f, 0.22f, 5, Shade(art::palette::kStarGold, -0.35f));
+    pen.Star({0.0f, 0.0f}, 0.42f, 0.19f, 5, art::palette::kStarGold);
+    pen.Star({-0.06f, 0.08f}, 0.12f, 0.06f, 5, Shade(art::palette::kStarGold, 0.5f));
+}
+
 }  // namespace
 
 void RegisterRewardArt() {
+    art::RegisterPenRecipe("icon_star", DrawStar);
     art::RegisterPenRecipe("icon_key", DrawKey);
     art::RegisterPenRecipe("icon_chest", DrawChest);
     art::RegisterPenRecipe("map_chapter", DrawChapterMap);

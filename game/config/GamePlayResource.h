@@ -22,6 +22,13 @@ class GamePlayResource : public SingletonCore<GamePlayResource> {
 
     bool CheckDependenciesDone = false;
     bool DataLoaded = false;
+    // A push message brought a gift of these quantities, not yet shown.
+    bool RemoteNoti = false;
+    int RemoteNotiABQty = 0;
+    int RemoteNotiFGQty = 0;
+    int RemoteNotiDRQty = 0;
+    int RemoteNotiAMQty = 0;
+    int RemoteNotiGemQty = 0;
     // Set by a push message that asks for the starter sale.
     bool RemoteNotiStarterSale = false;
     plat::LocalDateTime XmasDateStart;

@@ -152,6 +152,9 @@ void DataManager::CalcOfflineTime(double time) {
     if (time >= kMinOfflineSeconds) {
         OfflineRewardOffered = basePrice * units;
         PayOfflineReward(OfflineRewardOffered);
+    } else if (gpr()->RemoteNoti) {
+        if (auto* offer = ServiceRegistry::Current().Find<OfflineRewardOffer>())
+            offer->OfferPushGift();
     }
     const int grown = time >= kMinOfflineSeconds ? static_cast<int>(units) : 0;
     RecordHost* host = ServiceRegistry::Current().Find<RecordHost>();

@@ -11,6 +11,7 @@
 #include "game/garden/GameplayController.h"
 #include "game/garden/GardenBuilder.h"
 #include "game/monetisation/AdsChain.h"
+#include "game/online/PushInbox.h"
 #include "game/session/ArtSetup.h"
 #include "game/session/GameplayWiring.h"
 #include "game/tutorial/TutorialBuilder.h"
@@ -53,6 +54,7 @@ void BuildStartScene(eng::Scene& scene) {
     splash->TxtVer->alignment = eng::TextAlign::Right;
 
     root.CreateChild("GamePlayResource")->AddComponent<GamePlayResource>();
+    root.CreateChild("PushInbox")->AddComponent<PushInbox>();
 }
 
 LoadingController* BuildLoadingOverlay(eng::Node& canvas) {

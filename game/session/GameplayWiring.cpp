@@ -20,6 +20,7 @@
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
 #include "game/ui/rewards/OfflineRewardPanel.h"
+#include "game/ui/rewards/PushGift.h"
 #include "game/ui/shop/ShopUIController.h"
 
 namespace sproutwar {
@@ -32,6 +33,7 @@ void GameplayWiring::Awake() {
     registry.Provide<UserProperties>(this, node()->Life());
     registry.Provide<BattleSettlement>(this, node()->Life());
     registry.Provide<OfflineRewardOffer>(this, node()->Life());
+    registry.Provide<PushReaction>(this, node()->Life());
 }
 
 void GameplayWiring::ShowLoadingOverlay(bool shown) {
@@ -171,6 +173,14 @@ void GameplayWiring::OfferOfflineReward(double gold) {
     else
         dm()->GetWallet().Credit(
             {Currency::Gold, gold, MoneyReason::OfflineReward, {{}, true, false, {}}});
+}
+
+void GameplayWiring::OfferPushGift() {
+    push_gift::OpenPending();
+}
+
+void GameplayWiring::ReactToPushMessage() {
+    push_gift::ReactDuringPlay();
 }
 
 }  // namespace sproutwar

@@ -8,6 +8,7 @@
 #include "game/core/RecordHost.h"
 #include "game/core/UserProperties.h"
 #include "game/garden/GardenHud.h"
+#include "game/online/PushInbox.h"
 #include "game/tools/BehaviourCore.h"
 
 namespace sproutwar {
@@ -23,7 +24,8 @@ class GameplayWiring : public BehaviourCore,
                        public GardenHud,
                        public UserProperties,
                        public BattleSettlement,
-                       public OfflineRewardOffer {
+                       public OfflineRewardOffer,
+                       public PushReaction {
   public:
     void Awake() override;
 
@@ -63,6 +65,10 @@ class GameplayWiring : public BehaviourCore,
     void OpenWinPanel(double reward) override;
     void OpenLosePanel(double reward, double totalDamage) override;
     void OfferOfflineReward(double gold) override;
+    void OfferPushGift() override;
+
+    // PushReaction
+    void ReactToPushMessage() override;
 };
 
 }  // namespace sproutwar

@@ -31,6 +31,7 @@
 #include "game/ui/boosters/SlowDownPanel.h"
 #include "game/ui/offers/StarterBoostPanel.h"
 #include "game/ui/offers/XmasSalePanel.h"
+#include "game/ui/prompts/RatePanel.h"
 #include "game/ui/rewards/MapSelectPanel.h"
 #include "game/ui/rewards/RewardPanels.h"
 #include "game/ui/shop/GemShopHandler.h"
@@ -195,9 +196,10 @@ void BuildTopButtons(eng::Node& hud, UIController& ui) {
                                 {3.55f, kTopBarY}, {0.95f, 0.95f}, [&ui] {
                                     if (ui.Store.RemoveAds) ui.Store.RemoveAds->OnOpen();
                                 });
-    ScaleButton* review =
-        AddButton(hud, "BtnReviewIOS", "hud_button", kPurple, "icon_event", {2.45f, kTopBarY},
-                  {0.95f, 0.95f}, [] { UIController::OpenPendingPanel("the rating prompt"); });
+    ScaleButton* review = AddButton(hud, "BtnReviewIOS", "hud_button", kPurple, "icon_event",
+                                    {2.45f, kTopBarY}, {0.95f, 0.95f}, [&ui] {
+                                        if (ui.Prompts.Rate) ui.Prompts.Rate->OnOpen();
+                                    });
     ui.BtnsReviewIOS.push_back(review->node());
 }
 
@@ -404,6 +406,7 @@ void BuildHud(eng::Node& parent) {
     BuildRewardPanels(*hud, ui);
     BuildOfferPanels(*hud, ui);
     BuildStorePanels(*hud, ui);
+    BuildPromptPanels(*hud, ui);
     hud->AddComponent<KeyShortcuts>();
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/config/Language.h"
 #include "game/ui/PanelUIController.h"
+#include "game/ui/SupportMail.h"
 
 namespace eng {
 class Text;
@@ -19,12 +20,6 @@ class ToggleButton;
 // version and device filled in.
 class SettingPanel : public PanelUIController {
   public:
-    static constexpr const char* kProductName = "Sproutwar";
-    static constexpr const char* kEmailSetting = "support_email";
-    static constexpr const char* kBodySetting = "support_mail_body";
-    static constexpr const char* kDefaultEmail = "support@orvonix.com";
-    static constexpr const char* kDefaultBody = "";
-
     ToggleButton* TBSFX = nullptr;
     ToggleButton* TBBGM = nullptr;
     ToggleButton* TBVIB = nullptr;
@@ -32,9 +27,7 @@ class SettingPanel : public PanelUIController {
     eng::Text* TxtDeviceID = nullptr;
     ScaleButton* BtnEnglish = nullptr;
     ScaleButton* BtnVietnamese = nullptr;
-    std::string EMAIL_ADDRESS;
-    std::string SUBJECT;
-    std::string BODY;
+    SupportMail Mail;
 
     // Builds the panel's layout, closed, under `parent`.
     static SettingPanel* Create(eng::Node& parent);
@@ -44,12 +37,7 @@ class SettingPanel : public PanelUIController {
     void OnContact();
     void OnChooseLanguage(Languages language);
 
-    // "mailto:" + address + "?subject=" + subject + "&body=" + body, each part encoded so no
-    // character of it can end its part early.
-    std::string MailLink() const;
-
   private:
-    void ReadSupportSettings();
     void ShowLanguageChoice();
 };
 

@@ -23,6 +23,7 @@
 #include "game/ui/HudTestZone.h"
 #include "game/ui/HudTutorial.h"
 #include "game/ui/offers/OfferPanels.h"
+#include "game/ui/prompts/PromptPanels.h"
 #include "game/ui/rewards/RewardPanels.h"
 #include "game/ui/store/StorePanels.h"
 
@@ -87,6 +88,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     OfferPanels Offers;
     // The purchase panels and the store's sheet.
     StorePanels Store;
+    // The rating and feedback prompts.
+    PromptPanels Prompts;
 
     // ---- counters ----
     HudCounter& GoldCounter() { return goldCounter_; }
@@ -163,6 +166,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     void OnBuyPlantDisable();
     void CheckStarterBoost();
     void CheckShowStarterBoost();
+    // The seasonal sale inside its season while a pack is left, otherwise the starter boost.
+    void OpenSeasonalOrStarterOffer();
     void CheckBtnMission();
     void OnBtnMissionDisable();
     void CheckNotiButtons(int achieRequest);

@@ -186,11 +186,15 @@ eng::Routine UIController::IStarterBoostText() {
     }
 }
 
+void UIController::OpenSeasonalOrStarterOffer() {
+    offer_panels::OpenStarterBoostOrSeasonalSale();
+}
+
 void UIController::CheckShowStarterBoost() {
     GameData& record = dm()->GD;
     if (gpr()->StageShowStarterBoost() != dm()->CurrentStage() + 1 || record.BoughtStarterBoost)
         return;
-    offer_panels::OpenStarterBoostOrSeasonalSale();
+    OpenSeasonalOrStarterOffer();
     record.CanShowStarterBoost = true;
     CheckStarterBoost();
 }

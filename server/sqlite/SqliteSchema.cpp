@@ -54,6 +54,18 @@ constexpr std::array kSteps = {
         queued_at INTEGER NOT NULL);
     CREATE INDEX push_messages_device ON push_messages (device_id, id);
     )sql",
+    // A device skips ids it has applied but not yet seen acknowledged; a plain rowid would
+    // hand the id of an acknowledged message to the next one, which would then be skipped.
+    R"sql(
+    CREATE TABLE push_messages_unique (
+        id INTEGER PRIMARY KEY AUTOINCREMENT, device_id TEXT NOT NULL, data TEXT NOT NULL,
+        queued_at INTEGER NOT NULL);
+    INSERT INTO push_messages_unique (id, device_id, data, queued_at)
+        SELECT id, device_id, data, queued_at FROM push_messages;
+    DROP TABLE push_messages;
+    ALTER TABLE push_messages_unique RENAME TO push_messages;
+    CREATE INDEX push_messages_device ON push_messages (device_id, id);
+    )sql",
 };
 
 int StoredVersion(SqliteConnection& db) {

@@ -20,7 +20,7 @@ namespace {
 // The digest of the dumps the scenario printed on the build it was recorded with. Any change
 // to what a seeded run does (update order, timing, random draws, floating point) changes it;
 // a change that is meant to alter the game's behaviour records the new value here.
-constexpr uint64_t kRecordedDigest = 0xb30307da1c492f50;
+constexpr uint64_t kRecordedDigest = 0x9ff9fe1006879c88;
 
 uint64_t Fnv1a(const std::string& text) {
     uint64_t hash = 14695981039346656037ull;

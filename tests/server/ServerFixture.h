@@ -3,52 +3,30 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <atomic>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
-#include <thread>
 
-#include "server/CompanionServer.h"
-#include "server/sqlite/SqliteStore.h"
+#include "tests/server/LoopbackServer.h"
 #include "tests/support/TempFolder.h"
 
 namespace swserver::test {
 
-// A companion server on a real database file in a fresh folder, serving on a free loopback
-// port from its own thread, with a clock the test moves by hand.
+// A companion server on a real database file in a fresh folder (see LoopbackServer), with
+// helpers to call it.
 class ServerFixture : public ::testing::Test {
   protected:
-    static constexpr int64_t kStartTime = 1'800'000'000;
+    static constexpr int64_t kStartTime = LoopbackServer::kStartTime;
 
-    ServerFixture()
-        : store_(folder_ / "server.db", 2),
-          server_(
-              store_, [this] { return now_.load(); }, Settings(), log_) {
-        port_ = server_.Bind("127.0.0.1", 0);
-        serving_ = std::thread([this] { server_.Run(); });
-    }
-    ~ServerFixture() override { StopServer(); }
-
-    static ServerSettings Settings() {
-        ServerSettings settings;
-        settings.threads = 8;
-        settings.passwordCost = PasswordCost::Minimum();
-        return settings;
-    }
+    static ServerSettings Settings() { return LoopbackServer::Settings(); }
 
     // Ends serving; the request log is complete after this.
-    void StopServer() {
-        if (!serving_.joinable()) return;
-        server_.Stop();
-        serving_.join();
-    }
-    std::string Log() const { return log_.str(); }
-    void AdvanceClock(int64_t seconds) { now_ += seconds; }
-    int64_t Now() const { return now_; }
+    void StopServer() { loopback_.Stop(); }
+    std::string Log() const { return loopback_.Log(); }
+    void AdvanceClock(int64_t seconds) { loopback_.AdvanceClock(seconds); }
+    int64_t Now() const { return loopback_.Now(); }
 
     httplib::Client Client() const {
-        httplib::Client client("127.0.0.1", port_);
+        httplib::Client client("127.0.0.1", loopback_.Port());
         client.set_connection_timeout(5);
         client.set_read_timeout(10);
         return client;
@@ -79,12 +57,8 @@ class ServerFixture : public ::testing::Test {
     }
 
     test_support::TempFolder folder_;
-    std::atomic<int64_t> now_ = kStartTime;
-    std::ostringstream log_;
-    SqliteStore store_;
-    CompanionServer server_;
-    int port_ = 0;
-    std::thread serving_;
+    LoopbackServer loopback_{folder_ / "server.db"};
+    SqliteStore& store_ = loopback_.store;
 };
 
 }  // namespace swserver::test

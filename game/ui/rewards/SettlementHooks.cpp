@@ -1,6 +1,7 @@
 #include "game/ui/rewards/SettlementHooks.h"
 
 #include "game/ui/UIController.h"
+#include "game/ui/prompts/RatePanel.h"
 
 namespace sproutwar {
 
@@ -10,7 +11,7 @@ void OpenLiveEventPanel() {
     UIController::OpenPendingPanel("the live event's panel");
 }
 void OpenRatingPanel() {
-    UIController::OpenPendingPanel("the rating panel");
+    if (RatePanel* panel = BehaviourCore::uic()->Prompts.Rate) panel->OnOpen();
 }
 void OpenGemShop() {
     UIController::OpenPendingPanel("the gem shop");

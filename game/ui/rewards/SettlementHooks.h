@@ -3,8 +3,8 @@
 namespace sproutwar {
 
 // What the settlement panels open that other features bring: the live event's panel, the
-// rating prompt, the gem shop and the tutorial's check
-// after a win. Each goes to the HUD's pending-panel log until its feature replaces the call.
+// rating prompt, the gem shop and the tutorial's check after a win. Those whose feature is
+// not built yet go to the HUD's pending-panel log.
 namespace settlement_hooks {
 
 void OpenLiveEventPanel();

@@ -44,6 +44,7 @@
 #include "game/ui/offers/StarterBoostPanel.h"
 #include "game/ui/offers/ValueBoostPanel.h"
 #include "game/ui/offers/XmasSalePanel.h"
+#include "game/ui/prompts/RatePanel.h"
 #include "game/ui/rewards/ChestPanel.h"
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
@@ -369,6 +370,18 @@ const std::vector<Screen>& Screens() {
              run.Seconds(1.0);
          },
          [] { return static_cast<PanelUIController*>(Hud().Offers.XmasSale); }},
+        {"rating prompt",
+         [](GameRun& run) {
+             Hud().Prompts.Rate->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Prompts.Rate); }},
+        {"feedback prompt",
+         [](GameRun& run) {
+             Hud().Prompts.Feedback->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Prompts.Feedback); }},
         // The longest step texts over their controls.
         {"tutorial merge step",
          [](GameRun& run) {

@@ -73,18 +73,19 @@ TEST_F(SettingPanelTest, OpeningShowsThePlayersSwitchesAndTheVersion) {
 }
 
 TEST_F(SettingPanelTest, ContactOpensOneMailLinkWithEveryPartEncoded) {
-    settings.SetString(SettingPanel::kEmailSetting, "help@orvonix.test");
-    settings.SetString(SettingPanel::kBodySetting, "Hi & thanks?");
+    settings.SetString(SupportMail::kEmailSetting, "help@orvonix.test");
+    settings.SetString(SupportMail::kBodySetting, "Hi & thanks?");
     panel->OnOpen();
     panel->OnContact();
     ASSERT_EQ(launched.size(), 1u);
     ASSERT_EQ(launched[0].size(), 2u) << "the link is one argument of the opener";
     EXPECT_EQ(launched[0][0], "xdg-open");
-    EXPECT_EQ(panel->SUBJECT.find(' '), std::string::npos);
-    EXPECT_EQ(launched[0][1],
-              "mailto:help@orvonix.test?subject=" + panel->SUBJECT + "&body=Hi%20%26%20thanks%3F");
-    EXPECT_EQ(panel->SUBJECT.rfind("Sproutwar_Ver:1.2.0_User:" + device.DeviceId() + "_Device:", 0),
-              0u);
+    EXPECT_EQ(panel->Mail.SUBJECT.find(' '), std::string::npos);
+    EXPECT_EQ(launched[0][1], "mailto:help@orvonix.test?subject=" + panel->Mail.SUBJECT +
+                                  "&body=Hi%20%26%20thanks%3F");
+    EXPECT_EQ(
+        panel->Mail.SUBJECT.rfind("Sproutwar_Ver:1.2.0_User:" + device.DeviceId() + "_Device:", 0),
+        0u);
     EXPECT_FALSE(panel->IsOpen);
 }
 

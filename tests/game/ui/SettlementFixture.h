@@ -28,6 +28,9 @@ class SettlementTest : public hud_test::HudTest {
         eng::Node* chain = engine_->Scenes().Active()->Root().CreateChild("AdsController");
         ads = chain->CreateChild("FakeAds")->AddComponent<ads_test::FakeProvider>();
         chain->AddComponent<AdsController>();
+        // The rating prompt that may follow a win has tests of its own; here it would pause
+        // the play these tests follow.
+        Dm().GD.Rated = true;
         Step();
     }
 

@@ -14,6 +14,8 @@
 #include "engine/Renderer.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantShowUpType.h"
+#include "game/ui/prompts/RatePanel.h"
+#include "game/ui/rewards/PushGift.h"
 #include "tests/game/ui/SettlementFixture.h"
 
 using namespace sproutwar;
@@ -121,6 +123,30 @@ TEST_F(SettlementScreenshotTest, PanelsInBothLanguages) {
         },
         [&] {
             Panels().Offline->OnClaimBtn();
+            Seconds(2.0);
+        });
+}
+
+TEST_F(SettlementScreenshotTest, PromptsAndThePushedGiftInBothLanguages) {
+    Garden(23);
+    BothLanguages(
+        "rating-prompt",
+        [&] {
+            Ui().Prompts.Rate->OnOpen();
+            Seconds(1.0);
+        },
+        [&] {
+            Ui().Prompts.Rate->OnClose();
+            Seconds(1.0);
+        });
+    BothLanguages(
+        "push-gift",
+        [&] {
+            Panels().Reward->SetupData({3, 0, 0, 0, 25, 0}, push_gift::kTitleKey, nullptr);
+            Seconds(1.0);
+        },
+        [&] {
+            Panels().Reward->OnClaim();
             Seconds(2.0);
         });
 }
