@@ -101,7 +101,7 @@ void BattleController::StartWave() {
     }
     if (CurrentWave() > 0) {
         if (AnimSuccess) AnimSuccess->SetActive(true);
-        if (CurrentStage > 6) dm()->GD.CountLoseStarterBoost = 0;
+        if (CurrentStage > 6) dm()->SetCountLoseStarterBoost(0);
         sc()->PlaySound("win_wave");
         trc()->SetUserProperty("stage_user", StageWaveTag());
         if (battle_cues::IsButtonHighlightShowing()) battle_cues::StopButtonHighlight();
@@ -289,7 +289,7 @@ void BattleController::CountLoseForHighlight() {
 eng::Routine BattleController::IRestartAfterDefeat() {
     co_await eng::WaitGame(kWaveDelay);
     try {
-        if (CurrentStage > 3) ++dm()->GD.CountLoseStarterBoost;
+        if (CurrentStage > 3) dm()->SetCountLoseStarterBoost(dm()->CountLoseStarterBoost() + 1);
         if (AnimDefeat) AnimDefeat->SetActive(false);
         RestartStage();
         AfterDefeatOffers();

@@ -6,6 +6,7 @@
 #include "game/battle/BattleSettlement.h"
 #include "game/battle/BattleTutorial.h"
 #include "game/core/AdPolicy.h"
+#include "game/core/OfferHost.h"
 #include "game/events/EventController.h"
 #include "game/tools/ServiceRegistry.h"
 
@@ -52,10 +53,16 @@ void OpenLosePanel(double reward, double totalDamage) {
 }
 
 void OpenStarterBoostPanel() {
-    Cue("starter boost panel");
+    if (OfferHost* offers = ServiceRegistry::Current().Find<OfferHost>())
+        offers->OpenStarterBoostPanel();
+    else
+        Cue("starter boost panel");
 }
 void OpenValueBoostPanel() {
-    Cue("value boost panel");
+    if (OfferHost* offers = ServiceRegistry::Current().Find<OfferHost>())
+        offers->OpenValueBoostPanel();
+    else
+        Cue("value boost panel");
 }
 void OpenBrainSpinPanel() {
     if (BattleEventPopups* popups = ServiceRegistry::Current().Find<BattleEventPopups>())

@@ -7,6 +7,7 @@
 #include "game/config/Language.h"
 #include "game/core/GameDataJson.h"
 #include "game/core/NotificationController.h"
+#include "game/core/OfferRecordRules.h"
 #include "game/core/RecordHost.h"
 #include "game/core/SaveFileCodec.h"
 #include "game/core/SaveRules.h"
@@ -115,6 +116,7 @@ void DataManager::Load() {
         MigratePlantLists(GD);
         ClampRecordCounters(GD, LongestSlotWait());
         Missions().ClampRecord();
+        ClampOfferCounters(GD, NowTimestamp());
         SettleTutorialFlags(GD);
     } else {
         LoadOldData();  // the save file has already logged why it holds no record
@@ -149,6 +151,7 @@ void DataManager::LoadOldData() {
         MigratePlantLists(GD);
         ClampRecordCounters(GD, LongestSlotWait());
         Missions().ClampRecord();
+        ClampOfferCounters(GD, NowTimestamp());
         SettleTutorialFlags(GD);
     } else {
         if (!old.empty()) eng::LogError("The old record under PP_PLAYER_DATA could not be read");
@@ -253,6 +256,7 @@ void DataManager::NewDay() {
     GD.AdsShowCount = 0;
     GD.CanShowLoginReward = true;
     Missions().ResetDailyMissions(MissionRandom());
+    GenerateBPGS();
 }
 
 void DataManager::SetGold(double value) {

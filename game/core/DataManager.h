@@ -115,6 +115,20 @@ class DataManager : public SingletonCore<DataManager> {
 
     static constexpr int kStarterBoostCycleSeconds = 259200;
 
+    // ---- offers (DataManagerOffers.cpp) ----
+    int CountLoseStarterBoost() const { return GD.CountLoseStarterBoost; }
+    // Losses towards showing the starter boost offer again; reaching the mark reopens it
+    // (see the definition). Once the pack is bought, losses no longer count.
+    void SetCountLoseStarterBoost(int value);
+    // Today's offer: a booster party for a day or a gem storm for an hour, drawn anew at
+    // every day change.
+    void GenerateBPGS();
+    // The booster party / gem storm button is off in the game; the setting named here
+    // (1 = on) turns it on for testing the offer.
+    static constexpr const char* kBPGSTestingKey = "bpgs_offer_testing";
+    bool CanShowBPGS() const;
+    bool BoughtAllXmasPack() const;
+
     // The two one-second clocks: game time (boosters) and real time (offers, cool-downs,
     // the slot wait).
     void StartUpdateTimer();

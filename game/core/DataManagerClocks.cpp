@@ -162,7 +162,9 @@ void DataManager::CalcOfflineTime(double time) {
 
     const int whole = counter_math::WholeSeconds(time);
     if (!GD.BoughtStarterBoost && GD.TimeStarterBoost > 0) {
-        SetTimeStarterBoost(counter_math::Subtract(GD.TimeStarterBoost, whole));
+        // A clock set back gives a negative absence; the sale still comes within its cycle.
+        SetTimeStarterBoost(std::min(counter_math::Subtract(GD.TimeStarterBoost, whole),
+                                     kStarterBoostCycleSeconds));
         if (GD.TimeStarterBoost <= 0) {
             GD.TimeStarterBoost = kStarterBoostCycleSeconds;
             GD.SaleStarterBoost = true;

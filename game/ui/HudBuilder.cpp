@@ -40,6 +40,8 @@
 #include "game/ui/events/HudEventButton.h"
 #include "game/ui/events/PrizePanels.h"
 #include "game/ui/garden/GardenPanels.h"
+#include "game/ui/offers/StarterBoostPanel.h"
+#include "game/ui/offers/XmasSalePanel.h"
 #include "game/ui/prompts/RatePanel.h"
 #include "game/ui/rewards/MapSelectPanel.h"
 #include "game/ui/rewards/RewardPanels.h"
@@ -257,13 +259,19 @@ void BuildSideButtons(eng::Node& hud, UIController& ui) {
 
     ui.BtnStarterBoost =
         AddButton(hud, "BtnStarterBoost", "hud_button", kRed, "icon_starter", {kSideColumnX, 7.3f},
-                  kRoundButton, [] { UIController::OpenPendingPanel("the starter-boost panel"); });
+                  kRoundButton, [] {
+                      if (StarterBoostPanel* panel = UIController::Instance()->Offers.StarterBoost)
+                          panel->OpenFromPanel();
+                  });
     // Kept inside the screen: the countdown is wider than the button.
     ui.TxtTimeStarterBoost = AddLabel(*ui.BtnStarterBoost->node(), "TxtTimeStarterBoost",
                                       {-0.25f, -0.68f}, 0.2f, {1.8f, 0.3f});
     ui.BtnXmasSale =
         AddButton(hud, "BtnXmasSale", "hud_button", kGreen, "icon_sale", {kSideColumnX, 7.3f},
-                  kRoundButton, [] { UIController::OpenPendingPanel("the seasonal sale panel"); });
+                  kRoundButton, [] {
+                      if (XmasSalePanel* panel = UIController::Instance()->Offers.XmasSale)
+                          panel->OnOpen();
+                  });
     AddCaption(*ui.BtnXmasSale, "TXT_SALE", kSideCaptionWidth);
     ui.BtnFreeGem = AddButton(hud, "BtnFreeGem", "hud_button", kBlue, "icon_freegem",
                               {kSideColumnX, 2.55f}, kRoundButton, [] {
@@ -437,6 +445,7 @@ void BuildHud(eng::Node& parent) {
     BuildGardenPanels(*hud, ui);
     BuildCloudPanels(*hud, ui);
     BuildPrizePanels(*hud, ui);
+    BuildOfferPanels(*hud, ui);
     BuildStorePanels(*hud, ui);
     ui.MissionPanel = MissionPanel::Create(*hud);
     ui.LoginRewardPanel = LoginRewardPanel::Create(*hud);

@@ -24,6 +24,7 @@
 #include "game/ui/HudTutorial.h"
 #include "game/ui/daily/AchievementUnlockWatch.h"
 #include "game/ui/events/PrizePanels.h"
+#include "game/ui/offers/OfferPanels.h"
 #include "game/ui/prompts/PromptPanels.h"
 #include "game/ui/rewards/RewardPanels.h"
 #include "game/ui/store/StorePanels.h"
@@ -104,6 +105,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     sproutwar::GoldenPlantPanel* GoldenPlantPanel = nullptr;
     // The brain wheel, the golden-key popups and the endless ladders.
     PrizePanels Prizes;
+    // The purchase offers and the booster party / gem storm button.
+    OfferPanels Offers;
     // The purchase panels and the store's sheet.
     StorePanels Store;
     // The rating and feedback prompts.

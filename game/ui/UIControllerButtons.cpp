@@ -15,6 +15,7 @@
 #include "game/ui/NoticeUI.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
+#include "game/ui/offers/OfferPanels.h"
 
 namespace sproutwar {
 
@@ -188,10 +189,7 @@ eng::Routine UIController::IStarterBoostText() {
 }
 
 void UIController::OpenSeasonalOrStarterOffer() {
-    if (SeasonalWindow() && !BoughtAllXmasPack(dm()->GD))
-        OpenPendingPanel("the seasonal sale panel");
-    else
-        OpenPendingPanel("the starter-boost panel");
+    offer_panels::OpenStarterBoostOrSeasonalSale();
 }
 
 void UIController::CheckShowStarterBoost() {

@@ -10,6 +10,7 @@
 #include "game/ui/HudWidgets.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
+#include "game/ui/offers/StarterBoostPanel.h"
 #include "game/ui/shop/GemShopHandler.h"
 #include "game/ui/shop/ShopPanel.h"
 #include "game/ui/shop/ShopUIController.h"
@@ -97,10 +98,12 @@ void AddOffers(eng::Node& board, ShopPanel& page) {
     page.BtnGemWatch = free.button;
     page.TxtFreeGemCooldown = free.buttonLabel;
 
-    Card starter =
-        AddCard(*offers, "GOStarterBoost", "icon_starter", "TXT_STARTER_PACK",
-                "TXT_STARTER_PACK_DES", "BtnStarterPack", shop_widgets::kGoldBack, "icon_starter",
-                [] { UIController::OpenPendingPanel("the starter-boost panel"); });
+    Card starter = AddCard(
+        *offers, "GOStarterBoost", "icon_starter", "TXT_STARTER_PACK", "TXT_STARTER_PACK_DES",
+        "BtnStarterPack", shop_widgets::kGoldBack, "icon_starter", [] {
+            if (StarterBoostPanel* panel = UIController::Instance()->Offers.StarterBoost)
+                panel->OnOpen();
+        });
     starter.buttonLabel->node()->AddComponent<LabelLanguages>()->KEY = "TXT_VIEW_OFFER";
     page.GOStarterBoost = starter.node;
 

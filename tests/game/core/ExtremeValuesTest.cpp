@@ -98,10 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   [](const GameData& r) {
                                       // A clock set back grows the countdowns, here up to the int
-                                      // limit (less the seconds played since).
+                                      // limit (less the seconds played since), except the
+                                      // starter boost's sale, which stays within its cycle.
                                       EXPECT_GT(r.TimeUnlockSlot, INT_MAX - 100);
                                       EXPECT_GT(r.TimeWatchFreeGem, INT_MAX - 100);
-                                      EXPECT_GT(r.TimeStarterBoost, INT_MAX - 100);
+                                      EXPECT_GT(r.TimeStarterBoost, 0);
+                                      EXPECT_LE(r.TimeStarterBoost, kCycle);
                                   }},
                       ExtremeCase{"CountersAtIntMax", "2024-05-01T10:00:00",
                                   [](GameData& r) {

@@ -57,6 +57,11 @@
 #include "game/ui/garden/DronePanel.h"
 #include "game/ui/garden/GoldenPlantPanel.h"
 #include "game/ui/garden/UnlockSlotPanel.h"
+#include "game/ui/offers/BoosterPartyPanel.h"
+#include "game/ui/offers/GemStormPanel.h"
+#include "game/ui/offers/StarterBoostPanel.h"
+#include "game/ui/offers/ValueBoostPanel.h"
+#include "game/ui/offers/XmasSalePanel.h"
 #include "game/ui/prompts/RatePanel.h"
 #include "game/ui/rewards/ChestPanel.h"
 #include "game/ui/rewards/ClaimLosePanel.h"
@@ -513,6 +518,44 @@ const std::vector<Screen>& Screens() {
              run.Seconds(0.2);
          },
          [] { return static_cast<PanelUIController*>(Hud().LoginRewardPanel); }},
+        // The offers with their longest contents: the starter boost on sale, the top tiers.
+        {"starter boost panel on sale",
+         [](GameRun& run) {
+             DataManager::Instance()->GD.SaleStarterBoost = true;
+             Hud().Offers.StarterBoost->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Offers.StarterBoost); }},
+        {"value boost panel",
+         [](GameRun& run) {
+             Hud().Offers.ValueBoost->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Offers.ValueBoost); }},
+        {"booster party panel, top tier",
+         [](GameRun& run) {
+             GameData& record = DataManager::Instance()->GD;
+             record.BoosterPartyCount = 5;
+             record.BPGSTimestamp = DataManager::NowTimestamp() + 86399.0;
+             Hud().Offers.BoosterParty->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Offers.BoosterParty); }},
+        {"gem storm panel, top packs",
+         [](GameRun& run) {
+             GameData& record = DataManager::Instance()->GD;
+             record.GemStormPackBought = 3;
+             record.BPGSTimestamp = DataManager::NowTimestamp() + 3599.0;
+             Hud().Offers.GemStorm->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Offers.GemStorm); }},
+        {"seasonal sale panel",
+         [](GameRun& run) {
+             Hud().Offers.XmasSale->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().Offers.XmasSale); }},
         {"rating prompt",
          [](GameRun& run) {
              Hud().Prompts.Rate->OnOpen();

@@ -1,0 +1,41 @@
+#include "game/ui/offers/StarterBoostPanel.h"
+
+#include "engine/Animation.h"
+#include "game/core/DataManager.h"
+#include "game/ui/UIController.h"
+#include "game/ui/offers/OfferPanelKit.h"
+#include "game/ui/offers/StarterBoostHandler.h"
+
+namespace sproutwar {
+
+void StarterBoostPanel::OnOpen() {
+    FromPanel = false;
+    if (offer_kit::TutorialShowing()) return;
+    PanelUIController::OnOpen();
+    RestartRoutine(idle_, IPlayIdle());
+}
+
+eng::Routine StarterBoostPanel::IPlayIdle() {
+    co_await eng::WaitReal(kIdleDelaySeconds);
+    if (Anim && IsOpen) Anim->Play(kIdleState);
+}
+
+void StarterBoostPanel::OpenFromPanel() {
+    OnOpen();
+    FromPanel = IsOpen;
+}
+
+void StarterBoostPanel::OnClose() {
+    StopOneRoutine(idle_);
+    PanelUIController::OnClose();
+    if (!EndlessHarvestOffered && dm()->CurrentStage() > kEndlessHarvestAfterStage) {
+        EndlessHarvestOffered = true;
+        UIController::OpenPendingPanel("the endless harvest panel");
+    }
+}
+
+void StarterBoostPanel::Track() {
+    if (Handler) Handler->Track(FromPanel ? "Home" : "Start");
+}
+
+}  // namespace sproutwar
