@@ -95,6 +95,11 @@ double FileSeconds(const AVFormatContext& format) {
     return format.duration > 0 ? static_cast<double>(format.duration) / AV_TIME_BASE : 0.0;
 }
 
+bool IsPictureReader(const AVFormatContext& format) {
+    const std::string name = format.iformat->name;
+    return name == "image2" || name.ends_with("_pipe");
+}
+
 // Feeds the decoder the next packet of its stream, or the end of the file once; false when
 // there is nothing more to feed.
 bool FeedNextPacket(OpenStream& open, AVPacket& packet, bool& sentEnd) {
@@ -144,9 +149,10 @@ std::unique_ptr<MediaDecoder> MediaDecoder::Open(const std::filesystem::path& fi
     state->timeBase = av_q2d(video->format->streams[video->index]->time_base);
     state->video = std::move(*video);
     state->limits = limits;
-    // A single picture reports the length of one frame; it has no time to play.
-    state->seconds =
-        state->video.format->streams[state->video.index]->nb_frames > 1 ? seconds : 0.0;
+    // A single picture reports the length of one frame; it has no time to play. Picture
+    // files are read by FFmpeg's image readers, while a video's container (Matroska, for one)
+    // often does not tell its frame count.
+    state->seconds = IsPictureReader(*state->video.format) ? 0.0 : seconds;
     return std::unique_ptr<MediaDecoder>(new MediaDecoder(std::move(state)));
 }
 
