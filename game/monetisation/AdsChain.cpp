@@ -2,6 +2,7 @@
 
 #include "engine/Node.h"
 #include "game/monetisation/AdsController.h"
+#include "game/monetisation/OrvoAdsController.h"
 #include "game/monetisation/SimulatedAdNetwork.h"
 
 namespace sproutwar {
@@ -9,6 +10,7 @@ namespace sproutwar {
 AdsController* BuildAdsChain(eng::Node& parent) {
     eng::Node* chain = parent.CreateChild("AdsController");
     chain->CreateChild("SimulatedAdNetwork")->AddComponent<SimulatedAdNetwork>();
+    chain->CreateChild("OrvoAdsController")->AddComponent<OrvoAdsController>();
     return chain->AddComponent<AdsController>();
 }
 

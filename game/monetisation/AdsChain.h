@@ -8,8 +8,8 @@ namespace sproutwar {
 
 class AdsController;
 
-// Builds the ad chain of this build under `parent`: an "AdsController" node whose child
-// "SimulatedAdNetwork" is its first (and for now only) provider.
+// Builds the ad chain of this build under `parent`: an "AdsController" node whose children
+// are its providers in order, the simulated ad network first and our own house ads after it.
 AdsController* BuildAdsChain(eng::Node& parent);
 
 }  // namespace sproutwar

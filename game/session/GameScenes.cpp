@@ -11,11 +11,14 @@
 #include "game/garden/GameplayController.h"
 #include "game/garden/GardenBuilder.h"
 #include "game/monetisation/AdsChain.h"
+#include "game/monetisation/AdsController.h"
+#include "game/monetisation/OrvoAdsController.h"
 #include "game/online/PushInbox.h"
 #include "game/session/ArtSetup.h"
 #include "game/session/GameplayWiring.h"
 #include "game/tutorial/TutorialBuilder.h"
 #include "game/ui/HudBuilder.h"
+#include "game/ui/LinkOpener.h"
 #include "game/ui/LoadingController.h"
 #include "game/ui/UIController.h"
 
@@ -84,7 +87,8 @@ void BuildGameplayScene(eng::Scene& scene) {
     BuildHud(root);
     BuildTutorial(*services, root);
     ui->LoadingController = BuildLoadingOverlay(*canvas);
-    BuildAdsChain(root);
+    BuildAdsChain(root)->node()->GetComponentInChildren<OrvoAdsController>()->openLink =
+        LinkOpener::Open;
     services->CreateChild("DataManager")->AddComponent<DataManager>();
     services->CreateChild("GameplayWiring")->AddComponent<GameplayWiring>();
 }
