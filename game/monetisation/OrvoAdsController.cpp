@@ -30,6 +30,16 @@ bool IsWebPage(const std::string& url) {
     return url.starts_with("https://") || url.starts_with("http://");
 }
 
+// The campaign server's address of `path`: its own setting, else the web API's address.
+std::string CampaignUrl(std::string_view path) {
+    const plat::Settings* settings = GameContext::Get().settings;
+    std::string base =
+        settings ? settings->GetString(OrvoAdsController::kCampaignUrlSetting, "") : "";
+    if (base.empty()) return WebApiUrl(path);
+    while (base.ends_with('/')) base.pop_back();
+    return base + std::string(path);
+}
+
 bool SameCampaign(const AdsCampaign& a, const AdsCampaign& b) {
     return a.id == b.id && a.time == b.time;
 }
@@ -109,7 +119,7 @@ bool OrvoAdsController::Online() const {
 }
 
 void OrvoAdsController::FetchCampaigns() {
-    const std::string url = WebApiUrl("/api/camp/get");
+    const std::string url = CampaignUrl("/api/camp/get");
     plat::IHttpClient* http = GameContext::Get().http;
     if (url.empty() || !http) {
         eng::Log("House ads: no web API configured; the cached campaigns stay in force");
@@ -287,7 +297,7 @@ void OrvoAdsController::OnApplicationPause(bool paused) {
 
 void OrvoAdsController::ReportStatus(const AdsElement& element, int act) {
     const GameContext& context = GameContext::Get();
-    const std::string url = WebApiUrl("/api/camp/update");
+    const std::string url = CampaignUrl("/api/camp/update");
     if (url.empty() || !context.device || !Online()) return;
     const nlohmann::json status = {{"appId", appKey},      {"deviceId", context.device->DeviceId()},
                                    {"campId", element.id}, {"os", WebApiOs() == "1" ? 1 : 2},

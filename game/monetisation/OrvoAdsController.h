@@ -35,6 +35,8 @@ class OrvoAdsController : public BehaviourCore, public IAdsInterface {
     // The key the cache file has always been written with; only the default of the setting.
     static constexpr std::string_view kDefaultKey = "CloverPetalBloom";
     static constexpr const char* kKeySetting = "ads_inhouse_xor_key";
+    // The campaign server's base address; without it the web API's address serves.
+    static constexpr const char* kCampaignUrlSetting = "campaign_url";
     static constexpr double kStartDelaySeconds = 4.0;
     static constexpr int kActShown = 1;
     static constexpr int kActClicked = 2;
