@@ -43,6 +43,7 @@ class Application : public ScenarioHost {
     int RequestsInFlight() override;
     void PumpRequests() override;
     nlohmann::ordered_json Dump() override;
+    bool RequestInterstitial() override;
     bool Screenshot(const std::filesystem::path& file, std::string* error) override;
     std::optional<eng::Vec2> Target(const std::string& target) override;
 

@@ -26,6 +26,8 @@ class ScenarioHost {
     virtual void PumpRequests() = 0;
     virtual nlohmann::ordered_json Dump() = 0;
     virtual bool Screenshot(const std::filesystem::path& file, std::string* error) = 0;
+    // Asks the ad chain for an interstitial as the ad policy does; false without a chain.
+    virtual bool RequestInterstitial() = 0;
     // World position of a target ("slot:3", "button:BtnShop", "node:Canvas/Hud"), or nullopt.
     virtual std::optional<eng::Vec2> Target(const std::string& target) = 0;
 };

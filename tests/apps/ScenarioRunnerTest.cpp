@@ -31,6 +31,7 @@ class RecordingHost : public ScenarioHost {
     void PumpRequests() override { inFlight = 0; }
     nlohmann::ordered_json Dump() override { return {{"frames", frames}}; }
     bool Screenshot(const std::filesystem::path&, std::string*) override { return true; }
+    bool RequestInterstitial() override { return true; }
     std::optional<eng::Vec2> Target(const std::string& target) override {
         if (target == "slot:0") return eng::Vec2{1, 0};
         if (target == "trash") return eng::Vec2{3, 0};
