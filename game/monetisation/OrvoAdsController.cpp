@@ -246,12 +246,10 @@ void OrvoAdsController::ShowInterstitial() {
 
 void OrvoAdsController::ShowVideoAds(std::function<void()> onUserEarnedReward,
                                      std::function<void()> onAdClosed) {
-    if (!Online()) {
-        if (!canShowRewardOffline) {
-            eng::Log("House ads: the offline video of this run was already shown");
-            return;
-        }
-        canShowRewardOffline = false;
+    const bool offline = !Online();
+    if (offline && !canShowRewardOffline) {
+        eng::Log("House ads: the offline video of this run was already shown");
+        return;
     }
     std::vector<AdsElement> elements =
         AvailableElements({ads_type::kLandscapeVideo, ads_type::kVerticalVideo});
@@ -260,6 +258,8 @@ void OrvoAdsController::ShowVideoAds(std::function<void()> onUserEarnedReward,
         eng::LogWarning("House ads: no rewarded video to show");
         return;
     }
+    // Only a video actually shown uses up the run's offline allowance.
+    if (offline) canShowRewardOffline = false;
     const AdsElement shown = *element;
     auto closed = [this, onAdClosed = std::move(onAdClosed)] {
         OnViewClosed();
