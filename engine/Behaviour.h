@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <type_traits>
 
 #include "engine/Keys.h"
@@ -70,6 +71,8 @@ class Behaviour {
     // Key hooks; a live behaviour receives every key press when AcceptsKeys() says so.
     virtual bool AcceptsKeys() const { return false; }
     virtual void OnKeyDown(Key) {}
+    // Typed or pasted text (UTF-8), delivered only to the behaviour in text focus (KeyInput).
+    virtual void OnTextInput(const std::string& /*text*/) {}
 
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}

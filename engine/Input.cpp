@@ -72,6 +72,8 @@ void PointerInput::HandleDown(Engine& engine, Vec2 world) {
     last_ = world;
     Behaviour* target = HitTest(engine, world);
     pressed_.Set(target);
+    // A press anywhere else takes the keyboard away from a text field.
+    if (engine.Keys().TextFocus() != target) engine.Keys().SetTextFocus(nullptr);
     if (!target) return;
     double now = engine.Time().realTime;
     bool again = lastTapped_.Get() == target && now - lastTapTime_ <= kMultiTapSeconds;

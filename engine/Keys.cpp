@@ -10,9 +10,18 @@
 namespace eng {
 
 namespace {
-constexpr std::array<std::pair<Key, std::string_view>, 2> kNames{{
+constexpr std::array<std::pair<Key, std::string_view>, 11> kNames{{
     {Key::Escape, "escape"},
     {Key::M, "m"},
+    {Key::Backspace, "backspace"},
+    {Key::Delete, "delete"},
+    {Key::Left, "left"},
+    {Key::Right, "right"},
+    {Key::Home, "home"},
+    {Key::End, "end"},
+    {Key::Enter, "enter"},
+    {Key::Tab, "tab"},
+    {Key::Paste, "paste"},
 }};
 }  // namespace
 
@@ -28,21 +37,48 @@ std::optional<Key> KeyFromName(std::string_view name) {
     return std::nullopt;
 }
 
+Behaviour* KeyInput::TextFocus() const {
+    if (!focus_ || focusLife_.expired() || !focus_->IsLive()) return nullptr;
+    return focus_;
+}
+
+void KeyInput::SetTextFocus(Behaviour* field) {
+    focus_ = field;
+    focusLife_ = field ? field->node()->Life() : std::weak_ptr<void>{};
+}
+
+void KeyInput::ReleaseTextFocus(const Behaviour* field) {
+    if (focus_ == field) SetTextFocus(nullptr);
+}
+
 void KeyInput::Dispatch(Engine& engine) {
     if (queue_.empty()) return;
-    std::vector<Key> presses;
-    presses.swap(queue_);
-    for (Key key : presses) {
-        // Collected again for every press: a handler may open or close the listener's panel.
-        std::vector<Behaviour*> listeners;
-        engine.ForEachActiveNode([&](Node& node) {
-            for (const auto& component : node.Components())
-                if (component->IsLive() && component->AcceptsKeys())
-                    listeners.push_back(component.get());
-        });
-        for (Behaviour* listener : listeners)
-            if (listener->IsLive()) listener->OnKeyDown(key);
+    std::vector<std::variant<Key, std::string>> events;
+    events.swap(queue_);
+    for (const auto& event : events) {
+        Behaviour* focus = TextFocus();
+        if (const std::string* text = std::get_if<std::string>(&event)) {
+            if (focus) focus->OnTextInput(*text);
+            continue;
+        }
+        const Key key = std::get<Key>(event);
+        if (focus && key != Key::Escape)
+            focus->OnKeyDown(key);
+        else
+            DeliverKey(engine, key);
     }
+}
+
+void KeyInput::DeliverKey(Engine& engine, Key key) {
+    // Collected again for every press: a handler may open or close the listener's panel.
+    std::vector<Behaviour*> listeners;
+    engine.ForEachActiveNode([&](Node& node) {
+        for (const auto& component : node.Components())
+            if (component->IsLive() && component->AcceptsKeys())
+                listeners.push_back(component.get());
+    });
+    for (Behaviour* listener : listeners)
+        if (listener->IsLive()) listener->OnKeyDown(key);
 }
 
 }  // namespace eng

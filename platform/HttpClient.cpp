@@ -44,7 +44,7 @@ HttpClient::~HttpClient() {
 }
 
 void HttpClient::Send(HttpRequest request, HttpCallback done) {
-    const char* method = request.method == HttpMethod::Post ? "POST" : "GET";
+    const char* method = HttpMethodName(request.method);
     UrlCheck check = CheckUrl(request.url);
     if (!reachability_.NetworkAvailable()) {
         return Refuse(method, check.forLog, "network unreachable", std::move(done));

@@ -57,7 +57,7 @@ HttpTransfer::~HttpTransfer() {
 }
 
 const char* HttpTransfer::MethodName() const {
-    return request_.method == HttpMethod::Post ? "POST" : "GET";
+    return HttpMethodName(request_.method);
 }
 
 bool HttpTransfer::Prepare(std::string* error) {
@@ -83,8 +83,10 @@ bool HttpTransfer::Prepare(std::string* error) {
     curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(handle_, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
     curl_easy_setopt(handle_, CURLOPT_HEADERDATA, this);
-    if (request_.method == HttpMethod::Post) {
+    if (request_.method != HttpMethod::Get) {
         curl_easy_setopt(handle_, CURLOPT_POST, 1L);
+        if (request_.method == HttpMethod::Put)
+            curl_easy_setopt(handle_, CURLOPT_CUSTOMREQUEST, "PUT");
         curl_easy_setopt(handle_, CURLOPT_POSTFIELDSIZE_LARGE,
                          static_cast<curl_off_t>(request_.body.size()));
         curl_easy_setopt(handle_, CURLOPT_POSTFIELDS, request_.body.data());

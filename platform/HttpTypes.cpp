@@ -34,6 +34,18 @@ const std::string* HttpResponse::Header(std::string_view name) const {
     return nullptr;
 }
 
+const char* HttpMethodName(HttpMethod method) {
+    switch (method) {
+        case HttpMethod::Post:
+            return "POST";
+        case HttpMethod::Put:
+            return "PUT";
+        case HttpMethod::Get:
+            break;
+    }
+    return "GET";
+}
+
 HttpRequest MakeGetRequest(std::string url) {
     HttpRequest request;
     request.url = std::move(url);
@@ -55,6 +67,12 @@ HttpRequest MakeJsonPostRequest(std::string url, std::string json) {
     request.url = std::move(url);
     request.headers.emplace_back("Content-Type", "application/json");
     request.body = std::move(json);
+    return request;
+}
+
+HttpRequest MakeJsonPutRequest(std::string url, std::string json) {
+    HttpRequest request = MakeJsonPostRequest(std::move(url), std::move(json));
+    request.method = HttpMethod::Put;
     return request;
 }
 

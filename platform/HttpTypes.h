@@ -9,7 +9,10 @@
 
 namespace plat {
 
-enum class HttpMethod { Get, Post };
+enum class HttpMethod { Get, Post, Put };
+
+// "GET", "POST" or "PUT", for requests and logs.
+const char* HttpMethodName(HttpMethod method);
 
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
@@ -56,6 +59,8 @@ HttpRequest MakeGetRequest(std::string url);
 // A GET of `url` with `query` appended, url-encoded.
 HttpRequest MakeGetRequest(std::string url, const HttpFields& query);
 HttpRequest MakeJsonPostRequest(std::string url, std::string json);
+// Replaces the resource at `url` with the JSON text.
+HttpRequest MakeJsonPutRequest(std::string url, std::string json);
 // The fields url-encoded as application/x-www-form-urlencoded.
 HttpRequest MakeFormPostRequest(std::string url, const HttpFields& fields);
 

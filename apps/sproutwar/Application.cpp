@@ -15,6 +15,7 @@
 #include "engine/Sprite.h"
 #include "engine/ui/DeferredTextMetrics.h"
 #include "game/monetisation/AdsController.h"
+#include "game/monetisation/SimulatedAdView.h"
 #include "game/session/GameScenes.h"
 #include "game/session/ScenarioProbe.h"
 #include "game/tools/GameContext.h"
@@ -263,6 +264,12 @@ void Application::KeyDown(eng::Key key) {
     engine_->Keys().PushDown(key);
 }
 
+bool Application::TypeText(const std::string& text) {
+    if (!engine_->Keys().TextFocus()) return false;
+    engine_->Keys().PushText(text);
+    return true;
+}
+
 void Application::Pause(bool paused) {
     engine_->NotifyPause(paused);
 }
@@ -321,6 +328,21 @@ bool Application::RequestInterstitial() {
 
 std::optional<eng::Vec2> Application::Target(const std::string& target) {
     return sproutwar::ProbeTarget(*engine_, target);
+}
+
+ScenarioHost::AdState Application::Ad() {
+    const sproutwar::SimulatedAdView* ad = sproutwar::ProbeShowingAd(*engine_);
+    if (!ad) return AdState::None;
+    return ad->IsPlaying() ? AdState::Playing : AdState::Ended;
+}
+
+void Application::CloseAd() {
+    sproutwar::SimulatedAdView* ad = sproutwar::ProbeShowingAd(*engine_);
+    if (!ad) return;
+    if (ad->IsPlaying())
+        ad->Skip();
+    else
+        ad->Close();
 }
 
 void Application::Shutdown() {

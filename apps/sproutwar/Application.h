@@ -35,6 +35,7 @@ class Application : public ScenarioHost {
     void RunFrame() override;
     void Pointer(int phase, eng::Vec2 world) override;
     void KeyDown(eng::Key key) override;
+    bool TypeText(const std::string& text) override;
     void Pause(bool paused) override;
     void Quit() override;
     void MoveClock(double seconds) override;
@@ -46,6 +47,8 @@ class Application : public ScenarioHost {
     bool RequestInterstitial() override;
     bool Screenshot(const std::filesystem::path& file, std::string* error) override;
     std::optional<eng::Vec2> Target(const std::string& target) override;
+    AdState Ad() override;
+    void CloseAd() override;
 
   private:
     static constexpr const char* kAlreadyRunningMessage =

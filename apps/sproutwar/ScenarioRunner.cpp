@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -27,6 +28,8 @@ bool ParseNumber(const std::string& text, double& value) {
         return false;
     }
 }
+
+constexpr std::string_view kTypeCommand = "type ";
 
 bool Fail(std::string* error, std::string message) {
     if (error) *error = std::move(message);
@@ -85,6 +88,7 @@ ScenarioRunner::LineRead ScenarioRunner::ReadLine(std::istream& script, std::str
 }
 
 bool ScenarioRunner::RunLine(const std::string& line, std::string* error) {
+    if (line.rfind(kTypeCommand, 0) == 0) return Type(line.substr(kTypeCommand.size()), error);
     std::vector<std::string> w = Words(line);
     if (w.empty()) return true;
     const std::string& command = w[0];
@@ -134,6 +138,8 @@ bool ScenarioRunner::RunLine(const std::string& line, std::string* error) {
         host_.SetNetwork(w[1] == "on");
     } else if (command == "settle" && argCount(0, 0)) {
         if (!Settle()) return Fail(error, "web requests still in flight after 10 s");
+    } else if (command == "ad" && argCount(1, 1) && (w[1] == "finish" || w[1] == "close")) {
+        return AdCommand(w[1] == "finish", error);
     } else if (command == "dump" && argCount(0, 0)) {
         out_ << host_.Dump().dump() << "\n" << std::flush;
     } else if (command == "screenshot" && argCount(1, 1)) {
@@ -144,6 +150,17 @@ bool ScenarioRunner::RunLine(const std::string& line, std::string* error) {
     } else {
         return Fail(error, "not understood: \"" + line + "\"");
     }
+    return true;
+}
+
+bool ScenarioRunner::AdCommand(bool finish, std::string* error) {
+    if (host_.Ad() == ScenarioHost::AdState::None) return Fail(error, "no ad is showing");
+    for (long frame = 0; finish && host_.Ad() == ScenarioHost::AdState::Playing; ++frame) {
+        if (frame == kMaxAdFrames) return Fail(error, "the ad did not end within a minute");
+        host_.RunFrame();
+    }
+    host_.CloseAd();
+    host_.RunFrame();
     return true;
 }
 
@@ -175,6 +192,15 @@ bool ScenarioRunner::PressKey(const std::string& name, std::string* error) {
     std::optional<eng::Key> key = eng::KeyFromName(name);
     if (!key) return Fail(error, "unknown key: " + name);
     host_.KeyDown(*key);
+    host_.RunFrame();
+    return true;
+}
+
+// The text is the rest of the line as it stands, '#' and spaces included: a password may
+// hold either.
+bool ScenarioRunner::Type(const std::string& text, std::string* error) {
+    if (text.empty()) return Fail(error, "type needs the text after one space");
+    if (!host_.TypeText(text)) return Fail(error, "no input field has the focus for: type " + text);
     host_.RunFrame();
     return true;
 }

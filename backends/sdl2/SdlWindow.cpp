@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "backends/sdl2/ImageWriter.h"
@@ -103,6 +105,7 @@ Letterbox SdlWindow::CurrentLetterbox() const {
 
 void SdlWindow::PollEvents(eng::PointerInput& input, eng::KeyInput& keys, AppEvents& events) {
     events = {};
+    FollowTextFocus(keys);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -124,6 +127,9 @@ void SdlWindow::PollEvents(eng::PointerInput& input, eng::KeyInput& keys, AppEve
                 break;
             case SDL_KEYDOWN:
                 HandleKey(event.key, keys);
+                break;
+            case SDL_TEXTINPUT:
+                keys.PushText(event.text.text);
                 break;
             default:
                 break;
@@ -159,16 +165,71 @@ void SdlWindow::SetForeground(bool minimised, bool focused, AppEvents& events) {
     if (!wasActive && active) events.resumed = true;
 }
 
+// The window asks for text (and the input method's help) only while a field has the focus,
+// and the game's paste reads the system clipboard.
+void SdlWindow::FollowTextFocus(eng::KeyInput& keys) {
+    if (!clipboardInstalled_) {
+        keys.SetClipboardReader([] {
+            char* text = SDL_GetClipboardText();
+            std::string copy = text ? text : "";
+            SDL_free(text);
+            return copy;
+        });
+        clipboardInstalled_ = true;
+    }
+    const bool wanted = keys.TextFocus() != nullptr;
+    if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (wanted)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
 // Keys are read by what they say on the key (the layout's key code), so M is the key marked
-// M whatever the keyboard; a held key repeats nothing.
+// M whatever the keyboard. Only the editing keys repeat while held.
 void SdlWindow::HandleKey(const SDL_KeyboardEvent& event, eng::KeyInput& keys) {
+    const bool control = (event.keysym.mod & KMOD_CTRL) != 0;
+    const bool shift = (event.keysym.mod & KMOD_SHIFT) != 0;
+    std::optional<eng::Key> editing;
+    switch (event.keysym.sym) {
+        case SDLK_BACKSPACE:
+            editing = eng::Key::Backspace;
+            break;
+        case SDLK_DELETE:
+            editing = eng::Key::Delete;
+            break;
+        case SDLK_LEFT:
+            editing = eng::Key::Left;
+            break;
+        case SDLK_RIGHT:
+            editing = eng::Key::Right;
+            break;
+        case SDLK_HOME:
+            editing = eng::Key::Home;
+            break;
+        case SDLK_END:
+            editing = eng::Key::End;
+            break;
+        default:
+            break;
+    }
+    if (editing) return keys.PushDown(*editing);
     if (event.repeat) return;
+    if ((control && event.keysym.sym == SDLK_v) || (shift && event.keysym.sym == SDLK_INSERT))
+        return keys.PushDown(eng::Key::Paste);
     switch (event.keysym.sym) {
         case SDLK_ESCAPE:
             keys.PushDown(eng::Key::Escape);
             break;
         case SDLK_m:
-            keys.PushDown(eng::Key::M);
+            if (!control) keys.PushDown(eng::Key::M);
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            keys.PushDown(eng::Key::Enter);
+            break;
+        case SDLK_TAB:
+            keys.PushDown(eng::Key::Tab);
             break;
         case SDLK_F11:
             ToggleFullscreen();

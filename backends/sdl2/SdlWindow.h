@@ -19,7 +19,8 @@ using desk::AppEvents;
 
 // The game's desktop window: resizable down to a size where the canvas stays readable, HiDPI
 // aware, with vsync, showing the portrait canvas letterboxed at any size. Turns mouse and
-// touch input into canvas-pixel pointer events, the game's keys into key presses, and window
+// touch input into canvas-pixel pointer events, the game's keys into key presses, typed text
+// into text input (while a field has the focus), and window
 // state changes into the application's pause and resume. F11 switches it between a window
 // and the full screen.
 class SdlWindow : public desk::IWindow {
@@ -49,6 +50,7 @@ class SdlWindow : public desk::IWindow {
     void HandleMouse(const SDL_Event& event, eng::PointerInput& input);
     void HandleFinger(const SDL_TouchFingerEvent& event, eng::PointerInput& input);
     void HandleKey(const SDL_KeyboardEvent& event, eng::KeyInput& keys);
+    void FollowTextFocus(eng::KeyInput& keys);
     void ToggleFullscreen();
     void SetForeground(bool minimised, bool focused, AppEvents& events);
     // `at` is a share of the window's size, as touch events give it.
@@ -64,6 +66,7 @@ class SdlWindow : public desk::IWindow {
     bool pressing_ = false;
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;
+    bool clipboardInstalled_ = false;
 };
 
 }  // namespace sdlb

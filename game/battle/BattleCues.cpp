@@ -4,6 +4,7 @@
 #include "game/battle/BattleHud.h"
 #include "game/battle/BattleSettlement.h"
 #include "game/battle/BattleTutorial.h"
+#include "game/core/AdPolicy.h"
 #include "game/tools/ServiceRegistry.h"
 
 namespace sproutwar {
@@ -26,6 +27,10 @@ BattleSettlement* Settlement() {
 
 BattleTutorial* Tutorial() {
     return ServiceRegistry::Current().Find<BattleTutorial>();
+}
+
+AdPolicy* Ads() {
+    return ServiceRegistry::Current().Find<AdPolicy>();
 }
 
 }  // namespace
@@ -91,10 +96,12 @@ void CheckEventSchedule() {
     Cue("event schedule check");
 }
 float AdCooldownSeconds() {
-    return 0.0f;
+    const AdPolicy* ads = Ads();
+    return ads ? static_cast<float>(ads->InterstitialCooldownLeft()) : 0.0f;
 }
+// A scene without the ad policy (a test's) plays on without interstitials.
 void ShowInterstitialAds() {
-    Cue("interstitial");
+    if (AdPolicy* ads = Ads()) ads->ShowInterstitialAds();
 }
 }  // namespace battle_cues
 

@@ -290,8 +290,12 @@ void EnemyController::ApplyRestingLook() {
 
 void EnemyController::ScheduleNormal() {
     TNormal.Kill();
-    TNormal =
-        eng::Engine::Current().Tweens().DelayedCall(kSkillEffectSeconds, [this] { Normal(); });
+    // The engine's tweens outlive the scene: a reload of the game scene while the effect
+    // shows must not bring the call back to an enemy that is gone.
+    TNormal = eng::Engine::Current().Tweens().DelayedCall(
+        kSkillEffectSeconds, [this, life = std::weak_ptr<void>(node()->Life())] {
+            if (!life.expired()) Normal();
+        });
 }
 
 void EnemyController::SlowDown() {

@@ -111,6 +111,8 @@ void DataManager::Load() {
 
 void DataManager::FinishLoad() {
     SetLastOnlineDay(TodayDayOfYear());
+    ClampAdsShowCount();
+    SetMonetizeUserProperty();
     if (gpr()->RemoteNotiStarterSale) {
         GD.SaleStarterBoost = true;
         GD.CanShowStarterBoost = true;

@@ -147,6 +147,20 @@ class DataManager : public SingletonCore<DataManager> {
     void LoadDataDefault();
     void NewDay();
 
+    // Spending segments: one record of video watches and purchases per calendar day, at most
+    // ten, newest last; the segment is chosen from their averages after the record loads.
+    static constexpr size_t kMaxMonetizeUserDays = 10;
+    MonetizeUser& CurrentMonetizeUserData();
+    float AvgTotalWatch() const;
+    float AvgInAppCount() const;
+    void SetMonetizeUserProperty();
+    // A purchase's new total value: counted on today's record and in the paying-player marks.
+    void SetTotalInApp(float value);
+    // A count of today's videos out of range in the record comes back within the day's limit
+    // (logged): below 0 a player could watch more than the limit, far above it a count is
+    // not a day's.
+    void ClampAdsShowCount();
+
     // The local wall clock's date-time now.
     static plat::LocalDateTime LocalNow();
     // Today's day of the year (1..366) on the local wall clock.

@@ -68,6 +68,11 @@ int ClampRecordCounters(GameData& record, int longestSlotWait) {
                              ? kNoSlotWait
                              : std::min(record.TimeUnlockSlot, std::max(longestSlotWait, 0));
     fix("TimeUnlockSlot", record.TimeUnlockSlot, slotWait);
+    // Drone plants owed: four a purchase, so a thousand purchases into a full garden is far
+    // more than any player waits for; a bigger count can only be a damaged file.
+    constexpr int kMostDronePlantsOwed = 4000;
+    fix("DronePlantBought", record.DronePlantBought,
+        std::clamp(record.DronePlantBought, 0, kMostDronePlantsOwed));
     for (auto [field, value] : {std::pair<const char*, int*>{"TimeAngry", &record.TimeAngry},
                                 {"TimeFastGen", &record.TimeFastGen},
                                 {"TimeDoubleRich", &record.TimeDoubleRich},

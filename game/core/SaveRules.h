@@ -18,8 +18,9 @@ int MigratePlantLists(GameData& record);
 // Brings counters the game never writes outside their range back into it, logging each:
 // the stage to 0..159, the starter-boost countdown to one cycle (a value outside it starts a
 // fresh cycle), the slot wait to its sentinels (-3..-1) or at most `longestSlotWait` seconds
-// (below the sentinels: no wait running), negative booster times and stocks to 0, and the
-// booster usage lists to their last ten days. Returns how many fields changed.
+// (below the sentinels: no wait running), negative booster times and stocks to 0, the drone
+// plants owed to 0..4000, and the booster usage lists to their last ten days. Returns how
+// many fields changed.
 int ClampRecordCounters(GameData& record, int longestSlotWait);
 
 // Slots a new player starts with: the leading run of free (price <= 0) slots in the unlock

@@ -70,6 +70,17 @@ class GameplayController : public SingletonCore<GameplayController> {
     void UpdateGridPlantAfter(float seconds);
     void CheckGetDroneAfter(float seconds);
 
+    // Drone plants: a purchase owes four plants of the drone level in the record; delivery
+    // puts owed plants as drone pots on free slots, one by one until the grid is full, so
+    // what does not fit waits in the record (across restarts) for the next merge or discard.
+    static constexpr int kDronePlantsPerPurchase = 4;
+    void BuyDronePlants();
+    void CheckGetDrone();
+
+    // Runs the tap handler of slot `slot` after `seconds` of real time, when it is still the
+    // next slot to open: a slot paid to open at once opens itself this way.
+    void TapSlotAfter(int slot, float seconds);
+
     // Idle hints and the drone fly-by, timed on game time.
     static constexpr float kHintHandSeconds = 15.0f;
     static constexpr float kDroneSeconds = 25.0f;
@@ -102,6 +113,7 @@ class GameplayController : public SingletonCore<GameplayController> {
     eng::Routine IIncreaseBuyCount(int level);
     eng::Routine IUpdateGridPlantAfter(float seconds);
     eng::Routine ICheckGetDroneAfter(float seconds);
+    eng::Routine ITapSlotAfter(int slot, float seconds);
     PlantController* TakePlantFromPool();
     PlantShowUpType DropShowUpType(int& autoPlantBornCount);
     void DropOnePlant(float wait);

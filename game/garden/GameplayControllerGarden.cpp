@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "game/config/GamePlayResource.h"
+#include "game/core/CounterMath.h"
 #include "game/core/DataManager.h"
 #include "game/garden/GameplayController.h"
 #include "game/garden/GardenLinks.h"
@@ -129,7 +130,34 @@ void GameplayController::CheckGetDroneAfter(float seconds) {
 
 eng::Routine GameplayController::ICheckGetDroneAfter(float seconds) {
     co_await eng::WaitGame(seconds);
-    garden_links::CheckGetDrone();
+    CheckGetDrone();
+}
+
+void GameplayController::BuyDronePlants() {
+    int& owed = dm()->GD.DronePlantBought;
+    owed = counter_math::Subtract(owed, -kDronePlantsPerPurchase);  // saturating add
+    CheckGetDrone();
+    dm()->CheckAndIncreaseDailyMission(DailyMissionRequest::UseFairyBonus, 1);
+}
+
+void GameplayController::CheckGetDrone() {
+    int& owed = dm()->GD.DronePlantBought;
+    const int level = dm()->DroneLevelPlant();
+    for (int count = owed; count > 0; --count) {
+        if (!AddPlant(PlantShowUpType::Drone, level, false)) break;
+        --owed;
+    }
+}
+
+void GameplayController::TapSlotAfter(int slot, float seconds) {
+    StartRoutine(ITapSlotAfter(slot, seconds));
+}
+
+eng::Routine GameplayController::ITapSlotAfter(int slot, float seconds) {
+    co_await eng::WaitReal(seconds);
+    if (slot != dm()->GD.SlotUnlockedCount || slot >= static_cast<int>(GridPlants.size()))
+        co_return;
+    GridPlants[slot]->OnBuy();
 }
 
 eng::Routine GameplayController::ISpawnPlantAuto() {

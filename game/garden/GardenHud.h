@@ -4,10 +4,14 @@
 
 namespace sproutwar {
 
+class GridPlantController;
+class PlantController;
+
 // The garden's view of the HUD: whether a panel covers the grid, the toast, the hint hand,
 // the quick-buy button, the gem offer, the drop machine's progress, the fast-generation
-// booster, the drone and the new-plant reward panel. The gameplay scene's wiring implements it;
-// without a HUD the garden plays on as if no panel were open.
+// booster, the drone, the new-plant reward panel and the panels that sell a slot and pay a
+// golden pot. The gameplay scene's wiring implements it; without a HUD the garden plays on
+// as if no panel were open.
 class GardenHud {
   public:
     virtual bool HavePanelOpen() = 0;
@@ -25,6 +29,10 @@ class GardenHud {
     virtual void ShowDrone() = 0;
     // A merge made a plant of a level higher than any before: its reward panel opens.
     virtual void OpenUnlockPlantReward(int level) = 0;
+    // The next slot was tapped while its sale is the panel's to decide.
+    virtual void OpenSlotUnlockPanel(GridPlantController& slot) = 0;
+    // A golden pot was tapped: its reward panel opens for it.
+    virtual void OpenGoldenPlantPanel(PlantController& pot) = 0;
 
   protected:
     ~GardenHud() = default;

@@ -37,7 +37,11 @@ void ShowNotice(const std::string& text) {
 }
 
 void OpenSlotUnlockPanel(GridPlantController& slot) {
-    Pending("the slot-unlock panel would open for slot " + std::to_string(slot.ID + 1));
+    if (GardenHud* hud = Hud())
+        hud->OpenSlotUnlockPanel(slot);
+    else
+        Pending("no HUD: the slot-unlock panel of slot " + std::to_string(slot.ID + 1) +
+                " stays closed");
 }
 
 void OpenGemOffer() {
@@ -45,8 +49,13 @@ void OpenGemOffer() {
 }
 
 void OpenGoldenPlantPanel(PlantController& pot) {
+    if (GardenHud* hud = Hud()) {
+        hud->OpenGoldenPlantPanel(pot);
+        return;
+    }
     const int slot = pot.GridPlantParent ? pot.GridPlantParent->ID + 1 : 0;
-    Pending("the golden-plant panel would open for the pot on slot " + std::to_string(slot));
+    Pending("no HUD: the golden-plant panel of the pot on slot " + std::to_string(slot) +
+            " stays closed");
 }
 
 void OpenUnlockPlantReward(int level) {
@@ -117,7 +126,6 @@ void PlayDropMachine(bool fastGen) {
     if (GardenHud* hud = Hud()) hud->PlayDropMachine(fastGen);
 }
 
-void CheckGetDrone() {}
 void ShowDrone() {
     if (GardenHud* hud = Hud()) hud->ShowDrone();
 }

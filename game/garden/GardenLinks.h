@@ -45,7 +45,6 @@ void ShowFastGenRunning(bool running);
 void ShowFastGenTime(int remaining, float fill);
 
 // Drone, missions, achievements.
-void CheckGetDrone();
 void ShowDrone();
 void ReportMergeMission();
 void ReportUnlockSlotAchievement(int unlockedCountBefore);

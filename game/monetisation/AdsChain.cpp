@@ -2,6 +2,7 @@
 
 #include "engine/Node.h"
 #include "game/monetisation/AdsController.h"
+#include "game/monetisation/AdsManager.h"
 #include "game/monetisation/OrvoAdsController.h"
 #include "game/monetisation/SimulatedAdNetwork.h"
 
@@ -9,9 +10,17 @@ namespace sproutwar {
 
 AdsController* BuildAdsChain(eng::Node& parent) {
     eng::Node* chain = parent.CreateChild("AdsController");
-    chain->CreateChild("SimulatedAdNetwork")->AddComponent<SimulatedAdNetwork>();
-    chain->CreateChild("OrvoAdsController")->AddComponent<OrvoAdsController>();
-    return chain->AddComponent<AdsController>();
+    auto* network = chain->CreateChild("SimulatedAdNetwork")->AddComponent<SimulatedAdNetwork>();
+    auto* house = chain->CreateChild("OrvoAdsController")->AddComponent<OrvoAdsController>();
+    auto* controller = chain->AddComponent<AdsController>();
+    auto* manager = chain->AddComponent<AdsManager>();
+    // All of them live and go with the chain's node.
+    controller->onBeforeShowAds = [manager] { manager->BeforeShowAds(); };
+    network->onAfterShowAds = [manager] { manager->AfterShowAds(); };
+    network->onInterstitialClosed = [manager] { manager->OnInterstitialClosed(); };
+    house->onAfterShowAds = [manager] { manager->AfterShowAds(); };
+    house->onInterstitialClosed = [manager] { manager->OnInterstitialClosed(); };
+    return controller;
 }
 
 }  // namespace sproutwar

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <system_error>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -35,6 +36,23 @@ void CollectProviders(const eng::Node& node, std::vector<AdsProvider>& found) {
         }
         CollectProviders(*child, found);
     }
+}
+
+// The damaged file stays next to the fresh one as "<name>.bad" (replacing an older one), so
+// what it held can still be looked at.
+void KeepDamagedFileAside(const std::filesystem::path& path, const std::string& error) {
+    std::filesystem::path aside = path;
+    aside += ".bad";
+    std::error_code failed;
+    std::filesystem::rename(path, aside, failed);
+    if (failed) {
+        eng::LogWarning("Ad quota file " + path.string() + " is damaged (" + error +
+                        ") and could not be kept aside (" + failed.message() +
+                        "); replacing it with a fresh one");
+        return;
+    }
+    eng::LogWarning("Ad quota file " + path.string() + " is damaged (" + error + "); kept as " +
+                    aside.string() + " and replaced by a fresh one");
 }
 
 }  // namespace
@@ -79,8 +97,7 @@ void AdsController::LoadAdsData() {
         if (loaded.missing) {
             eng::Log("No ad quota file yet (" + loaded.error + "); starting a fresh one");
         } else {
-            eng::LogWarning("Ad quota file " + dataPath.string() + " is damaged (" + loaded.error +
-                            "); replacing it with a fresh one");
+            KeepDamagedFileAside(dataPath, loaded.error);
         }
         adsDataCollection = AdsDataCollection::Fresh(adsSettings);
         SaveAdsData();

@@ -239,7 +239,10 @@ void OrvoAdsController::ShowInterstitial() {
     const AdsElement shown = *element;
     view_ = OrvoInterstitialAds::Open(
                 *node(), shown, cache_.FileOf(shown), [this, shown] { OpenTarget(shown); },
-                [this] { OnViewClosed(); })
+                [this] {
+                    OnViewClosed();
+                    if (onInterstitialClosed) onInterstitialClosed();
+                })
                 ->node();
     ReportStatus(shown, kActShown);
 }

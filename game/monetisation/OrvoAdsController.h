@@ -51,6 +51,8 @@ class OrvoAdsController : public BehaviourCore, public IAdsInterface {
     bool canShowRewardOffline = true;
     // The ad policy's after-ad step, run when a house ad has closed.
     std::function<void()> onAfterShowAds;
+    // Run once an interstitial has closed, after the after-ad step.
+    std::function<void()> onInterstitialClosed;
     // How a campaign's page is opened (the game's link opener); false when it was not.
     std::function<bool(const std::string& url)> openLink;
 

@@ -40,8 +40,8 @@ void SimulatedAdNetwork::ShowVideoAds(std::function<void()> onUserEarnedReward,
         return;
     }
     auto closed = [this, onUserEarnedReward = std::move(onUserEarnedReward),
-                   onAdClosed = std::move(onAdClosed)] {
-        OnVideoClosed(onUserEarnedReward, onAdClosed);
+                   onAdClosed = std::move(onAdClosed)](bool playedToEnd) {
+        OnVideoClosed(playedToEnd, onUserEarnedReward, onAdClosed);
     };
     view_ = SimulatedAdView::Open(*node(), "Rewarded video", kAdSeconds, closed)->node();
 }
@@ -51,16 +51,15 @@ void SimulatedAdNetwork::ShowInterstitial() {
         eng::LogWarning("Simulated ad network: no interstitial to show");
         return;
     }
-    view_ = SimulatedAdView::Open(*node(), "Interstitial", kAdSeconds, [this] {
+    view_ = SimulatedAdView::Open(*node(), "Interstitial", kAdSeconds, [this](bool) {
                 OnInterstitialClosed();
             })->node();
 }
 
-void SimulatedAdNetwork::OnVideoClosed(const std::function<void()>& onUserEarnedReward,
+void SimulatedAdNetwork::OnVideoClosed(bool playedToEnd,
+                                       const std::function<void()>& onUserEarnedReward,
                                        const std::function<void()>& onAdClosed) {
-    // The close button only appears once the video has played through, so every close
-    // has earned the reward.
-    if (onUserEarnedReward) onUserEarnedReward();
+    if (playedToEnd && onUserEarnedReward) onUserEarnedReward();
     if (onAfterShowAds) onAfterShowAds();
     if (onAdClosed) onAdClosed();
 }
@@ -70,6 +69,11 @@ void SimulatedAdNetwork::OnInterstitialClosed() {
     // The game clock was stopped for the ad; the after-ad step stops it again if a panel
     // is still open.
     eng::Engine::Current().SetTimeScale(1.0);
+    if (onInterstitialClosed) onInterstitialClosed();
+}
+
+SimulatedAdView* SimulatedAdNetwork::ShowingView() const {
+    return view_ ? view_->GetComponent<SimulatedAdView>() : nullptr;
 }
 
 bool SimulatedAdNetwork::IsBannerShown() const {

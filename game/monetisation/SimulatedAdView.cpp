@@ -37,7 +37,7 @@ eng::Image* AddPlate(eng::Node& parent, const std::string& name, eng::Vec2 posit
 }  // namespace
 
 SimulatedAdView* SimulatedAdView::Open(eng::Node& parent, const std::string& kindText, int seconds,
-                                       std::function<void()> onClose) {
+                                       std::function<void(bool playedToEnd)> onClose) {
     eng::Node* root = parent.CreateChild("SimulatedAd");
     root->SetWorldPosition({0, 0});
     root->size = kScreenSize;
@@ -45,6 +45,7 @@ SimulatedAdView* SimulatedAdView::Open(eng::Node& parent, const std::string& kin
     root->sortLayer = kSortLayer;
     auto* view = root->AddComponent<SimulatedAdView>();
     view->onClose_ = std::move(onClose);
+    view->kind = kindText;
     view->Build(kindText);
     view->StartRoutine(view->ICountDown(seconds));
     return view;
@@ -68,6 +69,7 @@ void SimulatedAdView::Build(const std::string& kindText) {
     AddText(root, "Notice", {0, -7.0f}, 0.34f, kLine, "A stand-in for an advertising network");
     BuildCountDown(root);
     BuildCloseButton(root);
+    BuildSkipButton(root);
 }
 
 void SimulatedAdView::BuildCountDown(eng::Node& root) {
@@ -91,6 +93,17 @@ void SimulatedAdView::BuildCloseButton(eng::Node& root) {
     closeBtn->SetActive(false);
 }
 
+void SimulatedAdView::BuildSkipButton(eng::Node& root) {
+    constexpr eng::Vec2 kSkipSize{2.2f, 0.8f};
+    eng::Image* plate =
+        AddPlate(root, kSkipButtonName, {-3.9f, 8.6f}, kSkipSize, {240, 240, 240, 200});
+    skipBtn = plate->node();
+    skipBtn->AddComponent<eng::Button>()->onClick.push_back([this] { Skip(); });
+    eng::Text* label = AddText(*skipBtn, "Label", {0, -0.14f}, 0.4f, {2.0f, 0.5f}, "Skip");
+    label->color = {20, 30, 50, 255};
+    label->outline = eng::Color::Clear();
+}
+
 eng::Routine SimulatedAdView::ICountDown(int seconds) {
     for (int elapsed = 0; elapsed < seconds; ++elapsed) {
         countDownText->text = std::to_string(seconds - elapsed);
@@ -98,6 +111,7 @@ eng::Routine SimulatedAdView::ICountDown(int seconds) {
         co_await eng::WaitReal(1.0);
     }
     countDownCircle->node()->SetActive(false);
+    skipBtn->SetActive(false);
     closeBtn->SetActive(true);
 }
 
@@ -106,11 +120,22 @@ bool SimulatedAdView::CanClose() const {
 }
 
 void SimulatedAdView::Close() {
-    if (!CanClose()) return;
+    if (CanClose()) Finish(true);
+}
+
+bool SimulatedAdView::IsPlaying() const {
+    return !closed_ && skipBtn->ActiveSelf();
+}
+
+void SimulatedAdView::Skip() {
+    if (IsPlaying()) Finish(false);
+}
+
+void SimulatedAdView::Finish(bool playedToEnd) {
     closed_ = true;
-    std::function<void()> onClose = std::move(onClose_);
+    std::function<void(bool)> onClose = std::move(onClose_);
     node()->Destroy();
-    if (onClose) onClose();
+    if (onClose) onClose(playedToEnd);
 }
 
 }  // namespace sproutwar

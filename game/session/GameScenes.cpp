@@ -13,6 +13,8 @@
 #include "game/monetisation/AdsChain.h"
 #include "game/monetisation/AdsController.h"
 #include "game/monetisation/OrvoAdsController.h"
+#include "game/online/AuthenController.h"
+#include "game/online/CloudDataManager.h"
 #include "game/online/PushInbox.h"
 #include "game/session/ArtSetup.h"
 #include "game/session/GameplayWiring.h"
@@ -56,7 +58,11 @@ void BuildStartScene(eng::Scene& scene) {
     splash->TxtVer = AddText(*canvas, "Version", {3.3f, -9.2f}, 0.32f, {3.6f, 0.45f}, "");
     splash->TxtVer->alignment = eng::TextAlign::Right;
 
-    root.CreateChild("GamePlayResource")->AddComponent<GamePlayResource>();
+    eng::Node* resource = root.CreateChild("GamePlayResource");
+    resource->AddComponent<GamePlayResource>();
+    // The cloud session outlives reloads of the game scene, as the configuration does.
+    resource->AddComponent<AuthenController>();
+    resource->AddComponent<CloudDataManager>();
     root.CreateChild("PushInbox")->AddComponent<PushInbox>();
 }
 

@@ -9,7 +9,7 @@
 #include "game/garden/GameplayController.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantShowUpType.h"
-#include "game/monetisation/AdsController.h"
+#include "game/monetisation/AdsManager.h"
 #include "game/online/TrackingController.h"
 #include "game/tools/ServiceRegistry.h"
 #include "game/tutorial/TutorialController.h"
@@ -17,6 +17,8 @@
 #include "game/ui/LoadingController.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/UIController.h"
+#include "game/ui/garden/GoldenPlantPanel.h"
+#include "game/ui/garden/UnlockSlotPanel.h"
 #include "game/ui/rewards/ClaimLosePanel.h"
 #include "game/ui/rewards/ClaimWinPanel.h"
 #include "game/ui/rewards/OfflineRewardPanel.h"
@@ -33,6 +35,7 @@ void GameplayWiring::Awake() {
     registry.Provide<UserProperties>(this, node()->Life());
     registry.Provide<BattleSettlement>(this, node()->Life());
     registry.Provide<OfflineRewardOffer>(this, node()->Life());
+    registry.Provide<AdsHud>(this, node()->Life());
     registry.Provide<PushReaction>(this, node()->Life());
 }
 
@@ -54,18 +57,19 @@ void GameplayWiring::StartGameplay() {
 }
 
 void GameplayWiring::ResumePlay(bool showBanner) {
-    // The ad chain may be missing from a scene; play starts all the same.
-    AdsController* ads = AdsController::Instance();
     gpc()->FirstStart();
-    if (!ads) return;
-    if (showBanner)
+    AdsManager* ads = AdsManager::Instance();
+    if (showBanner) {
         ads->LoadBanner();
-    else
+    } else {
         ads->HideBanner();
+        ads->DestroyBanner();
+    }
 }
 
 void GameplayWiring::HideBanner() {
-    if (AdsController* ads = AdsController::Instance()) ads->HideBanner();
+    AdsManager::Instance()->HideBanner();
+    AdsManager::Instance()->DestroyBanner();
 }
 
 // A scene without the tutorial (a test's) plays on with an empty garden.
@@ -148,6 +152,22 @@ void GameplayWiring::OpenUnlockPlantReward(int level) {
         panel->SetupData(level);
 }
 
+// A scene without the HUD's panels (the garden on its own) notes the tap and plays on.
+void GameplayWiring::OpenSlotUnlockPanel(GridPlantController& slot) {
+    if (UnlockSlotPanel* panel = uic()->UnlockSlotPanel)
+        panel->OnOpen();
+    else
+        eng::Log("Garden: no slot-unlock panel in this scene for slot " +
+                 std::to_string(slot.ID + 1));
+}
+
+void GameplayWiring::OpenGoldenPlantPanel(PlantController& pot) {
+    if (GoldenPlantPanel* panel = uic()->GoldenPlantPanel)
+        panel->SetupData(pot);
+    else
+        eng::Log("Garden: no golden-plant panel in this scene");
+}
+
 void GameplayWiring::PlayDropMachine(bool fastGen) {
     uic()->Boosters().PlayDropMachine(fastGen);
 }
@@ -167,7 +187,24 @@ void GameplayWiring::OpenLosePanel(double reward, double totalDamage) {
         eng::Log("Settlement: no lose panel in this scene, reward " + std::to_string(reward));
 }
 
+std::vector<std::string> GameplayWiring::SettlePopupsAfterAd() {
+    std::vector<std::string> open = uic()->OpenPanelNames();
+    uic()->SetisShowUI(!open.empty());
+    return open;
+}
+
+void GameplayWiring::OpenRemoveAdsOffer() {
+    UIController::OpenPendingPanel(kRemoveAdsPanel);
+}
+
+// An absence that began while a rewarded video played was the video's time, not play missed.
 void GameplayWiring::OfferOfflineReward(double gold) {
+    AdsManager* ads = AdsManager::Instance();
+    if (ads->ShowReward) {
+        ads->ShowReward = false;
+        eng::Log("Offline reward: none, the time away was spent on a rewarded video");
+        return;
+    }
     if (OfflineRewardPanel* panel = uic()->Rewards.Offline)
         panel->SetupData(gold);
     else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/battle/BattleHud.h"
 #include "game/battle/BattleSettlement.h"
@@ -8,16 +9,17 @@
 #include "game/core/RecordHost.h"
 #include "game/core/UserProperties.h"
 #include "game/garden/GardenHud.h"
+#include "game/monetisation/AdsHud.h"
 #include "game/online/PushInbox.h"
 #include "game/tools/BehaviourCore.h"
 
 namespace sproutwar {
 
 // The gameplay scene's answers to what the subsystems below the HUD ask of the game: the
-// record owner's start of play and its analytics properties, the battlefield's and the
-// garden's view of the HUD. Each call goes to the scene service that does the work, exactly
-// as the subsystem would have called it itself; waking, it provides these interfaces in the
-// service registry.
+// record owner's start of play and its analytics properties, the battlefield's, the
+// garden's and the ad policy's view of the HUD. Each call goes to the scene service that
+// does the work, exactly as the subsystem would have called it itself; waking, it provides
+// these interfaces in the service registry.
 class GameplayWiring : public BehaviourCore,
                        public RecordHost,
                        public BattleHud,
@@ -25,6 +27,7 @@ class GameplayWiring : public BehaviourCore,
                        public UserProperties,
                        public BattleSettlement,
                        public OfflineRewardOffer,
+                       public AdsHud,
                        public PushReaction {
   public:
     void Awake() override;
@@ -59,6 +62,8 @@ class GameplayWiring : public BehaviourCore,
     void ShowFastGenRunning(bool running) override;
     void ShowFastGenTime(int remaining, float fill) override;
     void OpenUnlockPlantReward(int level) override;
+    void OpenSlotUnlockPanel(GridPlantController& slot) override;
+    void OpenGoldenPlantPanel(PlantController& pot) override;
     void PlayDropMachine(bool fastGen) override;
 
     // BattleSettlement and OfflineRewardOffer: the HUD's settlement panels.
@@ -69,6 +74,13 @@ class GameplayWiring : public BehaviourCore,
 
     // PushReaction
     void ReactToPushMessage() override;
+
+    // AdsHud
+    std::vector<std::string> SettlePopupsAfterAd() override;
+    void OpenRemoveAdsOffer() override;
+
+  private:
+    static constexpr const char* kRemoveAdsPanel = "RemoveAdsPanel";
 };
 
 }  // namespace sproutwar

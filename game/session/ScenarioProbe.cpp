@@ -14,6 +14,10 @@
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
 #include "game/garden/TrashCan.h"
+#include "game/monetisation/AdsManager.h"
+#include "game/monetisation/SimulatedAdNetwork.h"
+#include "game/monetisation/SimulatedAdView.h"
+#include "game/online/AuthenController.h"
 #include "game/progression/ChapterRecord.h"
 #include "game/progression/Chapters.h"
 #include "game/tutorial/TutorialController.h"
@@ -27,6 +31,20 @@
 namespace sproutwar {
 
 namespace {
+
+// The ad on screen (its kind and whether it still plays), the banner and the interstitial
+// cool-down; null in a scene without the ad network.
+nlohmann::ordered_json AdDump(eng::Engine& engine) {
+    auto* network = engine.FindObjectOfType<SimulatedAdNetwork>();
+    if (!network) return nlohmann::ordered_json();
+    const SimulatedAdView* view = network->ShowingView();
+    nlohmann::ordered_json ad;
+    ad["showing"] = view ? nlohmann::ordered_json(view->kind) : nlohmann::ordered_json();
+    ad["playing"] = view && view->IsPlaying();
+    ad["banner"] = network->IsBannerShown();
+    ad["cooldown"] = AdsManager::HasInstance() ? AdsManager::Instance()->TimeShowAd : 0;
+    return ad;
+}
 
 eng::Node* FindButtonUnder(eng::Node& root, const std::string& name) {
     if (!root.ActiveSelf() || root.IsDestroyed()) return nullptr;
@@ -133,6 +151,15 @@ nlohmann::ordered_json ClaimDump(const UIController& hud) {
     return nullptr;
 }
 
+// Whether the player is signed in to the cloud, and as which user.
+nlohmann::ordered_json AccountDump() {
+    const AuthenController* auth =
+        AuthenController::HasInstance() ? AuthenController::Instance() : nullptr;
+    const bool signedIn = auth && auth->IsSignedIn();
+    return {{"signed_in", signedIn},
+            {"user_id", signedIn ? nlohmann::ordered_json(auth->UserId()) : nullptr}};
+}
+
 }  // namespace
 
 nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
@@ -166,12 +193,19 @@ nlohmann::ordered_json ProbeDump(eng::Engine& engine) {
                           ? ChapterDump(*DataManager::Instance())
                           : nlohmann::ordered_json();
     dump["claim"] = hud ? ClaimDump(*hud) : nlohmann::ordered_json();
+    dump["ad"] = AdDump(engine);
     const TutorialController* tutorial =
         playing && TutorialController::HasInstance() ? TutorialController::Instance() : nullptr;
     dump["tutorial"] = tutorial && tutorial->CurrentTut
                            ? nlohmann::ordered_json(tutorial->CurrentTut->ID)
                            : nlohmann::ordered_json();
+    dump["account"] = AccountDump();
     return dump;
+}
+
+SimulatedAdView* ProbeShowingAd(eng::Engine& engine) {
+    auto* network = engine.FindObjectOfType<SimulatedAdNetwork>();
+    return network ? network->ShowingView() : nullptr;
 }
 
 std::optional<eng::Vec2> ProbeTarget(eng::Engine& engine, const std::string& target) {

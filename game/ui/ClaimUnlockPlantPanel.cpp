@@ -10,6 +10,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/SoundController.h"
 #include "game/core/ToolHelper.h"
+#include "game/monetisation/AdsManager.h"
 #include "game/ui/UIController.h"
 
 namespace sproutwar {
@@ -69,6 +70,7 @@ void ClaimUnlockPlantPanel::OnClaim() {
     if (Gold > 0.0) hud->AddGold(Gold, from, true, true, from);
     if (gemReward > 0)
         hud->AddGem(gemReward, TxtGem ? TxtGem->node()->WorldPosition() : from, true);
+    AdsManager::Instance()->OfferClaimInterstitial(ClaimByAction);
 }
 
 }  // namespace sproutwar

@@ -14,6 +14,7 @@
 #include "game/config/LabelLanguages.h"
 #include "game/config/LayoutData.h"
 #include "game/tools/SmartPool.h"
+#include "game/ui/AdsButtonControllers.h"
 #include "game/ui/ClaimUnlockPlantPanel.h"
 #include "game/ui/GreyLook.h"
 #include "game/ui/HudExtrasBuilder.h"
@@ -29,6 +30,8 @@
 #include "game/ui/boosters/DoubleRichPanel.h"
 #include "game/ui/boosters/FastGenPanel.h"
 #include "game/ui/boosters/SlowDownPanel.h"
+#include "game/ui/cloud/CloudPanels.h"
+#include "game/ui/garden/GardenPanels.h"
 #include "game/ui/prompts/RatePanel.h"
 #include "game/ui/rewards/MapSelectPanel.h"
 #include "game/ui/rewards/RewardPanels.h"
@@ -242,7 +245,17 @@ void BuildSideButtons(eng::Node& hud, UIController& ui) {
                                   if (ShopPanel* page = UIController::Instance()->ShopPanel)
                                       page->GemShopHandler->OnWatch2();
                               });
-    AddCaption(*ui.BtnFreeGem, "TXT_FREE_GEMS", kSideCaptionWidth);
+    eng::Node* freeGemCaption = AddCaption(*ui.BtnFreeGem, "TXT_FREE_GEMS", kSideCaptionWidth);
+    auto* freeGem = ui.BtnFreeGem->node()->AddComponent<AdsFreeGemButtonController>();
+    freeGem->BtnWatch = ui.BtnFreeGem;
+    freeGem->GOTextName = freeGemCaption;
+    // The cool-down takes the caption's place, on two lines kept inside the screen.
+    constexpr eng::Vec2 kFreeGemTimeBox{1.8f, 0.6f};
+    freeGem->TxtTime =
+        AddLabel(*ui.BtnFreeGem->node(), "TxtTime",
+                 freeGemCaption->localPosition + eng::Vec2{-0.25f, 0.0f}, 0.2f, kFreeGemTimeBox);
+    freeGem->TxtTime->wrapWidth = kFreeGemTimeBox.x;
+    ui.FreeGemButton = freeGem;
     ui.AdsIcon =
         AddImage(*ui.BtnFreeGem->node(), "AdsIcon", "icon_ads", {-0.36f, 0.36f}, {0.4f, 0.32f})
             ->node();
@@ -393,6 +406,8 @@ void BuildHud(eng::Node& parent) {
     ui.ShopPanel = ShopPanel::Create(*hud);
     BuildBoosterPanels(*hud, ui);
     BuildRewardPanels(*hud, ui);
+    BuildGardenPanels(*hud, ui);
+    BuildCloudPanels(*hud, ui);
     BuildPromptPanels(*hud, ui);
     hud->AddComponent<KeyShortcuts>();
 }

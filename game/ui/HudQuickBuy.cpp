@@ -16,6 +16,7 @@
 #include "game/ui/NoticeUI.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
+#include "game/ui/garden/DronePanel.h"
 #include "game/ui/rewards/MoneyTreePanel.h"
 
 namespace sproutwar {
@@ -73,9 +74,9 @@ void HudQuickBuy::OnDisabledTap() {
         !BehaviourCore::gpc()->GetFreeGridPlant())
         return;
     const bool drone = std::uniform_int_distribution<int>(0, 1)(BattleRandom()) == 0;
-    if (drone)
-        UIController::OpenPendingPanel("the drone panel");
-    else if (MoneyTreePanel* tree = BehaviourCore::uic()->Rewards.MoneyTree)
+    if (drone) {
+        if (sproutwar::DronePanel* panel = BehaviourCore::uic()->DronePanel) panel->OnOpen();
+    } else if (MoneyTreePanel* tree = BehaviourCore::uic()->Rewards.MoneyTree)
         tree->OnOpen();
 }
 

@@ -20,6 +20,8 @@ void KeyShortcuts::OnKeyDown(eng::Key key) {
         case eng::Key::M:
             OnToggleSound();
             break;
+        default:  // the editing keys belong to text fields
+            break;
     }
 }
 

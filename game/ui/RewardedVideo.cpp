@@ -1,44 +1,57 @@
 #include "game/ui/RewardedVideo.h"
 
-#include <memory>
 #include <utility>
 
-#include "engine/Engine.h"
+#include "game/config/GamePlayResource.h"
 #include "game/config/Language.h"
-#include "game/monetisation/AdsController.h"
-#include "game/tools/GameContext.h"
+#include "game/core/DataManager.h"
+#include "game/monetisation/AdsManager.h"
 #include "game/ui/NoticeUI.h"
-#include "platform/Reachability.h"
 
 namespace sproutwar {
 
 namespace rewarded_video {
 
+namespace {
+
+void Tell(const char* key, const char* text) {
+    BehaviourCore::nu()->ShowNotice(Language::GetFormat(key, text));
+}
+
+}  // namespace
+
 bool IsReady() {
-    AdsController* ads = AdsController::Instance();
-    return ads && ads->IsRewardVideoAdsReady();
+    return AdsManager::Instance()->IsReady();
 }
 
 bool Show(std::function<void()> reward, std::function<void()> notWatched) {
-    if (!IsReady()) {
-        const plat::Reachability* reachability = GameContext::Get().reachability;
-        const bool online = reachability && reachability->NetworkAvailable();
-        BehaviourCore::nu()->ShowNotice(online ? Language::GetFormat(kLoadingKey, kLoadingNotice)
-                                               : Language::GetFormat(kOfflineKey, kOfflineNotice));
+    AdsManager* ads = AdsManager::Instance();
+    if (ads->ShowRewardVideo(std::move(reward), notWatched)) return true;
+    if (ads->HaveInternet())
+        Tell(kLoadingKey, kLoadingNotice);
+    else
+        Tell(kOfflineKey, kOfflineNotice);
+    if (notWatched) notWatched();
+    return false;
+}
+
+bool UnderDailyLimit() {
+    return BehaviourCore::dm()->GD.AdsShowCount <
+           BehaviourCore::gpr()->Tables().AdsConfig.MaxAdsShow;
+}
+
+bool ShowCounted(std::function<void()> reward, std::function<void()> notWatched) {
+    if (!UnderDailyLimit()) {
+        Tell(kNotAvailableKey, kNotAvailableNotice);
         if (notWatched) notWatched();
         return false;
     }
-    eng::Engine::Current().SetTimeScale(0.0);
-    auto watched = std::make_shared<bool>(false);
-    AdsController::Instance()->ShowVideoReward(
-        [watched, reward = std::move(reward)] {
-            *watched = true;
+    return Show(
+        [reward = std::move(reward)] {
+            ++BehaviourCore::dm()->GD.AdsShowCount;
             if (reward) reward();
         },
-        [watched, notWatched = std::move(notWatched)] {
-            if (!*watched && notWatched) notWatched();
-        });
-    return true;
+        std::move(notWatched));
 }
 
 }  // namespace rewarded_video

@@ -9,6 +9,7 @@
 #include "game/tools/GameContext.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/ToggleButton.h"
+#include "game/ui/cloud/ChooseProgressPanel.h"
 #include "platform/DeviceInfo.h"
 
 namespace sproutwar {
@@ -33,6 +34,14 @@ void SettingPanel::OnOpen() {
     if (TxtVer) TxtVer->text = "Ver " + (Device() ? Device()->AppVersion() : std::string());
     if (TxtDeviceID) TxtDeviceID->text.clear();
     ShowLanguageChoice();
+    // The save-progress button sits in the middle unless the undo stands beside it.
+    const bool canUndo = ChooseProgressPanel::CanUndoSavedProgress();
+    if (BtnUndoProgress) BtnUndoProgress->node()->SetActive(canUndo);
+    if (GOBtnSaveProgress) GOBtnSaveProgress->node()->localPosition.x = canUndo ? kPairX : 0.0f;
+}
+
+void SettingPanel::OnUndoProgress() {
+    if (ChooseProgressPanel::UndoSavedProgress()) OnClose();
 }
 
 void SettingPanel::OnContact() {

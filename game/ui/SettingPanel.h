@@ -16,10 +16,13 @@ class ScaleButton;
 class ToggleButton;
 
 // The settings popup: the sound, music and vibration switches, the language (English or
-// Vietnamese), the version line and a contact link that opens a mail to support with the
-// version and device filled in.
+// Vietnamese), the version line, a contact link that opens a mail to support with the
+// version and device filled in, and the way into the cloud save.
 class SettingPanel : public PanelUIController {
   public:
+    // Where the save-progress button stands while the undo button shows at its right.
+    static constexpr float kPairX = -1.9f;
+
     ToggleButton* TBSFX = nullptr;
     ToggleButton* TBBGM = nullptr;
     ToggleButton* TBVIB = nullptr;
@@ -27,6 +30,9 @@ class SettingPanel : public PanelUIController {
     eng::Text* TxtDeviceID = nullptr;
     ScaleButton* BtnEnglish = nullptr;
     ScaleButton* BtnVietnamese = nullptr;
+    ScaleButton* GOBtnSaveProgress = nullptr;
+    // Shown while the record from before a saved progress was taken can come back.
+    ScaleButton* BtnUndoProgress = nullptr;
     SupportMail Mail;
 
     // Builds the panel's layout, closed, under `parent`.
@@ -36,6 +42,7 @@ class SettingPanel : public PanelUIController {
     void OnOpen() override;
     void OnContact();
     void OnChooseLanguage(Languages language);
+    void OnUndoProgress();
 
   private:
     void ShowLanguageChoice();

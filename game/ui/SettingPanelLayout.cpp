@@ -13,6 +13,7 @@
 #include "game/ui/ScaleButton.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/ToggleButton.h"
+#include "game/ui/cloud/SignInPanel.h"
 
 namespace sproutwar {
 
@@ -140,14 +141,26 @@ SettingPanel* SettingPanel::Create(eng::Node& parent) {
              eng::TextAlign::Center)
         ->text = "Tiếng Việt";
 
-    ScaleButton* contact = AddButton(b, "BtnContact", {0, -3.0f}, {5.0f, 1.0f}, kButton,
+    // The cloud save: sign in, and undo a saved progress taken from the cloud.
+    panel->GOBtnSaveProgress = AddButton(b, "BtnSaveProgress", {kPairX, -2.75f}, {3.4f, 0.9f},
+                                         kButton, [] { SignInPanel::OpenFromSettings(); });
+    AddKeyLabel(*panel->GOBtnSaveProgress->node(), "Text", "TXT_CLOUD_SAVE_PROGRESS", {0, 0}, 0.42f,
+                {3.1f, 0.7f})
+        ->color = eng::Color::White();
+    panel->BtnUndoProgress = AddButton(b, "BtnUndoProgress", {-kPairX, -2.75f}, {3.4f, 0.9f},
+                                       kCloseButton, [panel] { panel->OnUndoProgress(); });
+    AddKeyLabel(*panel->BtnUndoProgress->node(), "Text", "TXT_CLOUD_UNDO", {0, 0}, 0.42f,
+                {3.1f, 0.7f})
+        ->color = eng::Color::White();
+
+    ScaleButton* contact = AddButton(b, "BtnContact", {0, -3.8f}, {5.0f, 0.9f}, kButton,
                                      [panel] { panel->OnContact(); });
-    AddKeyLabel(*contact->node(), "Text", "TXT_CONTACT", {0, 0}, 0.5f, {4.6f, 0.8f})->color =
+    AddKeyLabel(*contact->node(), "Text", "TXT_CONTACT", {0, 0}, 0.5f, {4.6f, 0.75f})->color =
         eng::Color::White();
 
     panel->TxtDeviceID =
-        AddLabel(b, "TxtDeviceID", {0, -4.2f}, 0.3f, {8.2f, 0.4f}, eng::TextAlign::Center);
-    panel->TxtVer = AddLabel(b, "TxtVer", {0, -4.8f}, 0.35f, {8.2f, 0.45f}, eng::TextAlign::Center);
+        AddLabel(b, "TxtDeviceID", {0, -4.45f}, 0.3f, {8.2f, 0.35f}, eng::TextAlign::Center);
+    panel->TxtVer = AddLabel(b, "TxtVer", {0, -4.85f}, 0.35f, {8.2f, 0.4f}, eng::TextAlign::Center);
     return panel;
 }
 

@@ -33,18 +33,24 @@ class Text;
 
 namespace sproutwar {
 
+class AdsFreeGemButtonController;
 class AngryPanel;
 class AutoMergePanel;
 class ClaimUnlockPlantPanel;
 class DoubleRichPanel;
+class DronePanel;
+class GoldenPlantPanel;
 class FastGenPanel;
 class LoadingController;
 class PanelUIController;
 class SlowDownPanel;
 class ScaleButton;
 class SettingPanel;
+class SignInPanel;
+class ChooseProgressPanel;
 class ShopPanel;
 class ShopUIController;
+class UnlockSlotPanel;
 
 // The HUD owner: the gold and gem counters with the coins that fly into them, the quick-buy
 // button, the five booster buttons with their stocks and lock states, the feature buttons
@@ -71,6 +77,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     HudPanelStack& Panels() { return panels_; }
     sproutwar::LoadingController* LoadingController = nullptr;
     sproutwar::SettingPanel* SettingPanel = nullptr;
+    sproutwar::SignInPanel* SignInPanel = nullptr;
+    sproutwar::ChooseProgressPanel* ChooseProgressPanel = nullptr;
     sproutwar::ClaimUnlockPlantPanel* ClaimUnlockPlantPanel = nullptr;
     sproutwar::AngryPanel* AngryPanel = nullptr;
     sproutwar::FastGenPanel* FastGenPanel = nullptr;
@@ -82,6 +90,10 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     sproutwar::ShopPanel* ShopPanel = nullptr;
     // The settlement and reward panels.
     RewardPanels Rewards;
+    // The garden's panels: the slot sale, the drone's offer, the golden pot's reward.
+    sproutwar::UnlockSlotPanel* UnlockSlotPanel = nullptr;
+    sproutwar::DronePanel* DronePanel = nullptr;
+    sproutwar::GoldenPlantPanel* GoldenPlantPanel = nullptr;
     // The rating and feedback prompts.
     PromptPanels Prompts;
 
@@ -103,6 +115,7 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     ScaleButton* BtnStarterBoost = nullptr;
     ScaleButton* BtnXmasSale = nullptr;
     ScaleButton* BtnFreeGem = nullptr;
+    AdsFreeGemButtonController* FreeGemButton = nullptr;
     ScaleButton* BtnRemoveAds = nullptr;
     std::vector<eng::Node*> BtnsReviewIOS;
     eng::Node* AdsIcon = nullptr;

@@ -11,6 +11,7 @@
 #include "game/config/Language.h"
 #include "game/core/DataManager.h"
 #include "game/garden/GameplayController.h"
+#include "game/ui/AdsButtonControllers.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
@@ -107,6 +108,7 @@ void UIController::CheckButtons() {
     OnUpdateBtnAddPlant();
     CheckStarterBoost();
     SetShown(BtnFreeGem, true);
+    if (FreeGemButton) FreeGemButton->Check();
 
     const GameData& record = dm()->GD;
     const UnlockBoostConfig& unlock = gpr()->Tables().UnlockBoostConfig;

@@ -16,6 +16,7 @@
 #include "game/garden/TrashCan.h"
 #include "game/tools/SmartPool.h"
 #include "game/ui/UIController.h"
+#include "game/ui/garden/DronePanel.h"
 
 namespace sproutwar {
 
@@ -84,12 +85,10 @@ void UIController::StopCoroutinBird() {
     drone_.Stop();
 }
 
-// The drone panel takes the tap over when it comes; until then the drone leaves and its
-// timer starts again, so it keeps coming back.
+// The drone panel ends the flight as it opens; closing it starts the drone's timer again. A
+// tap the panel refuses (a tutorial on screen) leaves the drone flying.
 void UIController::OnClickDrone() {
-    OpenPendingPanel("the drone panel");
-    StopCoroutinBird();
-    gpc()->ResetShowDrone();
+    if (DronePanel) DronePanel->OnOpen();
 }
 
 // ---- tutorial hand ----

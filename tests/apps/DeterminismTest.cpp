@@ -10,6 +10,8 @@
 #include "apps/sproutwar/Application.h"
 #include "apps/sproutwar/CommandLine.h"
 #include "game/core/SaveFile.h"
+#include "game/monetisation/SimulatedAdNetwork.h"
+#include "platform/Settings.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/VeteranRecord.h"
 
@@ -20,7 +22,7 @@ namespace {
 // The digest of the dumps the scenario printed on the build it was recorded with. Any change
 // to what a seeded run does (update order, timing, random draws, floating point) changes it;
 // a change that is meant to alter the game's behaviour records the new value here.
-constexpr uint64_t kRecordedDigest = 0x176de8f9215514c5;
+constexpr uint64_t kRecordedDigest = 0x3c6c2cee0ee2ed8c;
 
 uint64_t Fnv1a(const std::string& text) {
     uint64_t hash = 14695981039346656037ull;
@@ -63,6 +65,10 @@ struct HeadlessRun {
 TEST(DeterminismTest, TenSeededMinutesOfAVeteranPrintTheRecordedDumps) {
     test_support::TempFolder folder;
     ASSERT_TRUE(SaveFile(folder.Path(), kDefaultSaveKey).Save(test_support::VeteranRecord()));
+    // Nobody in the script closes an ad, so the network has none: the run plays on, and the
+    // interstitial attempts between waves still count.
+    plat::Settings settings(folder.Path() / plat::kSettingsFileName);
+    settings.SetInt(SimulatedAdNetwork::kNoFillSetting, 1);
 
     HeadlessRun run(folder.Path(), SPROUTWAR_SCENARIO_DIR "/ten_minutes_veteran.txt");
 

@@ -22,6 +22,11 @@ class RecordingHost : public ScenarioHost {
     void KeyDown(eng::Key key) override {
         calls.push_back("key " + std::string(eng::KeyName(key)));
     }
+    bool focused = true;
+    bool TypeText(const std::string& text) override {
+        calls.push_back("type [" + text + "]");
+        return focused;
+    }
     void Pause(bool paused) override { calls.push_back(paused ? "pause" : "resume"); }
     void Quit() override { calls.push_back("quit"); }
     void MoveClock(double seconds) override { clockMoved += seconds; }
@@ -36,6 +41,17 @@ class RecordingHost : public ScenarioHost {
         if (target == "slot:0") return eng::Vec2{1, 0};
         if (target == "trash") return eng::Vec2{3, 0};
         return std::nullopt;
+    }
+    // An ad that plays for `adFrames` more frames once shown.
+    bool adShown = false;
+    int adFrames = 0;
+    AdState Ad() override {
+        if (!adShown) return AdState::None;
+        return frames < adFrames ? AdState::Playing : AdState::Ended;
+    }
+    void CloseAd() override {
+        calls.push_back(Ad() == AdState::Playing ? "ad skipped" : "ad closed");
+        adShown = false;
     }
 };
 
@@ -88,6 +104,24 @@ TEST(ScenarioRunnerTest, KeyPressesAreDeliveredWithAFrameAndUnknownKeysReported)
     EXPECT_NE(run.err.str().find("script line 4: not understood"), std::string::npos);
 }
 
+TEST(ScenarioRunnerTest, TypeSendsTheRestOfTheLineAsItStands) {
+    ScenarioRun run("type sprout # pw  \ntype\ntype \nkey backspace\n");
+    EXPECT_FALSE(run.ok);
+    EXPECT_EQ(run.host.calls, (std::vector<std::string>{"type [sprout # pw  ]", "key backspace"}));
+    EXPECT_EQ(run.host.frames, 2);
+    EXPECT_NE(run.err.str().find("script line 2: not understood"), std::string::npos);
+    EXPECT_NE(run.err.str().find("script line 3: type needs the text"), std::string::npos);
+
+    RecordingHost unfocused;
+    unfocused.focused = false;
+    std::ostringstream out, err;
+    ScenarioRunner runner(unfocused, out, err);
+    std::string error;
+    EXPECT_FALSE(runner.RunLine("type abc", &error));
+    EXPECT_NE(error.find("no input field has the focus"), std::string::npos);
+    EXPECT_EQ(unfocused.frames, 0);
+}
+
 TEST(ScenarioRunnerTest, LifecycleClockNetworkAndDump) {
     ScenarioRun run(
         "pause\nresume\nclock +7200\nclock set 2026-12-31T23:59:00\nnetwork "
@@ -96,6 +130,31 @@ TEST(ScenarioRunnerTest, LifecycleClockNetworkAndDump) {
     EXPECT_DOUBLE_EQ(run.host.clockMoved, 7200.0);
     EXPECT_EQ(run.host.calls, (std::vector<std::string>{"pause", "resume", "net off", "quit"}));
     EXPECT_EQ(run.out.str(), "{\"frames\":1}\n");  // settle ran one frame; nothing after quit
+}
+
+TEST(ScenarioRunnerTest, AdFinishPlaysTheAdToItsEndAndAdCloseLeavesItEarly) {
+    RecordingHost host;
+    std::ostringstream out, err;
+    ScenarioRunner runner(host, out, err);
+    std::string error;
+
+    EXPECT_FALSE(runner.RunLine("ad finish", &error));
+    EXPECT_EQ(error, "no ad is showing");
+
+    host.adShown = true;
+    host.adFrames = 300;
+    ASSERT_TRUE(runner.RunLine("ad finish", &error)) << error;
+    EXPECT_EQ(host.frames, 301) << "played to its end, then one frame after the close";
+
+    host.adShown = true;
+    host.adFrames = host.frames + 300;
+    ASSERT_TRUE(runner.RunLine("ad close", &error)) << error;
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"ad closed", "ad skipped"}));
+
+    host.adShown = true;
+    host.adFrames = host.frames + ScenarioRunner::kMaxAdFrames + 10;
+    EXPECT_FALSE(runner.RunLine("ad finish", &error)) << "an ad that never ends is reported";
+    EXPECT_FALSE(runner.RunLine("ad skip", &error));
 }
 
 }  // namespace

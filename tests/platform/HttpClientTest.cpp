@@ -20,6 +20,10 @@ void AddRoutes(httplib::Server& server) {
         response.set_content(request.get_header_value("Content-Type") + "|" + request.body,
                              "text/plain");
     });
+    server.Put("/echo", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content("PUT|" + request.get_header_value("Content-Type") + "|" + request.body,
+                             "text/plain");
+    });
     server.Get("/fail", [](const httplib::Request&, httplib::Response& response) {
         response.status = 500;
         response.set_content("boom", "text/plain");
@@ -63,7 +67,7 @@ class HttpClientTest : public ::testing::Test {
     HttpClient client_{reachability_};
 };
 
-TEST_F(HttpClientTest, GetsAndPostsWithHeadersJsonAndForms) {
+TEST_F(HttpClientTest, GetsPostsAndPutsWithHeadersJsonAndForms) {
     HttpRequest get = MakeGetRequest(server_.Url("/echo"));
     get.headers.emplace_back("X-Token", "abc123");
     const HttpResponse got = SendAndWait(get);
@@ -75,6 +79,9 @@ TEST_F(HttpClientTest, GetsAndPostsWithHeadersJsonAndForms) {
 
     const HttpResponse json = SendAndWait(MakeJsonPostRequest(server_.Url("/echo"), R"({"a":1})"));
     EXPECT_EQ(json.body, R"(application/json|{"a":1})");
+
+    const HttpResponse put = SendAndWait(MakeJsonPutRequest(server_.Url("/echo"), R"({"b":2})"));
+    EXPECT_EQ(put.body, R"(PUT|application/json|{"b":2})");
 
     const HttpResponse form = SendAndWait(
         MakeFormPostRequest(server_.Url("/echo"), {{"code", "A&B=C"}, {"name", "zoë tree"}}));

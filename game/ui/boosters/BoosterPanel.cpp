@@ -16,6 +16,7 @@
 #include "game/config/Language.h"
 #include "game/core/DataManager.h"
 #include "game/online/TrackingController.h"
+#include "game/ui/AdsButtonControllers.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/RewardedVideo.h"
 #include "game/ui/ScaleButton.h"
@@ -136,9 +137,8 @@ void BoosterPanel::OnOpen(bool free) {
     ShowGroups(free);
     if (free) return;
     const bool locked = ShowLock();
-    const bool videoUsable = VideoUsable();
-    if (BtnVideo) BtnVideo->interactable(videoUsable);
-    if (!locked) ReportAdsShow(videoUsable);
+    if (AdsButton) AdsButton->Check();
+    if (!locked) ReportAdsShow(VideoUsable());
 }
 
 void BoosterPanel::ShowGroups(bool free) {
@@ -160,7 +160,7 @@ bool BoosterPanel::ShowLock() {
 }
 
 bool BoosterPanel::VideoUsable() {
-    return rewarded_video::IsReady();
+    return AdsButtonController::Usable();
 }
 
 void BoosterPanel::ReportAdsShow(bool videoUsable) {
@@ -198,13 +198,12 @@ void BoosterPanel::OnWatch() {
         return;
     }
     // The panel may be gone by the time the video has been watched.
-    rewarded_video::Show([panel = eng::NodeLink(node()), this] {
+    rewarded_video::ShowCounted([panel = eng::NodeLink(node()), this] {
         if (panel) OnBuyVideoDone();
     });
 }
 
 void BoosterPanel::OnBuyVideoDone() {
-    ++dm()->GD.AdsShowCount;
     OnBuyDone(true);
     ReportVideoWatched();
 }

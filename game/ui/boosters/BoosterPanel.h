@@ -16,6 +16,7 @@ class Text;
 
 namespace sproutwar {
 
+class AdsButtonController;
 class BoosterUseEffect;
 class ScaleButton;
 
@@ -44,6 +45,8 @@ class BoosterPanel : public PanelUIController {
     eng::Text* TxtAddTime = nullptr;
     ScaleButton* BtnVideo = nullptr;
     ScaleButton* BtnGem = nullptr;
+    // The video button's daily limit.
+    AdsButtonController* AdsButton = nullptr;
     eng::Text* TxtUnlock = nullptr;
     // The "on"/"off" indicator of the double-gold, auto-merge and slow-down panels.
     eng::SkeletonAnimation* SkeAnim = nullptr;

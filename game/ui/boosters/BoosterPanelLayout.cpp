@@ -12,6 +12,7 @@
 #include "game/art/ArtKit.h"
 #include "game/art/Palette.h"
 #include "game/config/LabelLanguages.h"
+#include "game/ui/AdsButtonControllers.h"
 #include "game/ui/HudWidgets.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
@@ -150,6 +151,14 @@ void AddPaidGroup(eng::Node& board, BoosterPanel& panel, const PanelLook& look) 
                                {1.95f, 0.0f}, kOfferButton, [p] { p->OnVideoButton(); });
     AddImage(*panel.BtnVideo->node(), "IconAds", "icon_ads", {-1.15f, 0.06f}, {0.62f, 0.5f});
     AddButtonLabel(*panel.BtnVideo, "TXT_WATCH_VIDEO", {0.3f, 0.06f}, {2.3f, 0.6f});
+    auto* videoLimit = panel.BtnVideo->node()->AddComponent<AdsButtonController>();
+    videoLimit->BtnVideo = panel.BtnVideo;
+    videoLimit->BtnGem = panel.BtnGem->node();
+    videoLimit->PosBtnGemX = panel.BtnGem->node()->localPosition.x;
+    videoLimit->TxtTime = AddLabel(*group, "TxtVideoTime", {1.95f, -0.85f}, 0.3f, {3.6f, 0.4f});
+    videoLimit->TxtTime->color = palette::kWhite;
+    videoLimit->TxtTime->outline = kOutline;
+    panel.AdsButton = videoLimit;
 
     panel.TxtUnlock = AddLabel(board, "TxtUnlock", {0.0f, kButtonsY}, 0.44f, {7.2f, 0.9f});
     panel.TxtUnlock->node()->AddComponent<LabelLanguages>();

@@ -12,6 +12,7 @@
 #include "game/config/Language.h"
 #include "game/core/DataManager.h"
 #include "game/core/SoundController.h"
+#include "game/monetisation/AdsManager.h"
 #include "game/online/TrackingController.h"
 #include "game/progression/ChapterRecord.h"
 #include "game/progression/Chapters.h"
@@ -212,8 +213,7 @@ void ClaimWinPanel::CheckAchie() {
     const int stage = record.CurrentStage;
     if (stage == kLiveEventStage)
         reward_kit::AfterRealSeconds(0.5f, [] { settlement_hooks::OpenLiveEventPanel(); });
-    if (gpr()->Tables().AdsConfig.StageStartShowFull - 2 < stage && ClaimByAction)
-        battle_cues::ShowInterstitialAds();
+    AdsManager::Instance()->OfferClaimInterstitial(ClaimByAction);
     uic()->CheckShowStarterBoost();
     RatingPrompt();
     reward_kit::AfterRealSeconds(1.0f, [] {

@@ -8,6 +8,7 @@
 #include "game/core/DataManager.h"
 #include "game/online/TrackingController.h"
 #include "game/progression/SettlementRules.h"
+#include "game/ui/RewardedVideo.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
 #include "game/ui/rewards/RewardPanelKit.h"
@@ -33,7 +34,7 @@ void OfflineRewardPanel::SetupData(double gold) {
     const bool video = reward_kit::VideoOffered();
     if (BtnX2) {
         BtnX2->node()->SetActive(video);
-        BtnX2->interactable(true);
+        BtnX2->interactable(rewarded_video::UnderDailyLimit());
     }
     if (BtnX3) BtnX3->interactable(true);
     if (video) trc()->Track("ads_show", "source", "OfflineReward");
@@ -48,16 +49,15 @@ void OfflineRewardPanel::OnX2() {
     StopAutoClaim();
     if (BtnX2) BtnX2->interactable(false);
     checkTutAfterClaim_ = true;
-    reward_kit::WatchVideo([this] { OnX2Done(); },
-                           [this] {
-                               if (BtnX2) BtnX2->interactable(true);
-                           });
+    rewarded_video::ShowCounted([this] { OnX2Done(); },
+                                [this] {
+                                    if (BtnX2) BtnX2->interactable(true);
+                                });
 }
 
 void OfflineRewardPanel::OnX2Done() {
     if (Paid()) return;
     GameData& record = dm()->GD;
-    ++record.AdsShowCount;
     Gold *= settlement_rules::OfflineOfferFor(record.OfflineRewardCount).video;
     HoldReward();
     trc()->Track("WatchAd", {{"stage", "st" + std::to_string(record.CurrentStage)},

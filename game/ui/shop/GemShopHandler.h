@@ -11,15 +11,14 @@ class GemShopHandler : public BehaviourCore {
   public:
     static constexpr int kFreeGems = 3;
     static constexpr double kWaitSeconds = 6.0 * 3600.0;
+    static constexpr float kInterstitialDelaySeconds = 1.0f;
 
     // Shows the video when the wait is over; the reward comes only with a video watched to
     // its end.
     void OnWatchFreeGem();
-    // The video's reward: the gems and the next wait.
+    // The video's reward: the gems and the next wait; a moment later an interstitial may show.
     void OnWatch();
 
-    static constexpr const char* kNotAvailableKey = "NOTI_REWARD_VIDEO_NOT_AVAILABLE";
-    static constexpr const char* kNotAvailableNotice = "Reward video is not available!";
     // The HUD's free-gem button: a notice during the cool-down, else a video that ends in
     // OnWatchDone only when watched to its end.
     void OnWatch2();

@@ -92,6 +92,17 @@ TEST_F(EnemyTest, LastSkillEffectWinsAndLastsOneSecond) {
     EXPECT_EQ(enemy->SkeEnemy->look, "");
 }
 
+// The scene can go (a reload of the game) while a skill look still shows; its end must not
+// reach the zombie that went with it.
+TEST_F(EnemyTest, ASkillEffectEndingAfterTheZombieIsGoneTouchesNothing) {
+    EnemyController* enemy = SendOne(EnemyType::Enemy);
+    enemy->SlowDown();
+    enemy->node()->Destroy();
+    // The zombie's memory is freed at the end of this frame; under the sanitizers a late call
+    // into it fails the test.
+    Seconds(EnemyController::kSkillEffectSeconds + 0.5);
+}
+
 TEST_F(EnemyTest, TenHitsInOneSecondShowAtMostFourNumbers) {
     EnemyController* boss = SendOne(EnemyType::Boss);
     Seconds(2.0);  // the numbers of the lane's clearing are gone

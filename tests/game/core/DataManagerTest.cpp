@@ -163,16 +163,20 @@ std::vector<std::string> UserPropertyLines(const fs::path& folder) {
     return found;
 }
 
+// The spending segment is set at every start, after the record has loaded.
 TEST_F(DataManagerTest, FirstRunSetsTheStartingUserPropertiesAndALaterStartDoesNot) {
+    const std::string segment = "monetize_user=forever_free";
     DataManager& first = StartGame();
     first.Save(false);
     EXPECT_EQ(UserPropertyLines(folder_.Path()),
-              (std::vector<std::string>{"stage_user=sg1_0", "paid_user=fish"}));
+              (std::vector<std::string>{"stage_user=sg1_0", "paid_user=fish", segment}));
     EXPECT_EQ(run_->settings.GetInt("paid_user", -1), 0);
 
     run_.reset();
     StartGame();
-    EXPECT_EQ(UserPropertyLines(folder_.Path()).size(), 2u) << "only a first run sets them";
+    EXPECT_EQ(UserPropertyLines(folder_.Path()),
+              (std::vector<std::string>{"stage_user=sg1_0", "paid_user=fish", segment, segment}))
+        << "only a first run sets the starting ones";
 }
 
 // A pause before the record is loaded must not put defaults over a good file.

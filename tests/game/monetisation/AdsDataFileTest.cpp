@@ -76,7 +76,7 @@ TEST_F(AdsQuotaTest, AWatchedAdSurvivesARestartUnderAConfiguredKey) {
     EXPECT_FALSE(controller->CanShowAds("default"));
 }
 
-TEST_F(AdsQuotaTest, ADamagedFileIsReplacedByAFreshCollectionAndLogged) {
+TEST_F(AdsQuotaTest, ADamagedFileIsKeptAsideAndReplacedByAFreshCollection) {
     const char* damaged[] = {
         "",                                              // empty
         "not json at all",                               // text, never JSON
@@ -91,6 +91,9 @@ TEST_F(AdsQuotaTest, ADamagedFileIsReplacedByAFreshCollectionAndLogged) {
         test_support::LogCapture log;
         AdsController* controller = StartController();
         EXPECT_TRUE(log.Contains("is damaged"));
+        std::filesystem::path aside = QuotaPath();
+        aside += ".bad";
+        EXPECT_EQ(plat::ReadFileBytes(aside), XorTransform(json, Key())) << "kept aside";
         ASSERT_EQ(controller->adsDataCollection.adsCollection.size(), 1u);
         EXPECT_EQ(controller->adsDataCollection.adsCollection[0].adsName, "default");
         std::optional<AdsDataCollection> stored = ReadQuotaFile();

@@ -15,6 +15,7 @@
 #include "game/garden/GameplayController.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantController.h"
+#include "game/monetisation/SimulatedAdNetwork.h"
 #include "game/tools/GameContext.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/ClaimUnlockPlantPanel.h"
@@ -35,6 +36,9 @@ class TutorialTest : public testing::Test {
     // A saved record was written just now: no time away is settled.
     void Start(std::optional<GameData> record) {
         run_ = std::make_unique<game_test::GameRun>(folder_.Path());
+        // Interstitials between the waves would cover the steps pressed here: the network
+        // has no ads to show.
+        run_->settings.SetInt(SimulatedAdNetwork::kNoFillSetting, 1);
         GameContext& context = GameContext::Get();
         context.assetsFolder = SPROUTWAR_ASSETS_DIR;
         context.audio = &audio_;

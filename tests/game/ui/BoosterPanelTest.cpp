@@ -17,6 +17,7 @@
 #include "game/garden/PlantController.h"
 #include "game/garden/PlantShowUpType.h"
 #include "game/monetisation/AdsChain.h"
+#include "game/monetisation/AdsManager.h"
 #include "game/monetisation/SimulatedAdNetwork.h"
 #include "game/monetisation/SimulatedAdView.h"
 #include "game/ui/boosters/AngryPanel.h"
@@ -68,15 +69,18 @@ class BoosterPanelTest : public HudTest {
         Seconds(6.0);
     }
     // The video and gem events of the analytics file, as "event source".
+    // The boosters' offer events; the HUD's free-gem button reports its own offers.
     std::vector<std::string> OfferEvents() const {
         std::vector<std::string> events;
         std::ifstream file(folder_.Path() / plat::kAnalyticsFileName);
         for (std::string line; std::getline(file, line);) {
             const auto event = nlohmann::json::parse(line);
             const std::string name = event.value("event", "");
-            if (name == "ads_show" || name == "ads_viewed" || name == "WatchAd" ||
-                name == "UsingGem")
-                events.push_back(name + " " + event["params"].value("source", ""));
+            if (name != "ads_show" && name != "ads_viewed" && name != "WatchAd" &&
+                name != "UsingGem")
+                continue;
+            const std::string source = event["params"].value("source", "");
+            if (source != "FreeGem") events.push_back(name + " " + source);
         }
         return events;
     }
@@ -188,6 +192,8 @@ TEST_F(BoosterPanelTest, FastGenerationBoughtTwiceStacksWithoutRestartingTheDrop
 
 TEST_F(BoosterPanelTest, SlowDownSlowsTheLaneAndItsEndReturnsWalkAndLook) {
     StartPlaying(false);
+    // The slow-down's whole run is played: no interstitial between the waves meanwhile.
+    AdsManager::Instance()->RemoveAdsForThisRun();
     Gpc().Battle().SpawnEnemy(EnemyType::Enemy);
     Dm().GD.DoneSlowDownTut = true;
     Dm().SetGem(3);

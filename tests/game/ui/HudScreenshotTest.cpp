@@ -10,6 +10,9 @@
 #include "engine/Renderer.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantShowUpType.h"
+#include "game/monetisation/AdsChain.h"
+#include "game/ui/RewardedVideo.h"
+#include "game/ui/boosters/AngryPanel.h"
 #include "game/ui/boosters/DoubleRichPanel.h"
 #include "tests/game/ui/HudFixture.h"
 
@@ -75,6 +78,32 @@ TEST_F(HudScreenshotTest, BoosterPanelInBothLanguages) {
     Language::ChangeLanguage(Languages::vn);
     Step();
     EXPECT_TRUE(std::filesystem::exists(Render("double-rich-panel-vn.png")));
+}
+
+// The video limits: a booster panel at the day's limit, the HUD's free-gem button resting,
+// and a rewarded video playing with its skip button.
+TEST_F(HudScreenshotTest, AdLimitsInBothLanguages) {
+    BuildAdsChain(engine_->Scenes().Active()->Root());
+    Step();
+    Dm().GD.CurrentStage = 9;
+    Dm().GD.AdsShowCount = GamePlayResource::Instance()->Tables().AdsConfig.MaxAdsShow;
+    Dm().SetCountWatchFreeGem(GamePlayResource::Instance()->Tables().AdsConfig.MaxFreeGemAds);
+    for (const char* language : {"en", "vn"}) {
+        Language::ChangeLanguage(language == std::string("en") ? Languages::en : Languages::vn);
+        Ui().CheckButtons();
+        Seconds(1.0);
+        EXPECT_TRUE(
+            std::filesystem::exists(Render("free-gem-rest-" + std::string(language) + ".png")));
+        Ui().AngryPanel->OnOpen(false);
+        Seconds(1.0);
+        EXPECT_TRUE(
+            std::filesystem::exists(Render("video-limit-" + std::string(language) + ".png")));
+        Ui().AngryPanel->OnClose();
+        Seconds(1.0);
+    }
+    rewarded_video::Show([] {});
+    Seconds(2.0);
+    EXPECT_TRUE(std::filesystem::exists(Render("rewarded-video.png")));
 }
 
 }  // namespace

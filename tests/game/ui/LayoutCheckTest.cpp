@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/TextMetrics.h"
 #include "game/battle/EnemyController.h"
 #include "game/config/GamePlayResource.h"
@@ -25,6 +26,7 @@
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantShowUpType.h"
 #include "game/monetisation/SimulatedAdNetwork.h"
+#include "game/online/CloudUserData.h"
 #include "game/session/GameScenes.h"
 #include "game/tools/GameContext.h"
 #include "game/tutorial/TutorialController.h"
@@ -39,6 +41,11 @@
 #include "game/ui/boosters/DoubleRichPanel.h"
 #include "game/ui/boosters/FastGenPanel.h"
 #include "game/ui/boosters/SlowDownPanel.h"
+#include "game/ui/cloud/ChooseProgressPanel.h"
+#include "game/ui/cloud/SignInPanel.h"
+#include "game/ui/garden/DronePanel.h"
+#include "game/ui/garden/GoldenPlantPanel.h"
+#include "game/ui/garden/UnlockSlotPanel.h"
 #include "game/ui/prompts/RatePanel.h"
 #include "game/ui/rewards/ChestPanel.h"
 #include "game/ui/rewards/ClaimLosePanel.h"
@@ -320,6 +327,57 @@ const std::vector<Screen>& Screens() {
              run.Seconds(1.0);
          },
          [] { return static_cast<PanelUIController*>(Hud().Rewards.Offline); }},
+        // The garden's panels: the slot sale before and during its wait, the drone's offer
+        // and the golden pot's two plants.
+        {"slot-unlock panel, first view",
+         [](GameRun& run) {
+             DataManager::Instance()->GD.TimeUnlockSlot = -1;
+             Hud().UnlockSlotPanel->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().UnlockSlotPanel); }},
+        {"slot-unlock panel, waiting",
+         [](GameRun& run) {
+             DataManager::Instance()->GD.TimeUnlockSlot = 86399;
+             Hud().UnlockSlotPanel->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().UnlockSlotPanel); }},
+        {"drone panel",
+         [](GameRun& run) {
+             Hud().DronePanel->OnOpen();
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().DronePanel); }},
+        {"golden-plant panel",
+         [](GameRun& run) {
+             Hud().GoldenPlantPanel->SetupData(
+                 *GameplayController::Instance()->GridPlants[0]->CurrentPlant());
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().GoldenPlantPanel); }},
+        {"sign-in panel, both fields full",
+         [](GameRun& run) {
+             Hud().SignInPanel->OnOpen();
+             Hud().SignInPanel->FieldAccount->SetValue(
+                 std::string(SignInPanel::kMaxAccountLength, 'W'));
+             Hud().SignInPanel->FieldPassword->SetValue(
+                 std::string(SignInPanel::kMaxPasswordLength, 'p'));
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().SignInPanel); }},
+        {"progress choice, largest figures",
+         [](GameRun& run) {
+             CloudUserData saved;
+             saved.Gold = kLargestGold;
+             saved.Gem = 2'000'000'000;
+             saved.Stage = DataManager::kStageCount - 1;
+             saved.HighestPlantLevel = kPlantLevelCount - 1;
+             saved.Angry = saved.FastGen = saved.DoubleRich = saved.AutoMerge = 99'999;
+             Hud().ChooseProgressPanel->SetupData(saved);
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().ChooseProgressPanel); }},
         {"rating prompt",
          [](GameRun& run) {
              Hud().Prompts.Rate->OnOpen();

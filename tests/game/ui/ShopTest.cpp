@@ -15,6 +15,7 @@
 #include "game/monetisation/SimulatedAdNetwork.h"
 #include "game/monetisation/SimulatedAdView.h"
 #include "game/ui/ScaleButton.h"
+#include "game/ui/garden/DronePanel.h"
 #include "game/ui/rewards/MoneyTreePanel.h"
 #include "game/ui/shop/ShopPanel.h"
 #include "game/ui/shop/ShopPlantItem.h"
@@ -256,10 +257,10 @@ TEST_F(ShopTest, DisabledGoldButtonOffersAWayToEarnGold) {
     Dm().GD.Gold = 0;
     ShopPlantItem& row = OpenAt(0, 0);
     ASSERT_FALSE(row.BtnBuy->interactable());
-    test_support::LogCapture log;
     Press(row.BtnBuy);
     const MoneyTreePanel* tree = Ui().Rewards.MoneyTree;
-    EXPECT_TRUE(log.Contains("the drone panel would open") || (tree && tree->IsOpen));
+    const DronePanel* drone = Ui().DronePanel;
+    EXPECT_TRUE((drone && drone->IsOpen) || (tree && tree->IsOpen));
     EXPECT_EQ(PlantsOfLevel(0), 0);
 }
 
