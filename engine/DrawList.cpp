@@ -33,6 +33,18 @@ void DrawList::AddText(DrawCommand text) {
     commands_.push_back(std::move(text));
 }
 
+void DrawList::AddPicture(PixelsPtr pixels, const std::array<DrawVertex, 4>& corners) {
+    if (!pixels) return;
+    DrawCommand picture;
+    picture.kind = DrawCommand::Kind::Picture;
+    picture.pixels = std::move(pixels);
+    picture.vertices.assign(corners.begin(), corners.end());
+    picture.indices = {0, 1, 2, 0, 2, 3};
+    picture.hasClip = clipEnabled_;
+    picture.clip = clip_;
+    commands_.push_back(std::move(picture));
+}
+
 void DrawList::SetClip(bool enabled, Rect canvasClip) {
     clipEnabled_ = enabled;
     clip_ = canvasClip;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Pixels.h"
 
 namespace eng {
 
@@ -16,11 +18,11 @@ struct DrawVertex {
     Color color;
 };
 
-// One frame's drawing, in canvas pixels, in order: batches of coloured triangles and texts,
-// each with an optional clip rectangle. Backends only execute it; everything the game draws
-// is built from these two commands.
+// One frame's drawing, in canvas pixels, in order: batches of coloured triangles, texts and
+// pictures, each with an optional clip rectangle. Backends only execute it; everything the
+// game draws is built from these three commands.
 struct DrawCommand {
-    enum class Kind { Triangles, Text };
+    enum class Kind { Triangles, Text, Picture };
     Kind kind = Kind::Triangles;
     std::vector<DrawVertex> vertices;
     std::vector<uint32_t> indices;
@@ -35,6 +37,9 @@ struct DrawCommand {
     Color outline = Color::Clear();
     bool hasClip = false;
     Rect clip;  // canvas pixels, top-left origin
+    // Picture: the pixels, drawn over the quad `vertices` (top-left, top-right,
+    // bottom-right, bottom-left), each corner's colour tinting it.
+    PixelsPtr pixels;
 };
 
 class DrawList {
@@ -45,6 +50,8 @@ class DrawList {
     void AddTriangles(const std::vector<DrawVertex>& vertices,
                       const std::vector<uint32_t>& indices);
     void AddText(DrawCommand text);
+    // `corners` in the order top-left, top-right, bottom-right, bottom-left.
+    void AddPicture(PixelsPtr pixels, const std::array<DrawVertex, 4>& corners);
     void SetClip(bool enabled, Rect canvasClip);
 
     const std::vector<DrawCommand>& Commands() const { return commands_; }

@@ -65,6 +65,15 @@ void Painter::Rect(Vec2 c, Vec2 size, Color color) {
         color);
 }
 
+void Painter::Picture(const PixelsPtr& pixels, Vec2 c, Vec2 size, Color tint) {
+    if (!pixels || alpha_ <= 0.0f || tint.a == 0) return;
+    float hw = size.x * 0.5f, hh = size.y * 0.5f;
+    // Local y points up; the picture's first row is its top.
+    list_.AddPicture(pixels,
+                     {Vertex({c.x - hw, c.y + hh}, tint), Vertex({c.x + hw, c.y + hh}, tint),
+                      Vertex({c.x + hw, c.y - hh}, tint), Vertex({c.x - hw, c.y - hh}, tint)});
+}
+
 void Painter::GradientRect(Vec2 c, Vec2 size, Color top, Color bottom) {
     if (alpha_ <= 0.0f) return;
     float hw = size.x * 0.5f, hh = size.y * 0.5f;

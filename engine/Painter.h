@@ -35,6 +35,9 @@ class Painter {
               TextAlign align = TextAlign::Center, float maxWidth = 0.0f, bool bold = false,
               Color outline = Color::Clear());
 
+    // A picture stretched over the rectangle `size` around `centre`, tinted by `tint`.
+    void Picture(const PixelsPtr& pixels, Vec2 centre, Vec2 size, Color tint = Color::White());
+
     float Alpha() const { return alpha_; }
     const Affine& Matrix() const { return matrix_; }
 

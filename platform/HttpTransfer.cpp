@@ -72,7 +72,7 @@ bool HttpTransfer::Prepare(std::string* error) {
     curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, scheme_.c_str());
     // Redirects may only lead to https, whatever the first address was.
     curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, request_.limits.followRedirects ? 1L : 0L);
     curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle_, CURLOPT_SSL_VERIFYHOST, 2L);

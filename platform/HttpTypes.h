@@ -26,6 +26,9 @@ struct HttpLimits {
     long lowSpeedSeconds = 15;
     // Headers and body together; larger replies fail instead of filling memory.
     size_t maxResponseBytes = 8 * 1024 * 1024;
+    // Off for downloads named by outside data, which must come from the address given and
+    // not wherever a redirect leads; the redirect's answer then arrives as it is.
+    bool followRedirects = true;
 };
 
 // What to send; build one with the Make… helpers below and adjust limits or headers.

@@ -21,6 +21,9 @@ struct ServerSettings {
     int signInAttemptsPerMinute = 10;
     int giftCodeAttemptsPerMinute = 10;
     PasswordCost passwordCost = PasswordCost::Interactive();
+    // When set, the house-ad campaigns' element files are served from this folder under
+    // "/files/" (httplib refuses paths that leave it).
+    std::string campaignFilesFolder;
 };
 
 // Largest accepted request bodies, by kind of request.

@@ -43,12 +43,13 @@ sigset_t StopSignals() {
 }  // namespace
 
 int ServeCommand(const std::vector<std::string>& words) {
-    const Arguments args(words, {"db", "listen", "threads"});
+    const Arguments args(words, {"db", "listen", "threads", "files"});
     args.ExpectPositional(0, "no words besides the options");
     const std::string db = args.Required("db");
     const ListenAddress listen = ParseListen(args.Option("listen").value_or("127.0.0.1:8787"));
     ServerSettings settings;
     settings.threads = static_cast<int>(args.Integer("threads", settings.threads, 1, 4096));
+    settings.campaignFilesFolder = args.Option("files").value_or("");
 
     const sigset_t signals = StopSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);

@@ -11,8 +11,9 @@ namespace {
 
 constexpr const char* kUsage = R"(usage: sproutwar-server COMMAND [OPTIONS]
 
-  serve --db FILE [--listen HOST:PORT] [--threads N]
-      serve the game's web API (default 127.0.0.1:8787) until SIGINT or SIGTERM
+  serve --db FILE [--listen HOST:PORT] [--threads N] [--files DIR]
+      serve the game's web API (default 127.0.0.1:8787) until SIGINT or SIGTERM; with
+      --files, also the house-ad campaigns' files in DIR under /files/
   set-config KEY --file FILE --db FILE
       set one remote-configuration key to the text of FILE
   add-gift-code CODE --db FILE [--gem N] [--angry N] [--fast-gen N] [--auto-merge N]

@@ -14,6 +14,7 @@
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "engine/ui/DeferredTextMetrics.h"
+#include "game/monetisation/AdsController.h"
 #include "game/monetisation/SimulatedAdView.h"
 #include "game/session/GameScenes.h"
 #include "game/session/ScenarioProbe.h"
@@ -321,6 +322,12 @@ bool Application::Screenshot(const std::filesystem::path& file, std::string* err
     return desktop->WriteImage(frame, {0.0f, 0.0f, eng::kCanvasWidth, eng::kCanvasHeight},
                                static_cast<int>(eng::kCanvasWidth),
                                static_cast<int>(eng::kCanvasHeight), file, error);
+}
+
+bool Application::RequestInterstitial() {
+    sproutwar::AdsController* ads = sproutwar::AdsController::Instance();
+    if (ads) ads->ShowInterstitial();
+    return ads != nullptr;
 }
 
 std::optional<eng::Vec2> Application::Target(const std::string& target) {

@@ -45,6 +45,7 @@ class Application : public ScenarioHost {
     void PumpRequests() override;
     nlohmann::ordered_json Dump() override;
     bool AnswerStore(bool confirm) override;
+    bool RequestInterstitial() override;
     bool Screenshot(const std::filesystem::path& file, std::string* error) override;
     std::optional<eng::Vec2> Target(const std::string& target) override;
     AdState Ad() override;

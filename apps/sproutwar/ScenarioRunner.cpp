@@ -148,6 +148,8 @@ bool ScenarioRunner::RunLine(const std::string& line, std::string* error) {
     } else if (command == "screenshot" && argCount(1, 1)) {
         std::string reason;
         if (!host_.Screenshot(w[1], &reason)) return Fail(error, "screenshot failed: " + reason);
+    } else if (command == "interstitial" && argCount(0, 0)) {
+        if (!host_.RequestInterstitial()) return Fail(error, "no ad chain to ask");
     } else {
         return Fail(error, "not understood: \"" + line + "\"");
     }

@@ -30,6 +30,8 @@ class ScenarioHost {
     // Answers the simulated store's open sheet; false when none is open.
     virtual bool AnswerStore(bool confirm) = 0;
     virtual bool Screenshot(const std::filesystem::path& file, std::string* error) = 0;
+    // Asks the ad chain for an interstitial as the ad policy does; false without a chain.
+    virtual bool RequestInterstitial() = 0;
     // World position of a target ("slot:3", "button:BtnShop", "node:Canvas/Hud"), or nullopt.
     virtual std::optional<eng::Vec2> Target(const std::string& target) = 0;
     // The full-screen ad on screen: none, still playing, or played to its end.

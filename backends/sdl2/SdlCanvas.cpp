@@ -35,7 +35,7 @@ std::unique_ptr<SdlCanvas> SdlCanvas::Create(SDL_Renderer* renderer, std::string
 }
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::unique_ptr<TextCache> texts)
-    : renderer_(renderer), texts_(std::move(texts)) {}
+    : renderer_(renderer), texts_(std::move(texts)), pictures_(renderer) {}
 
 void SdlCanvas::Draw(const eng::DrawList& list, const Letterbox& box) {
     ClearFrame(list, box);
@@ -53,7 +53,7 @@ void SdlCanvas::DrawFrom(const eng::DrawList& list, FramePosition from, const Le
         if (triangles)
             DrawTriangles(command, first, command.indices.size(), box);
         else
-            DrawText(command, box);
+            DrawPiece(command, box);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -70,7 +70,7 @@ void SdlCanvas::DrawRegion(const eng::DrawList& list, const StaticSplit& split, 
         if (triangles)
             DrawTriangles(command, 0, flags.size() * 3, box, &flags, live);
         else
-            DrawText(command, box);
+            DrawPiece(command, box);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -147,6 +147,29 @@ void SdlCanvas::DrawText(const eng::DrawCommand& command, const Letterbox& box) 
     SDL_FRect target{std::round(left), std::round(anchor.y - height * 0.5f), width, height};
     SDL_SetTextureAlphaMod(entry->texture, command.color.a);
     SDL_RenderCopyF(renderer_, entry->texture, nullptr, &target);
+}
+
+void SdlCanvas::DrawPiece(const eng::DrawCommand& command, const Letterbox& box) {
+    if (command.kind == eng::DrawCommand::Kind::Picture)
+        DrawPicture(command, box);
+    else
+        DrawText(command, box);
+}
+
+void SdlCanvas::DrawPicture(const eng::DrawCommand& command, const Letterbox& box) {
+    if (!command.pixels || command.vertices.size() != 4) return;
+    SDL_Texture* texture = pictures_.Get(*command.pixels);
+    if (!texture) return;
+    static constexpr SDL_FPoint kCorners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    SDL_Vertex corners[4];
+    for (int i = 0; i < 4; ++i) {
+        const eng::DrawVertex& vertex = command.vertices[static_cast<size_t>(i)];
+        eng::Vec2 at = box.ToOutput(vertex.position);
+        const eng::Color& c = vertex.color;
+        corners[i] = {{at.x, at.y}, {c.r, c.g, c.b, c.a}, kCorners[i]};
+    }
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, corners, 4, kQuad, 6);
 }
 
 }  // namespace sdlb

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backends/sdl2/Letterbox.h"
+#include "backends/sdl2/PictureCache.h"
 #include "backends/sdl2/StaticSplit.h"
 #include "backends/sdl2/TextCache.h"
 #include "engine/DrawList.h"
@@ -15,8 +16,8 @@ namespace sdlb {
 
 // Executes a frame's DrawList on any SDL renderer (a window's or a software surface's), so
 // the window and the screenshots look the same: the canvas scaled into its letterbox with
-// dark bars around it, triangles through SDL_RenderGeometry, and texts rasterised at the
-// output's own pixel size so they stay sharp at any window size.
+// dark bars around it, triangles through SDL_RenderGeometry, texts rasterised at the
+// output's own pixel size so they stay sharp at any window size, and pictures as textures.
 class SdlCanvas {
   public:
     static constexpr SDL_Color kBarColor{8, 10, 9, 255};
@@ -33,7 +34,10 @@ class SdlCanvas {
     void DrawRegion(const eng::DrawList& list, const StaticSplit& split, bool live,
                     const Letterbox& box);
     void DrawFrom(const eng::DrawList& list, FramePosition from, const Letterbox& box);
-    void EndFrame() { texts_->EndFrame(); }
+    void EndFrame() {
+        texts_->EndFrame();
+        pictures_.EndFrame();
+    }
     size_t CachedTexts() const { return texts_->Size(); }
     SDL_Renderer* Renderer() const { return renderer_; }
 
@@ -47,9 +51,13 @@ class SdlCanvas {
                        const Letterbox& box, const std::vector<bool>* pick = nullptr,
                        bool picked = true);
     void DrawText(const eng::DrawCommand& command, const Letterbox& box);
+    void DrawPicture(const eng::DrawCommand& command, const Letterbox& box);
+    // A text or a picture, which are drawn whole.
+    void DrawPiece(const eng::DrawCommand& command, const Letterbox& box);
 
     SDL_Renderer* renderer_;
     std::unique_ptr<TextCache> texts_;
+    PictureCache pictures_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     bool reportedGeometryError_ = false;

@@ -25,6 +25,22 @@ bool SameText(const DrawCommand& a, const DrawCommand& b) {
            a.maxWidth == b.maxWidth && a.bold == b.bold && a.outline == b.outline;
 }
 
+bool SamePicture(const DrawCommand& a, const DrawCommand& b) {
+    if (a.pixels != b.pixels || a.vertices.size() != b.vertices.size()) return false;
+    for (size_t i = 0; i < a.vertices.size(); ++i)
+        if (!SameVertex(a.vertices[i], b.vertices[i])) return false;
+    return true;
+}
+
+// Texts and pictures are single pieces: kept or live as a whole.
+bool SamePiece(const DrawCommand& a, const DrawCommand& b) {
+    return a.kind == DrawCommand::Kind::Text ? SameText(a, b) : SamePicture(a, b);
+}
+
+bool IsPiece(const DrawCommand& command) {
+    return command.kind != DrawCommand::Kind::Triangles;
+}
+
 bool SameTriangle(const DrawCommand& a, const DrawCommand& b, size_t first) {
     for (size_t corner = first; corner < first + 3; ++corner) {
         uint32_t ia = a.indices[corner], ib = b.indices[corner];
@@ -81,6 +97,19 @@ eng::Rect TextBox(const DrawCommand& text) {
     return {left, text.anchor.y - height * 0.5f, width * 2.0f, height};
 }
 
+eng::Rect PictureBox(const DrawCommand& picture) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const eng::DrawVertex& corner : picture.vertices) {
+        x0 = std::min(x0, corner.position.x), y0 = std::min(y0, corner.position.y);
+        x1 = std::max(x1, corner.position.x), y1 = std::max(y1, corner.position.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+eng::Rect PieceBox(const DrawCommand& piece) {
+    return piece.kind == DrawCommand::Kind::Text ? TextBox(piece) : PictureBox(piece);
+}
+
 // Marks one piece live when it changed, was live before, or lies over a live piece.
 bool MarkPiece(bool changed, bool wasLive, eng::Rect box, CoverGrid& grid) {
     bool live = changed || wasLive;
@@ -120,8 +149,8 @@ StaticSplit SplitStatic(const eng::DrawList& frame, const eng::DrawList& previou
             return split;
         }
         std::vector<bool>& live = split.live.emplace_back();
-        if (x.kind == DrawCommand::Kind::Text) {
-            live.push_back(MarkPiece(!SameText(x, y), prior.IsLive(i, 0), TextBox(x), grid));
+        if (IsPiece(x)) {
+            live.push_back(MarkPiece(!SamePiece(x, y), prior.IsLive(i, 0), PieceBox(x), grid));
             continue;
         }
         size_t shared = std::min(x.indices.size(), y.indices.size()) / 3;
@@ -150,8 +179,8 @@ bool MatchesKept(const eng::DrawList& frame, const eng::DrawList& kept, const St
         const DrawCommand& x = now[i];
         const DrawCommand& y = then[i];
         if (x.kind != y.kind || !SameClip(x, y)) return false;
-        if (x.kind == DrawCommand::Kind::Text) {
-            if (!split.IsLive(i, 0) && !SameText(x, y)) return false;
+        if (IsPiece(x)) {
+            if (!split.IsLive(i, 0) && !SamePiece(x, y)) return false;
             continue;
         }
         size_t triangles = split.live[i].size();
@@ -177,6 +206,9 @@ void CopyRegion(const eng::DrawList& list, FramePosition end, eng::DrawList& out
         out.SetClip(command.hasClip, command.clip);
         if (command.kind == DrawCommand::Kind::Text) {
             out.AddText(command);
+        } else if (command.kind == DrawCommand::Kind::Picture) {
+            out.AddPicture(command.pixels, {command.vertices[0], command.vertices[1],
+                                            command.vertices[2], command.vertices[3]});
         } else if (partial) {
             std::vector<uint32_t> indices(command.indices.begin(),
                                           command.indices.begin() + end.indices);

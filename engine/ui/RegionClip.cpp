@@ -110,7 +110,7 @@ void DrawClipped(const DrawList& picture, const Affine& pictureMatrix,
     for (const DrawCommand& command : picture.Commands()) {
         if (command.kind == DrawCommand::Kind::Triangles)
             DrawTriangles(command, toLocal, regions, painter);
-        else
+        else if (command.kind == DrawCommand::Kind::Text)
             DrawText(command, pictureMatrix, toLocal, regions, painter);
     }
 }

@@ -12,6 +12,8 @@
 #include "game/garden/GameplayController.h"
 #include "game/garden/GardenBuilder.h"
 #include "game/monetisation/AdsChain.h"
+#include "game/monetisation/AdsController.h"
+#include "game/monetisation/OrvoAdsController.h"
 #include "game/online/AuthenController.h"
 #include "game/online/CloudDataManager.h"
 #include "game/online/PushInbox.h"
@@ -19,6 +21,7 @@
 #include "game/session/GameplayWiring.h"
 #include "game/tutorial/TutorialBuilder.h"
 #include "game/ui/HudBuilder.h"
+#include "game/ui/LinkOpener.h"
 #include "game/ui/LoadingController.h"
 #include "game/ui/UIController.h"
 
@@ -91,7 +94,8 @@ void BuildGameplayScene(eng::Scene& scene) {
     BuildHud(root);
     BuildTutorial(*services, root);
     ui->LoadingController = BuildLoadingOverlay(*canvas);
-    BuildAdsChain(root);
+    BuildAdsChain(root)->node()->GetComponentInChildren<OrvoAdsController>()->openLink =
+        LinkOpener::Open;
     services->CreateChild("DataManager")->AddComponent<DataManager>();
     services->CreateChild("EventController")->AddComponent<EventController>();
     services->CreateChild("GameplayWiring")->AddComponent<GameplayWiring>();

@@ -1,5 +1,7 @@
 // "/api/camp/get" hands out the house-ad campaigns of one application and platform;
 // "/api/camp/update" stores the impressions and clicks the game reports for them.
+#include <stdexcept>
+
 #include "server/HttpReplies.h"
 #include "server/JsonBody.h"
 #include "server/routes/Routes.h"
@@ -59,6 +61,10 @@ void AddCampaignRoutes(httplib::Server& server, ServerContext& context) {
                 [&context](const httplib::Request& req, httplib::Response& res) {
                     UpdateStatus(context, req, res);
                 });
+    if (!context.settings.campaignFilesFolder.empty() &&
+        !server.set_mount_point("/files", context.settings.campaignFilesFolder))
+        throw std::runtime_error("no campaign file folder at " +
+                                 context.settings.campaignFilesFolder);
 }
 
 }  // namespace swserver

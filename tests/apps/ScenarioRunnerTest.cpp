@@ -40,6 +40,7 @@ class RecordingHost : public ScenarioHost {
         return true;
     }
     bool Screenshot(const std::filesystem::path&, std::string*) override { return true; }
+    bool RequestInterstitial() override { return true; }
     std::optional<eng::Vec2> Target(const std::string& target) override {
         if (target == "slot:0") return eng::Vec2{1, 0};
         if (target == "trash") return eng::Vec2{3, 0};

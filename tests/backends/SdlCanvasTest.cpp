@@ -41,6 +41,14 @@ class SdlCanvasTest : public ::testing::Test {
         return list;
     }
 
+    // The surface's pixel at output position (x, y), as red, green, blue.
+    eng::Color At(int x, int y) const {
+        const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+        uint32_t argb = reinterpret_cast<const uint32_t*>(row)[x];
+        return {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
+                static_cast<uint8_t>(argb), 255};
+    }
+
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<sdlb::SdlCanvas> canvas_;
@@ -59,6 +67,35 @@ TEST_F(SdlCanvasTest, RendersATextOnceAndFreesItWhenNoLongerDrawn) {
     EXPECT_EQ(canvas_->CachedTexts(), 1u);
     DrawFrames(eng::DrawList(), 1);
     EXPECT_EQ(canvas_->CachedTexts(), 0u);
+}
+
+// A 2 × 2 picture (red, green over blue, white) over the whole canvas: each quarter of the
+// output shows its pixel, the right way up, and its texture goes once the picture is no
+// longer drawn.
+TEST_F(SdlCanvasTest, DrawsAPictureTheRightWayUpAndForgetsItsTexture) {
+    eng::PixelsPtr pixels = eng::Pixels::Make(
+        2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
+    ASSERT_TRUE(pixels);
+    eng::DrawList list;
+    const eng::Color white = eng::Color::White();
+    list.AddPicture(pixels,
+                    {eng::DrawVertex{{0, 0}, white}, eng::DrawVertex{{1080, 0}, white},
+                     eng::DrawVertex{{1080, 1920}, white}, eng::DrawVertex{{0, 1920}, white}});
+    DrawFrames(list, 1);
+    struct Quarter {
+        int x, y;
+        eng::Color color;
+    };
+    for (const Quarter& q :
+         {Quarter{60, 100, {255, 0, 0, 255}}, Quarter{200, 100, {0, 255, 0, 255}},
+          Quarter{60, 380, {0, 0, 255, 255}}, Quarter{200, 380, white}}) {
+        SCOPED_TRACE(std::to_string(q.x) + "," + std::to_string(q.y));
+        EXPECT_EQ(At(q.x, q.y), q.color);
+    }
+    EXPECT_FALSE(eng::Pixels::Make(2, 2, {1, 2, 3})) << "bytes that do not fill the picture";
+    DrawFrames(eng::DrawList(), sdlb::PictureCache::kFramesKept + 2);
+    DrawFrames(list, 1);
+    EXPECT_EQ(At(60, 100), (eng::Color{255, 0, 0, 255})) << "made again after being released";
 }
 
 }  // namespace

@@ -10,13 +10,21 @@ namespace {
 using sdlb::FramePosition;
 using sdlb::StaticSplit;
 
+// Two pictures of a video, one after the other.
+const eng::PixelsPtr kFrameP = eng::Pixels::Make(1, 1, {10, 20, 30, 255});
+const eng::PixelsPtr kFrameQ = eng::Pixels::Make(1, 1, {40, 50, 60, 255});
+
 // A frame described by its steps: "tN" adds a small triangle at x = N canvas pixels,
-// "x" and "y" two different texts at x = 900, "c" switches a clip on for what follows (a
-// new triangle batch).
+// "x" and "y" two different texts at x = 900, "p" and "q" two different pictures over
+// 600..700, "c" switches a clip on for what follows (a new triangle batch).
 eng::DrawList Frame(const std::vector<std::string>& steps) {
     eng::DrawList list;
     for (const std::string& step : steps) {
-        if (step == "c") {
+        if (step == "p" || step == "q") {
+            list.AddPicture(step == "p" ? kFrameP : kFrameQ,
+                            {eng::DrawVertex{{600, 400}, {}}, eng::DrawVertex{{700, 400}, {}},
+                             eng::DrawVertex{{700, 500}, {}}, eng::DrawVertex{{600, 500}, {}}});
+        } else if (step == "c") {
             list.SetClip(true, {0, 0, 1000, 1000});
         } else if (step == "x" || step == "y") {
             eng::DrawCommand text;
@@ -68,6 +76,8 @@ TEST(StaticSplitTest, PiecesThatChangeOrLieOverChangesAreLive) {
          {"01"},
          {1, 0}},
         {"changed text", {"t0", "y", "t300"}, {"t0", "x", "t300"}, {"0", "1", "0"}, {3, 0}},
+        {"the next video frame", {"t0", "q", "t650"}, {"t0", "p", "t650"}, {"0", "1", "1"}, {3, 0}},
+        {"the same picture", {"t0", "p", "t300"}, {"t0", "p", "t300"}, {"0", "0", "0"}, {3, 0}},
         {"batch grew: the region ends there", {"t0", "t100", "x"}, {"t0", "x"}, {"0"}, {0, 3}},
         {"clip differs: the region ends there", {"t0", "c", "t100"}, {"t0", "t100"}, {"0"}, {0, 3}},
     };
@@ -90,6 +100,13 @@ TEST(StaticSplitTest, LaterFramesMatchWhileOnlyLivePiecesChange) {
     EXPECT_FALSE(sdlb::MatchesKept(Frame({"t5", "t100", "x", "c", "t300"}), kept, split));
     EXPECT_FALSE(sdlb::MatchesKept(Frame({"t0", "t100", "y", "c", "t300"}), kept, split));
     EXPECT_FALSE(sdlb::MatchesKept(Frame({"t0", "t100", "x", "t300"}), kept, split));
+
+    eng::DrawList withPicture = Frame({"t0", "p", "t300"});
+    StaticSplit still = sdlb::SplitStatic(withPicture, Frame({"t0", "p", "t300"}), {});
+    eng::DrawList keptPicture;
+    sdlb::CopyRegion(withPicture, still.end, keptPicture);
+    EXPECT_TRUE(sdlb::MatchesKept(Frame({"t0", "p", "t300"}), keptPicture, still));
+    EXPECT_FALSE(sdlb::MatchesKept(Frame({"t0", "q", "t300"}), keptPicture, still));
 
     // Once live, a piece stays live while the frames line up, even when it holds still.
     StaticSplit again = sdlb::SplitStatic(Frame({"t0", "t170", "y", "c", "t300"}),

@@ -5,6 +5,7 @@
 
 #include "game/monetisation/AdsChain.h"
 #include "game/monetisation/AdsController.h"
+#include "game/monetisation/OrvoAdsController.h"
 #include "game/monetisation/SimulatedAdNetwork.h"
 #include "tests/game/monetisation/AdsFixture.h"
 #include "tests/support/LogCapture.h"
@@ -172,9 +173,10 @@ TEST_F(AdsChainTest, TheFirstControllerStaysAndALaterOneRemovesItself) {
 TEST_F(AdsFixture, TheBuiltChainServesFromTheSimulatedNetwork) {
     AdsController* controller = BuildAdsChain(Root());
     Frames(1);
-    ASSERT_EQ(controller->adsController.size(), 1u);
+    ASSERT_EQ(controller->adsController.size(), 2u);
     auto* network = dynamic_cast<SimulatedAdNetwork*>(controller->adsController[0].ads);
     ASSERT_NE(network, nullptr);
+    EXPECT_NE(dynamic_cast<OrvoAdsController*>(controller->adsController[1].ads), nullptr);
     controller->ShowInterstitial();
     EXPECT_TRUE(network->IsShowing());
 }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/Routine.h"
+#include "game/monetisation/AdsCampaign.h"
+#include "game/tools/BehaviourCore.h"
+
+namespace eng {
+class Image;
+class RawImage;
+class Text;
+}  // namespace eng
+
+#include "platform/MediaDecoder.h"
+
+namespace sproutwar {
+
+// A rewarded house video: the campaign's video plays full screen in real time while the game
+// clock is stopped, with a countdown of `waitTime` real seconds after which the close and
+// install buttons appear. Closing after the countdown pays the reward.
+class OrvoVideoAds : public BehaviourCore {
+  public:
+    // Scene path targets for scripted runs.
+    static constexpr const char* kViewName = "HouseVideo";
+    static constexpr const char* kCloseButtonName = "HouseVideoClose";
+    static constexpr const char* kInstallButtonName = "HouseVideoInstall";
+
+    static OrvoVideoAds* Open(eng::Node& parent, const AdsElement& element,
+                              const std::filesystem::path& file, std::function<void()> onClose,
+                              std::function<void()> onCloseAndReward,
+                              std::function<void()> onInstall);
+
+    AdsElement adsData;
+    eng::RawImage* videoPlayer = nullptr;
+    eng::Node* closeBtn = nullptr;
+    eng::Node* installBtn = nullptr;
+    eng::Text* countDownText = nullptr;
+    eng::Image* countDownCircle = nullptr;
+    std::function<void()> onClose;
+    std::function<void()> onCloseAndReward;
+    float eslapseTime = 0.0f;
+    float waitTime = 7.0f;
+
+    bool CanClose() const;
+    // What the close button does; nothing until the countdown has ended.
+    void Close();
+
+    OrvoVideoAds();
+    ~OrvoVideoAds() override;
+    void Update() override;
+
+  private:
+    void Build(const std::filesystem::path& file, std::function<void()> onInstall);
+    eng::Routine ICountDown();
+
+    std::unique_ptr<plat::MediaDecoder> decoder_;
+    double playedSeconds_ = 0.0;
+    std::optional<plat::MediaFrame> pending_;
+    bool closed_ = false;
+};
+
+}  // namespace sproutwar
