@@ -24,6 +24,7 @@
 #include "game/ui/rewards/OfflineRewardPanel.h"
 #include "game/ui/rewards/PushGift.h"
 #include "game/ui/shop/ShopUIController.h"
+#include "game/ui/store/RemoveAdsPanel.h"
 
 namespace sproutwar {
 
@@ -194,7 +195,7 @@ std::vector<std::string> GameplayWiring::SettlePopupsAfterAd() {
 }
 
 void GameplayWiring::OpenRemoveAdsOffer() {
-    UIController::OpenPendingPanel(kRemoveAdsPanel);
+    if (RemoveAdsPanel* panel = uic()->Store.RemoveAds) panel->OnOpen();
 }
 
 // An absence that began while a rewarded video played was the video's time, not play missed.

@@ -78,9 +78,6 @@ class GameplayWiring : public BehaviourCore,
     // AdsHud
     std::vector<std::string> SettlePopupsAfterAd() override;
     void OpenRemoveAdsOffer() override;
-
-  private:
-    static constexpr const char* kRemoveAdsPanel = "RemoveAdsPanel";
 };
 
 }  // namespace sproutwar

@@ -18,6 +18,7 @@
 #include "game/ui/rewards/RewardPanels.h"
 #include "game/ui/shop/GemShopHandler.h"
 #include "game/ui/shop/ShopPanel.h"
+#include "game/ui/store/RemoveAdsPanel.h"
 #include "tests/game/ui/HudFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -146,9 +147,9 @@ TEST_F(AdPolicyTest, EveryTwentiethAttemptQueuesTheRemoveAdsOfferForTheNextClose
     Ads().ShowInterstitialAds();
     EXPECT_TRUE(Ads().ShowRemoveAds);
     EXPECT_EQ(Dm().GD.AdsShowCountRemoveAds, 0);
-    EXPECT_FALSE(log.Contains("RemoveAdsPanel")) << "not before the ad has closed";
+    EXPECT_FALSE(Ui().Store.RemoveAds->IsOpen) << "not before the ad has closed";
     FinishAd();
-    EXPECT_TRUE(log.Contains("HUD: RemoveAdsPanel would open"));
+    EXPECT_TRUE(Ui().Store.RemoveAds->IsOpen);
     EXPECT_FALSE(Ads().ShowRemoveAds);
 
     // Offline, the count starts again all the same, with no offer.
