@@ -268,7 +268,7 @@ void OrvoAdsController::ShowVideoAds(std::function<void()> onUserEarnedReward,
         OnViewClosed();
         if (onAdClosed) onAdClosed();
     };
-    auto rewarded = [this, onUserEarnedReward = std::move(onUserEarnedReward), closed] {
+    auto rewarded = [onUserEarnedReward = std::move(onUserEarnedReward), closed] {
         if (onUserEarnedReward) onUserEarnedReward();
         closed();
     };

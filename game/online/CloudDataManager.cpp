@@ -1,6 +1,7 @@
 #include "game/online/CloudDataManager.h"
 
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "game/core/DataManager.h"
 #include "game/online/AuthenController.h"
 #include "game/online/CloudService.h"
@@ -113,6 +114,18 @@ void CloudDataManager::CheckProgressData(ProgressDecision decision) {
                 return;
         }
     });
+}
+
+void CloudDataManager::ReloadActiveScene() {
+    StartRoutine(IReloadActiveScene());
+}
+
+eng::Routine CloudDataManager::IReloadActiveScene() {
+    eng::SceneManager& scenes = eng::Engine::Current().Scenes();
+    DataManager::WaitForSaves();
+    std::shared_ptr<eng::SceneLoad> load = scenes.LoadAsync(scenes.Active()->Name());
+    while (!load->isDone) co_await eng::NextFrame();
+    eng::Engine::Current().SetTimeScale(1.0);
 }
 
 }  // namespace sproutwar

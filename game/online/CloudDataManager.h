@@ -49,8 +49,12 @@ class CloudDataManager : public SingletonCore<CloudDataManager> {
     // Reads, then: a copy → `copyFound`; nothing there → upload, then `noCopy`; a failed
     // read → `readFailed`, and nothing is uploaded.
     void CheckProgressData(ProgressDecision decision);
+    // Loads the active scene again once the record's saves are written; this service outlives
+    // the scene it replaces.
+    void ReloadActiveScene();
 
   private:
+    eng::Routine IReloadActiveScene();
     eng::Routine IReadAfterDelay(std::function<void(const CloudRead&)> action);
     void Read(std::function<void(const CloudRead&)> action);
     std::string CopyUrl() const;

@@ -38,15 +38,6 @@ void SetText(eng::Text* label, const std::string& text) {
     if (label) label->text = text;
 }
 
-// Waits on the configuration owner, which outlives the scene being replaced.
-eng::Routine IReloadActiveScene() {
-    eng::SceneManager& scenes = eng::Engine::Current().Scenes();
-    DataManager::WaitForSaves();
-    std::shared_ptr<eng::SceneLoad> load = scenes.LoadAsync(scenes.Active()->Name());
-    while (!load->isDone) co_await eng::NextFrame();
-    eng::Engine::Current().SetTimeScale(1.0);
-}
-
 }  // namespace
 
 void ChooseProgressPanel::SetupData(const CloudUserData& fud) {
@@ -133,7 +124,7 @@ void ChooseProgressPanel::ApplySavedProgress(const CloudUserData& fud) {
 }
 
 void ChooseProgressPanel::ReloadScene() {
-    CloudDataManager::Instance()->StartRoutine(IReloadActiveScene());
+    CloudDataManager::Instance()->ReloadActiveScene();
 }
 
 bool ChooseProgressPanel::CanUndoSavedProgress() {
