@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "backends/headless/Screenshot.h"
+#include "backends/sdl2/TtfTextMetrics.h"
+#include "engine/DrawList.h"
 #include "engine/Node.h"
+#include "engine/Renderer.h"
 #include "game/monetisation/AdsChain.h"
 #include "game/monetisation/AdsController.h"
 #include "game/monetisation/AdsManager.h"
@@ -240,6 +246,48 @@ TEST_F(MediationAdTest, ADestroyedSourceAndListenerHearNothingMore) {
     WatchAndClose();  // the video on screen still closes, and tells no one
     Network().events.rewardedVideoRewarded.Raise(SimulatedAdNetwork::kPlacement);
     EXPECT_EQ(rewards, 0);
+}
+
+// The bottom bar with and without the banner, and the failure notice, drawn headless with the
+// real fonts into the temp folder for a person to look at.
+class MediationAdScreens : public MediationAdTest {
+  protected:
+    MediationAdScreens() : metrics_(sdlb::TtfTextMetrics::Create(nullptr)) {
+        eng::TextMetrics::Install(metrics_.get());
+    }
+    ~MediationAdScreens() override { eng::TextMetrics::Install(nullptr); }
+
+    void Render(const std::string& file) {
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / "sproutwar-ad-screens";
+        std::filesystem::create_directories(folder);
+        eng::DrawList list;
+        eng::BuildDrawList(*engine_, list);
+        std::string error;
+        EXPECT_TRUE(headless::WriteScreenshot(list, folder / file, &error)) << error;
+    }
+
+    std::unique_ptr<sdlb::TtfTextMetrics> metrics_;
+};
+
+TEST_F(MediationAdScreens, BannerBarAndFailureNoticeInBothLanguages) {
+    for (const std::string language : {"en", "vn"}) {
+        Language::ChangeLanguage(language == "en" ? Languages::en : Languages::vn);
+        Ui().CheckButtons();
+        Ads().LoadBanner();
+        Seconds(1.0);
+        Render("banner-" + language + ".png");
+        Ads().HideBanner();
+        Seconds(1.0);
+        Render("no-banner-" + language + ".png");
+        Network().SetNoFill(true);
+        Source().ShowVideoAds(nullptr, nullptr);
+        Seconds(0.3);
+        ASSERT_TRUE(Notice());
+        Render("video-failed-" + language + ".png");
+        Network().SetNoFill(false);
+        Seconds(3.0);
+    }
 }
 
 }  // namespace
