@@ -61,7 +61,6 @@ class AdNetworkSubscriptions {
             for (const std::function<void()>& unsubscribe : unsubscribe_) unsubscribe();
         unsubscribe_.clear();
     }
-    bool Empty() const { return unsubscribe_.empty(); }
 
   private:
     std::vector<std::function<void()>> unsubscribe_;
