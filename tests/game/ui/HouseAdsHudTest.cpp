@@ -14,6 +14,7 @@
 #include "game/monetisation/OrvoInterstitialAds.h"
 #include "game/monetisation/OrvoVideoAds.h"
 #include "game/monetisation/SimulatedAdNetwork.h"
+#include "game/ui/rewards/MapSelectPanel.h"
 #include "platform/AtomicFile.h"
 #include "platform/MediaEncoder.h"
 #include "tests/game/ui/HudFixture.h"
@@ -86,7 +87,9 @@ class HouseAdsHudTest : public HudTest {
 
     static AdsManager& Ads() { return *AdsManager::Instance(); }
     SimulatedAdNetwork& Network() { return *engine_->FindObjectOfType<SimulatedAdNetwork>(); }
-    OrvoAdsIcon& HudIcon() { return *engine_->FindObjectOfType<OrvoAdsIcon>(); }
+    static OrvoAdsIcon& HudIcon() {
+        return *Ui().Canvas->Find("HouseAdIcon")->GetComponent<OrvoAdsIcon>();
+    }
     OrvoVideoAds* Video() { return engine_->FindObjectOfType<OrvoVideoAds>(); }
     // Waits out the video's countdown and closes it, then lets the after-ad step run.
     void FinishVideo() {
@@ -153,7 +156,7 @@ TEST_F(HouseAdsHudTest, TheVideosSoundTakesTheMusicsPlaceAsThePlayerSetItThenThe
     }
 }
 
-TEST_F(HouseAdsHudTest, TheHudIconShowsTheCachedIconUnlessAdsAreRemoved) {
+TEST_F(HouseAdsHudTest, TheIconsShowTheCachedIconUnlessAdsAreRemoved) {
     OrvoAdsIcon& icon = HudIcon();
     EXPECT_FALSE(icon.IsShowingAd());
     Seconds(icon.delay + 0.1);
@@ -161,6 +164,16 @@ TEST_F(HouseAdsHudTest, TheHudIconShowsTheCachedIconUnlessAdsAreRemoved) {
     EXPECT_NE(icon.adsImage->texture, nullptr);
     icon.OnClick();
     EXPECT_EQ(opened_, std::vector<std::string>{"https://example.org/garden"});
+
+    // The map stops the game clock; its icon shows all the same.
+    Ui().Rewards.MapSelect->OnOpen();
+    Seconds(0.5);
+    ASSERT_EQ(TimeScale(), 0.0);
+    auto* mapIcon = Ui().Rewards.MapSelect->node()->GetComponentInChildren<OrvoAdsIcon>();
+    ASSERT_NE(mapIcon, nullptr);
+    EXPECT_TRUE(mapIcon->IsShowingAd());
+    Ui().Rewards.MapSelect->OnClose();
+    Seconds(0.5);
 
     Ads().RemoveAdsForThisRun();
     Step();
