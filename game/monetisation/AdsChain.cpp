@@ -24,6 +24,8 @@ AdsController* BuildAdsChain(eng::Node& parent) {
     controller->onBeforeShowAds = [manager] { manager->BeforeShowAds(); };
     house->onAfterShowAds = [manager] { manager->AfterShowAds(); };
     house->onInterstitialClosed = [listener] { listener->OpenRemoveAdsOfferIfDue(); };
+    house->onHideBanner = [manager] { manager->HideBanner(); };
+    house->onShowBanner = [manager] { manager->RestoreBanner(); };
     return controller;
 }
 
