@@ -523,8 +523,7 @@ const std::vector<Screen>& Screens() {
          [](GameRun& run) {
              Hud().GiftcodePanel->OnOpen();
              GiftcodeResponse refusal;
-             refusal.result.message =
-                 "This code has already been used as many times as it can be";
+             refusal.result.message = "This code has already been used as many times as it can be";
              Hud().GiftcodePanel->HandleGiftcodeResponse(refusal);
              run.Seconds(1.0);
          },
