@@ -1,5 +1,7 @@
 #include "game/ui/PanelUIController.h"
 
+#include <vector>
+
 #include "engine/Animation.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -31,7 +33,12 @@ void PanelUIController::OnOpen() {
     CloseWithAction = false;
     StopOneRoutine(hideRoutine_);  // a way out still playing must not hide the panel again
 
-    for (PanelUIController* panel : uic()->Panels().Open(this)) panel->OnClose();
+    const std::vector<PanelUIController*> covered = uic()->Panels().Open(this);
+    if (!covered.empty())
+        returnTo_ = uic()->Panels().Last();
+    else if (!IsOpen)
+        returnTo_ = nullptr;
+    for (PanelUIController* panel : covered) panel->OnClose();
 
     ResetEnemyLooks();
     IsOpen = true;
@@ -101,7 +108,9 @@ void PanelUIController::Close() {
 
 void PanelUIController::ReopenPrevious() {
     PanelUIController* previous = uic()->Panels().Last();
-    if (!previous || previous == this) return;
+    const bool covered = previous && previous == returnTo_;
+    returnTo_ = nullptr;
+    if (!covered || previous == this) return;
     const std::string& name = previous->node()->Name();
     if (name == kWinLevelName || name == kLoseLevelName || name == kRatingName) return;
     previous->OnOpen();

@@ -65,6 +65,9 @@ class PanelUIController : public BehaviourCore {
     static void ShowPopupLayer(bool show);
 
     eng::RoutineHandle hideRoutine_;
+    // The panel this one covered when it opened, to return to once it is hidden; none when it
+    // opened alone, so a panel opened during this one's popdown is not opened a second time.
+    const PanelUIController* returnTo_ = nullptr;
 };
 
 }  // namespace sproutwar

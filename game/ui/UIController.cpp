@@ -248,10 +248,6 @@ std::vector<std::string> UIController::OpenPanelNames() const {
     return names;
 }
 
-void UIController::OpenPendingPanel(const std::string& panel) {
-    eng::Log("HUD: " + panel + " would open");
-}
-
 void UIController::OpenGemOffer() {
     eng::Log("Not enough gems: the gem offer opens");
     if (ValueGemPanel* offer = Instance()->Store.ValueGem) offer->OnOpen();

@@ -113,6 +113,8 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     StorePanels Store;
     // The rating and feedback prompts.
     PromptPanels Prompts;
+    // The endless harvest has been shown in this run of the game.
+    bool ShowEndlessHarvest = false;
 
     // ---- counters ----
     HudCounter& GoldCounter() { return goldCounter_; }
@@ -173,8 +175,6 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     nlohmann::ordered_json HudDump() const;
     // Class names of the open panels, in the order they were first opened.
     std::vector<std::string> OpenPanelNames() const;
-    // Opening a panel that a later feature brings: written to the log until it exists.
-    static void OpenPendingPanel(const std::string& panel);
     // Not enough gems for a purchase: the offer of gem packs.
     static void OpenGemOffer();
 

@@ -25,10 +25,12 @@ using sproutwar::GameData;
 
 constexpr const char* kAccount = "alice";
 constexpr const char* kPassword = "sprout # pw";
-// A returning player first takes the gold earned while away. The live event drawn for the
-// visit may then show its panel: Escape closes it, or, with none showing, opens the settings
-// the scripts go on to use (their tap on the settings button then lands on the open panel).
-constexpr const char* kStart = "wait 8\ntap button:BtnClaim\nwait 2\nkey escape\nwait 1\n";
+// A returning player first takes the gold earned while away; the seasonal sale follows it,
+// and the live event drawn for the visit may show its panel too. Escape closes each, or, with
+// none showing, opens the settings the scripts go on to use (their tap on the settings button
+// then lands on the open panel).
+constexpr const char* kStart =
+    "wait 8\ntap button:BtnClaim\nwait 2\nkey escape\nwait 1\nkey escape\nwait 1\n";
 
 // Signs in on the settings panel's save-progress button and waits out the cloud check: the
 // read a second after sign-in, an upload when the cloud is empty, the half second after it.
@@ -134,13 +136,13 @@ TEST_F(CloudSaveTest, SignInUploadsToAnEmptyCloudAndAnotherFolderTakesTheCopyThe
     EXPECT_TRUE(afterUpload["account"]["user_id"].is_string());
 
     // Each reload of the scene opens the day's login reward (the records are of another day
-    // than the run's clock); Escape closes it.
+    // than the run's clock), which hands over to the seasonal sale; Escape closes both.
+    const std::string closeLoginAndSale = "key escape\nwait 1\nkey escape\nwait 1\n";
     const std::filesystem::path b = Device("b", DeviceB());
-    const test_support::GameRun second =
-        Play(b, SignInScript(false) +
-                    "dump\ntap button:BtnSavedProgress\nwait 3\nkey escape\nwait 1\ndump\n"
-                    "tap button:BtnSetting\nwait 1\ntap button:BtnUndoProgress\nwait 3\n"
-                    "key escape\nwait 1\ndump\ntap button:BtnSetting\nwait 1\ndump\n");
+    const test_support::GameRun second = Play(
+        b, SignInScript(false) + "dump\ntap button:BtnSavedProgress\nwait 3\n" + closeLoginAndSale +
+               "dump\ntap button:BtnSetting\nwait 1\ntap button:BtnUndoProgress\nwait 3\n" +
+               closeLoginAndSale + "dump\ntap button:BtnSetting\nwait 1\ndump\n");
     std::vector<json> dumps = Dumps(second, 4);
     EXPECT_EQ(dumps[0]["panels"], json::array({"ChooseProgressPanel"}));
     EXPECT_EQ(dumps[1]["record"]["Gem"], 1234);

@@ -3,10 +3,10 @@
 namespace sproutwar {
 
 // The popups that greet the player at the start of play, one after the other: the offline
-// reward (when the absence earned one), then the login reward on a new day, then one offer.
-// A gift a push message brought opens in the reward box after the login reward; the offers
-// (starter boost, seasonal sale, gem offers) are their features' own and are reached through
-// the HUD's pending-panel hooks named here.
+// reward (when the absence earned one), then the login reward on a new day, then one offer
+// chosen by the player's spending segment: the starter boost or the seasonal sale while the
+// boost is on offer, else the gem offers, or the endless harvest once a run from stage 9.
+// A gift a push message brought opens in the reward box before any offer.
 namespace start_of_play {
 
 // At the HUD's start, when no offline reward showed: the login reward, if a day is due.

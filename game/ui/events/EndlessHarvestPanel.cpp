@@ -80,6 +80,7 @@ void EndlessHarvestPanel::OnOpen() {
 }
 
 void EndlessHarvestPanel::Init() {
+    uic()->ShowEndlessHarvest = true;
     GameData& record = dm()->GD;
     endless_ladders::RestartHarvestIfDue(record, DataManager::NowTimestamp());
     index = record.HarvestBuyCount;

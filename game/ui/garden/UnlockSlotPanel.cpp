@@ -12,6 +12,7 @@
 #include "game/ui/RewardedVideo.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
+#include "game/ui/daily/StartOfPlay.h"
 #include "game/ui/rewards/RewardPanelKit.h"
 
 namespace sproutwar {
@@ -64,7 +65,7 @@ void UnlockSlotPanel::OnClose() {
     if (!showLoginReward) return;
     showLoginReward = false;
     reward_kit::AfterRealSeconds(kLoginRewardAfterSeconds,
-                                 [] { UIController::OpenPendingPanel("the login reward panel"); });
+                                 [] { start_of_play::OpenLoginRewardIfDue(); });
 }
 
 void UnlockSlotPanel::OnDestroy() {

@@ -3,8 +3,10 @@
 #include "engine/Animation.h"
 #include "game/core/DataManager.h"
 #include "game/ui/UIController.h"
+#include "game/ui/events/EndlessHarvestPanel.h"
 #include "game/ui/offers/OfferPanelKit.h"
 #include "game/ui/offers/StarterBoostHandler.h"
+#include "game/ui/rewards/PushGift.h"
 
 namespace sproutwar {
 
@@ -28,10 +30,13 @@ void StarterBoostPanel::OpenFromPanel() {
 void StarterBoostPanel::OnClose() {
     StopOneRoutine(idle_);
     PanelUIController::OnClose();
-    if (!EndlessHarvestOffered && dm()->CurrentStage() > kEndlessHarvestAfterStage) {
-        EndlessHarvestOffered = true;
-        UIController::OpenPendingPanel("the endless harvest panel");
-    }
+    const bool harvestDue =
+        !uic()->ShowEndlessHarvest && dm()->CurrentStage() > kEndlessHarvestAfterStage;
+    EndlessHarvestPanel* harvest = uic()->Prizes.EndlessHarvest;
+    if (harvestDue && harvest)
+        harvest->OnOpen();
+    else
+        push_gift::OpenPending();
 }
 
 void StarterBoostPanel::Track() {

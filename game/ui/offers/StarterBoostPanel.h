@@ -19,8 +19,6 @@ class StarterBoostPanel : public PanelUIController {
 
     bool FromPanel = false;
     StarterBoostHandler* Handler = nullptr;
-    // The endless harvest was offered after this panel in this run of the game.
-    bool EndlessHarvestOffered = false;
 
     static StarterBoostPanel* Create(eng::Node& parent);
 

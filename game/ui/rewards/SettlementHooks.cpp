@@ -4,6 +4,7 @@
 #include "game/ui/UIController.h"
 #include "game/ui/daily/StartOfPlay.h"
 #include "game/ui/prompts/RatePanel.h"
+#include "game/ui/shop/ShopPanel.h"
 
 namespace sproutwar {
 
@@ -16,7 +17,7 @@ void OpenRatingPanel() {
     if (RatePanel* panel = BehaviourCore::uic()->Prompts.Rate) panel->OnOpen();
 }
 void OpenGemShop() {
-    UIController::OpenPendingPanel("the gem shop");
+    if (ShopPanel* shop = BehaviourCore::uic()->ShopPanel) shop->OnOpen();
 }
 void OpenStartOfPlayPopup() {
     start_of_play::OpenNextPopup();

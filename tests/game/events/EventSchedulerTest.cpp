@@ -136,13 +136,11 @@ TEST_F(EventScheduler, AClockMovedForwardPastTheEndStartsTheNextEvent) {
 }
 
 TEST_F(EventScheduler, ANewEventOpensItsPanelAtOnceOnlyWithNoPopupOpen) {
-    log.Clear();
     Record().CurrentStage = 20;
     Ec().Check();
     EXPECT_EQ(Record().EventShowSessionType, E::None) << "shown at once";
     // Every event's panel is a real one.
     EXPECT_TRUE(Ui().HavePanelOpen());
-    log.Clear();
     Record().CurrentStage = 5;
     Ec().Check();
     EXPECT_EQ(Ec().Running(), E::None) << "below the opening stage";
@@ -150,7 +148,6 @@ TEST_F(EventScheduler, ANewEventOpensItsPanelAtOnceOnlyWithNoPopupOpen) {
     if (PanelUIController* top = Ui().Panels().Topmost()) top->OnClose();
     Seconds(1.0);
     Ec().OnClickBtn();
-    EXPECT_FALSE(log.Contains("EventPanel would open"));
     EXPECT_FALSE(SeedPanelOpen());
 }
 

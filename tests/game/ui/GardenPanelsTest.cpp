@@ -15,6 +15,7 @@
 #include "game/garden/PlantController.h"
 #include "game/garden/PlantShowUpType.h"
 #include "game/ui/ScaleButton.h"
+#include "game/ui/daily/LoginRewardPanel.h"
 #include "game/ui/garden/DronePanel.h"
 #include "game/ui/garden/GoldenPlantPanel.h"
 #include "game/ui/garden/UnlockSlotPanel.h"
@@ -79,6 +80,7 @@ class GardenPanelsTest : public settlement_test::SettlementTest {
 
 TEST_F(GardenPanelsTest, GoldBuysTheWaitWhichAVideoShortensAndTheSlotThenOpensFree) {
     OpenSlots(kSlot);
+    Dm().GD.CanShowLoginReward = true;  // a new day's reward waits
     Dm().SetGold(1000.0);
     TapSlot(kSlot);
     ASSERT_TRUE(Sale().IsOpen) << "an idle gold slot opens the sale";
@@ -111,6 +113,11 @@ TEST_F(GardenPanelsTest, GoldBuysTheWaitWhichAVideoShortensAndTheSlotThenOpensFr
     EXPECT_EQ(Dm().GD.TimeUnlockSlot, 0) << "300 s off 150 s left stops at zero";
     EXPECT_FALSE(Sale().IsOpen);
     Seconds(1.5);
+    ASSERT_TRUE(Ui().LoginRewardPanel->IsOpen)
+        << "paying gold for slot index 6 arranges the first login reward";
+    Ui().LoginRewardPanel->OnClose();
+    if (PanelUIController* offer = Ui().Panels().Topmost()) offer->OnClose();  // handed over to
+    Seconds(1.0);
     EXPECT_EQ(Dm().GD.TimeUnlockSlot, -2) << "ready, not idle";
     EXPECT_TRUE(Slot(kSlot).GOTextOpenNow->ActiveSelf());
 
@@ -118,9 +125,6 @@ TEST_F(GardenPanelsTest, GoldBuysTheWaitWhichAVideoShortensAndTheSlotThenOpensFr
     EXPECT_EQ(Dm().GD.SlotUnlockedCount, kSlot + 1);
     EXPECT_EQ(Gold(), 4000.0 - kSlotGold) << "the ready slot opens without paying again";
     EXPECT_EQ(Dm().GD.TimeUnlockSlot, -1);
-    Seconds(2.0);
-    EXPECT_TRUE(log.Contains("the login reward panel would open"))
-        << "paying gold for slot index 6 arranges the first login reward";
     EXPECT_TRUE(Dm().GD.FirstShowLoginReward);
 }
 

@@ -87,7 +87,7 @@ TEST_F(SettlementTest, OfflineGemMultiplierWithTooFewGemsChangesNothing) {
     Dm().CalcOfflineTime(kTwoHours);
     const double base = Dm().OfflineRewardOffered;
     Press(*Panels().Offline->node(), "BtnX3");
-    EXPECT_TRUE(log.Contains("the gem shop"));
+    EXPECT_TRUE(Ui().ShopPanel->IsOpen) << "too few gems open the gem shop";
     EXPECT_EQ(Dm().GD.Gem, 4);
     EXPECT_EQ(Panels().Offline->Gold, base);
 }

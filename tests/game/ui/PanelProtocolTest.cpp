@@ -84,6 +84,23 @@ TEST_F(PanelProtocolTest, PanelOpenedOverAnotherBringsItBackWhenClosed) {
     EXPECT_DOUBLE_EQ(TimeScale(), 1.0);
 }
 
+// A panel that hands over to the next one as it closes: the next one opens alone, so the first
+// one's end of popdown must not open it again, neither over itself nor after the player shut it.
+TEST_F(PanelProtocolTest, APanelOpenedDuringAnothersPopdownIsNotOpenedAgain) {
+    TestPanel& login = NewPanel("Login");
+    TestPanel& offer = NewPanel("Offer");
+    login.OnOpen();
+    login.OnClose();
+    offer.OnOpen();
+    Seconds(0.1);
+    offer.OnClose();
+    Seconds(0.5);
+    EXPECT_FALSE(offer.IsOpen) << "the player closed it during the first one's popdown";
+    EXPECT_FALSE(Shown(offer));
+    EXPECT_FALSE(Ui().HavePanelOpen());
+    EXPECT_DOUBLE_EQ(TimeScale(), 1.0);
+}
+
 TEST_F(PanelProtocolTest, SettlementAndRatingPanelsAreNeverBroughtBack) {
     for (const char* name : {"Win Level", "Lose Level", "Rating"}) {
         SCOPED_TRACE(name);

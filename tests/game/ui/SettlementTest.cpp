@@ -10,6 +10,7 @@
 #include "game/progression/ChapterRecord.h"
 #include "game/progression/Chapters.h"
 #include "game/ui/ScaleButton.h"
+#include "game/ui/shop/ShopPanel.h"
 #include "tests/game/ui/SettlementFixture.h"
 
 using namespace sproutwar;
@@ -245,9 +246,14 @@ TEST_F(SettlementTest, LoseOffersFastGenerationOrTheFairyBonusForGemsOrAVideo) {
     Seconds(ClaimLosePanel::kOffersSeconds + 0.1);
     ASSERT_TRUE(Lose().GOFastGen->ActiveSelf());
     Press(*Lose().node(), "BtnGem");
-    EXPECT_TRUE(log.Contains("the gem shop")) << "too few gems open the shop";
+    EXPECT_TRUE(Ui().ShopPanel->IsOpen) << "too few gems open the gem shop";
     EXPECT_EQ(record.Gem, 3);
-    EXPECT_TRUE(Lose().IsOpen);
+    EXPECT_FALSE(Lose().IsOpen) << "one panel at a time: the shop takes its place";
+    Ui().ShopPanel->OnClose();
+    Seconds(3.0);
+    LoseBossWave(8, 1.0);
+    Seconds(ClaimLosePanel::kOffersSeconds + 0.1);
+    ASSERT_TRUE(Lose().GOFastGen->ActiveSelf());
     record.Gem = 10;
     Press(*Lose().node(), "BtnGem");
     EXPECT_EQ(record.Gem, 6);
