@@ -165,16 +165,24 @@ TEST_F(GiftcodePanelTest, AnEmptyCodeOnlySaysSo) {
     EXPECT_FALSE(Panel().IsWaiting());
 }
 
-TEST_F(GiftcodePanelTest, AGiftCheckedAfterThePanelClosedStillOpensTheBoxOnce) {
+// Another reward took the box meanwhile: it keeps it, and the gift follows its claim.
+TEST_F(GiftcodePanelTest, AGiftCheckedAfterThePanelClosedStillReachesTheBoxOnce) {
     const int gems = Dm().Gem();
     OpenFromSettings();
     TypeAndSubmit("WELCOME");
     Panel().OnClose();
     Seconds(1.0);
+    RewardAmounts milestone;
+    milestone.gem = 7;
+    Box().SetupData(milestone, "KEY REWARD", nullptr);
     AwaitAnswers();
     EXPECT_FALSE(Panel().IsOpen);
+    EXPECT_EQ(Box().Amounts.gem, 7) << "the unpaid box is not overwritten";
     ClaimBox();
-    EXPECT_EQ(Dm().Gem() - gems, 50);
+    EXPECT_EQ(Box().Amounts.gem, 50);
+    EXPECT_EQ(Box().TxtTitle->text, "Here is your reward from giftcode");
+    ClaimBox();
+    EXPECT_EQ(Dm().Gem() - gems, 57);
     EXPECT_FALSE(Box().IsOpen);
 }
 
