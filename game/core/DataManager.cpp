@@ -6,6 +6,7 @@
 #include "game/config/GamePlayResource.h"
 #include "game/config/Language.h"
 #include "game/core/GameDataJson.h"
+#include "game/core/LoginRewardTrack.h"
 #include "game/core/NotificationController.h"
 #include "game/core/OfferRecordRules.h"
 #include "game/core/RecordHost.h"
@@ -178,6 +179,7 @@ void DataManager::LoadDataDefault() {
     const std::vector<double>& prices = gpr()->Tables().UnlockSlotCost.Price;
     GD.SlotUnlockedCount = FirstRunUnlockedSlotCount(prices);
     GD.LastOnlineDay = TodayDayOfYear();
+    GD.NewDayTimestamp = NowTimestamp();
 }
 
 void DataManager::Save(bool tut) {
@@ -253,6 +255,7 @@ void DataManager::CheckAndIncreaseAchieWatchVideoAds() {
 
 // A new day also brings a new list of daily missions.
 void DataManager::NewDay() {
+    GD.NewDayTimestamp = NowTimestamp();
     GD.AdsShowCount = 0;
     GD.CanShowLoginReward = true;
     Missions().ResetDailyMissions(MissionRandom());
@@ -284,8 +287,17 @@ void DataManager::SetCurrentStage(int value) {
     Save(false);
 }
 
+// Days are told apart by their day of the year; a wall clock moved back must not bring the
+// day's missions and video limit back, so a day is new only when it is also later than the
+// last day counted.
+bool DataManager::IsNewDay() const {
+    if (TodayDayOfYear() == GD.LastOnlineDay) return false;
+    return GD.NewDayTimestamp <= 0.0 || login_reward_track::CalendarDay(NowTimestamp()) >
+                                            login_reward_track::CalendarDay(GD.NewDayTimestamp);
+}
+
 void DataManager::SetLastOnlineDay(int value) {
-    if (TodayDayOfYear() != GD.LastOnlineDay) NewDay();
+    if (IsNewDay()) NewDay();
     GD.LastOnlineDay = value;
 }
 

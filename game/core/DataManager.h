@@ -190,6 +190,7 @@ class DataManager : public SingletonCore<DataManager> {
     void LoadOldData();
     void LoadDataDefault();
     void NewDay();
+    bool IsNewDay() const;
 
     // Spending segments: one record of video watches and purchases per calendar day, at most
     // ten, newest last; the segment is chosen from their averages after the record loads.

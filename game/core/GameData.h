@@ -62,6 +62,9 @@ struct GameData {
     int CountLoseShowBtn = 0;
     bool ShowAutoMergeTut = false;
     int LastOnlineDay = 0;
+    // When the last new day was counted (game timestamp); 0 in records from before it was
+    // kept, which then go by `LastOnlineDay` alone.
+    double NewDayTimestamp = 0.0;
     int AdsShowCount = 0;
     float AdsShowTime = 0.0f;
     bool SkipGemAds = false;

@@ -123,6 +123,7 @@ void VisitFields(R& record, V& visitor) {
     visitor.Field("CountLoseShowBtn", record.CountLoseShowBtn);
     visitor.Field("ShowAutoMergeTut", record.ShowAutoMergeTut);
     visitor.Field("LastOnlineDay", record.LastOnlineDay);
+    visitor.Field("NewDayTimestamp", record.NewDayTimestamp);
     visitor.Field("AdsShowCount", record.AdsShowCount);
     visitor.Field("AdsShowTime", record.AdsShowTime);
     visitor.Field("SkipGemAds", record.SkipGemAds);

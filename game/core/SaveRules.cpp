@@ -131,9 +131,11 @@ int ClampRecordCounters(GameData& record, int longestSlotWait) {
     // wrap the login panel makes.
     fix("LoginRewardDay7", record.LoginRewardDay7, std::clamp(record.LoginRewardDay7, 0, 7));
     fix("LoginRewardDay30", record.LoginRewardDay30, std::clamp(record.LoginRewardDay30, 0, 30));
-    if (!std::isfinite(record.TimeLoginReward) || record.TimeLoginReward < 0) {
-        eng::LogWarning("Player record: TimeLoginReward is out of range; using 0");
-        record.TimeLoginReward = 0;
+    for (auto [field, stamp] : {std::pair{"TimeLoginReward", &record.TimeLoginReward},
+                                {"NewDayTimestamp", &record.NewDayTimestamp}}) {
+        if (std::isfinite(*stamp) && *stamp >= 0) continue;
+        eng::LogWarning(std::string("Player record: ") + field + " is out of range; using 0");
+        *stamp = 0;
         ++changed;
     }
     changed += TrimUsageList("abUseCount", record.abUseCount);

@@ -173,11 +173,12 @@ void UIController::TestAddHighestPlant() {
 }
 
 void UIController::TestSetMonetize(int views, int purchases) {
+    dm()->CurrentMonetizeUserData();  // a player without a day on record gets today's
     for (MonetizeUser& user : dm()->GD.MonetizeUserData) {
         user.TotalWatch = views;
         user.InAppCount = purchases;
     }
-    eng::Log("HUD: the monetisation user property is derived again with the ad policy");
+    dm()->SetMonetizeUserProperty();
 }
 
 // ---- every frame ----

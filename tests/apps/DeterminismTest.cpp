@@ -22,7 +22,7 @@ namespace {
 // The digest of the dumps the scenario printed on the build it was recorded with. Any change
 // to what a seeded run does (update order, timing, random draws, floating point) changes it;
 // a change that is meant to alter the game's behaviour records the new value here.
-constexpr uint64_t kRecordedDigest = 0x6065e7efeea29e70;
+constexpr uint64_t kRecordedDigest = 0x495504b091a0332a;
 
 uint64_t Fnv1a(const std::string& text) {
     uint64_t hash = 14695981039346656037ull;

@@ -129,8 +129,10 @@ inline GameRun RunHeadless(const std::filesystem::path& dataFolder, const std::s
                            std::vector<std::string> extraArgs = {}) {
     const std::filesystem::path scriptFile = workFolder / "script.txt";
     std::ofstream(scriptFile, std::ios::binary | std::ios::trunc) << script;
-    std::vector<std::string> args = {"--headless", "--data-dir", dataFolder.string(), "--now",
-                                     "2026-12-20T10:00:00"};
+    // A fixed date and seed: which live event and which offers a run meets never changes.
+    std::vector<std::string> args = {"--headless", "--data-dir",          dataFolder.string(),
+                                     "--now",      "2026-12-20T10:00:00", "--seed",
+                                     "1"};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     GameProcess process(args, scriptFile, workFolder);
     return process.Wait(std::chrono::seconds(30));

@@ -3,8 +3,7 @@
 namespace sproutwar {
 
 // What the settlement panels open that other features bring: the live event's panel, the
-// rating prompt, the gem shop and the tutorial's check after a win. Those whose feature is
-// not built yet go to the HUD's pending-panel log.
+// rating prompt, the gem shop and the tutorial's check after a win.
 namespace settlement_hooks {
 
 void OpenLiveEventPanel();

@@ -65,6 +65,7 @@ const std::vector<FieldSpec> kFields = {
     {"CountLoseShowBtn", kInt},
     {"ShowAutoMergeTut", kBool},
     {"LastOnlineDay", kInt},
+    {"NewDayTimestamp", kDouble},
     {"AdsShowCount", kInt},
     {"AdsShowTime", kFloat},
     {"SkipGemAds", kBool},
@@ -182,7 +183,7 @@ Json Reparse(const GameData& record) {
 }
 
 TEST(GameDataJson, KeysFollowTheFieldOrderAndLeaveOutDateTimes) {
-    ASSERT_EQ(kFields.size(), 144u);
+    ASSERT_EQ(kFields.size(), 145u);
     std::vector<std::string> expected;
     for (const FieldSpec& field : kFields) {
         if (field.kind != kDateTime) expected.push_back(field.name);

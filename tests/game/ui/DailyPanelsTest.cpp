@@ -12,6 +12,7 @@
 #include "game/ui/ScaleButton.h"
 #include "game/ui/daily/LoginRewardPanel.h"
 #include "game/ui/daily/MissionPanel.h"
+#include "platform/LocalDateTime.h"
 #include "tests/game/ui/SettlementFixture.h"
 
 using namespace sproutwar;
@@ -122,6 +123,30 @@ TEST_F(MissionPanelTest, AWonStageReachesItsAchievementWhichPaysOnceFromItsTab) 
     EXPECT_FALSE(Panel().NotiTabAchie->ActiveSelf());
 }
 
+// The day's missions and its video count come with a new calendar day only: a clock set back,
+// and then forward to the day already counted, brings neither back; the next day does.
+TEST_F(MissionPanelTest, AClockSetBackBringsNoNewDay) {
+    ReachMissions();
+    SetMissions({kKillZombie, kFreeGem, 2, 3, 4});
+    Dm().GD.DailyMission[0].Claim = true;
+    Dm().GD.AdsShowCount = 4;
+    const auto today = Dm().GD.DailyMission;
+    const double now = DataManager::NowTimestamp();
+    auto dayAt = [this](double timestamp) {
+        clock_.SetNow(plat::FromSecondsSince2000(timestamp));
+        Dm().SetLastOnlineDay(DataManager::TodayDayOfYear());
+    };
+    for (double days : {-1.0, -10.0, 0.0}) {
+        SCOPED_TRACE(days);
+        dayAt(now + days * 86400.0);
+        EXPECT_EQ(Dm().GD.DailyMission, today);
+        EXPECT_EQ(Dm().GD.AdsShowCount, 4);
+    }
+    dayAt(now + 86400.0);
+    EXPECT_NE(Dm().GD.DailyMission, today) << "the next day brings its own list";
+    EXPECT_EQ(Dm().GD.AdsShowCount, 0);
+}
+
 class LoginPanelTest : public SettlementTest {
   protected:
     LoginRewardPanel& Panel() { return *Ui().LoginRewardPanel; }
@@ -159,8 +184,9 @@ TEST_F(LoginPanelTest, ANewDayOpensItAfterTheOfflineRewardAndADayPaysOnce) {
 
     // The same day again, or the clock set back a day: the day change flags a new day, the
     // calendar refuses it.
+    const double claimed = DataManager::NowTimestamp();
     for (double hours : {5.0, -24.0}) {
-        clock_.Advance(hours * 3600.0);
+        clock_.SetNow(plat::FromSecondsSince2000(claimed + hours * 3600.0));
         Dm().SetLastOnlineDay(DataManager::TodayDayOfYear());
         EXPECT_FALSE(LoginRewardPanel::CanOffer()) << hours;
     }

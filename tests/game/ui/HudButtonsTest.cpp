@@ -332,3 +332,20 @@ TEST_F(HudButtonsTest, BreathingButtonKeepsItsPressFeedback) {
 }
 
 }  // namespace
+
+namespace {
+
+// The test zone's segment buttons rewrite every daily record and derive the segment again.
+TEST_F(HudButtonsTest, TestZoneSegmentButtonsDeriveTheSegmentAgain) {
+    struct Case {
+        int views, purchases;
+        MonetizeUserType segment;
+    };
+    for (const Case& c : {Case{0, 1, MonetizeUserType::Paid}, Case{5, 0, MonetizeUserType::Free},
+                          Case{0, 0, MonetizeUserType::ForeverFree}}) {
+        Ui().TestSetMonetize(c.views, c.purchases);
+        EXPECT_EQ(Dm().GD.MonetizeUserType, c.segment) << c.views << " " << c.purchases;
+    }
+}
+
+}  // namespace

@@ -22,25 +22,26 @@ namespace {
 
 enum class HandOver { OfflineReward, LoginReward };
 
-struct Case {
-    const char* what;
-    HandOver from;
-    MonetizeUserType segment;
-    bool starterOffered;
-    int stage;
-    bool harvestSeen;
-    const char* now;
-    bool network;
-    bool pushedGift;
-    bool pushedSale;
-    std::set<std::string> opens;  // the panel that may open; empty: none
-};
-
 constexpr const char* kJune = "2024-06-15T10:00:00";
 constexpr const char* kSeason = "2024-12-20T10:00:00";
 const MonetizeUserType kFree = MonetizeUserType::Free;
 const MonetizeUserType kPaid = MonetizeUserType::Paid;
 const MonetizeUserType kNormal = MonetizeUserType::Normal;
+
+// A returning player at stage 12 whose starter boost is on offer, in June, online.
+struct Case {
+    const char* what = "";
+    HandOver from = HandOver::OfflineReward;
+    MonetizeUserType segment = kNormal;
+    bool starterOffered = true;
+    int stage = 12;
+    bool harvestSeen = false;
+    const char* now = kJune;
+    bool network = true;
+    bool pushedGift = false;
+    bool pushedSale = false;
+    std::set<std::string> opens = {};  // the panels one of which opens; empty: none
+};
 
 class StartOfPlayTest : public settlement_test::SettlementTest {
   protected:
@@ -74,205 +75,74 @@ class StartOfPlayTest : public settlement_test::SettlementTest {
 };
 
 TEST_F(StartOfPlayTest, EachHandOverOpensTheOfferItsCaseCallsFor) {
+    constexpr HandOver kLogin = HandOver::LoginReward;
     const std::vector<Case> cases = {
-        {"boost bought or not offered, free",
-         HandOver::OfflineReward,
-         kFree,
-         false,
-         5,
-         false,
-         kJune,
-         true,
-         false,
-         false,
-         {"ValueGemRemoveAdsPanel"}},
-        {"boost not offered, paying",
-         HandOver::OfflineReward,
-         kPaid,
-         false,
-         5,
-         false,
-         kJune,
-         true,
-         false,
-         false,
-         {"ValueGemsPaidUser"}},
-        {"boost not offered, neither",
-         HandOver::OfflineReward,
-         kNormal,
-         false,
-         5,
-         false,
-         kJune,
-         true,
-         false,
-         false,
-         {}},
-        {"a pushed gift first",
-         HandOver::OfflineReward,
-         kFree,
-         false,
-         5,
-         false,
-         kJune,
-         true,
-         true,
-         false,
-         {"RewardPanel"}},
-        {"from stage 9 the harvest, once a run",
-         HandOver::OfflineReward,
-         kFree,
-         false,
-         12,
-         false,
-         kJune,
-         true,
-         false,
-         false,
-         {"EndlessHarvestPanel"}},
-        {"harvest already seen",
-         HandOver::OfflineReward,
-         kFree,
-         false,
-         12,
-         true,
-         kJune,
-         true,
-         false,
-         false,
-         {"ValueGemRemoveAdsPanel"}},
-        {"boost offered, in season",
-         HandOver::OfflineReward,
-         kNormal,
-         true,
-         12,
-         false,
-         kSeason,
-         true,
-         false,
-         false,
-         {"XmasSalePanel"}},
-        {"boost offered, free",
-         HandOver::OfflineReward,
-         kFree,
-         true,
-         12,
-         false,
-         kJune,
-         true,
-         false,
-         false,
-         {"ValueGemRemoveAdsPanel"}},
-        {"boost offered, paying: one or the other",
-         HandOver::OfflineReward,
-         kPaid,
-         true,
-         12,
-         false,
-         kJune,
-         true,
-         false,
-         false,
-         {"StarterBoostPanel", "ValueGemsPaidUser"}},
-        {"boost offered, others",
-         HandOver::OfflineReward,
-         kNormal,
-         true,
-         12,
-         false,
-         kJune,
-         true,
-         false,
-         false,
-         {"StarterBoostPanel"}},
-        {"boost offered, no network",
-         HandOver::OfflineReward,
-         kNormal,
-         true,
-         12,
-         false,
-         kJune,
-         false,
-         false,
-         false,
-         {}},
-        {"login: the pushed gift",
-         HandOver::LoginReward,
-         kNormal,
-         true,
-         12,
-         false,
-         kJune,
-         true,
-         true,
-         true,
-         {"RewardPanel"}},
-        {"login: a pushed sale in season",
-         HandOver::LoginReward,
-         kNormal,
-         false,
-         12,
-         false,
-         kSeason,
-         true,
-         false,
-         true,
-         {"XmasSalePanel"}},
-        {"login: a pushed sale, free",
-         HandOver::LoginReward,
-         kFree,
-         false,
-         12,
-         false,
-         kJune,
-         true,
-         false,
-         true,
-         {"ValueGemRemoveAdsPanel"}},
-        {"login: a pushed sale, others",
-         HandOver::LoginReward,
-         kNormal,
-         false,
-         12,
-         false,
-         kJune,
-         true,
-         false,
-         true,
-         {"StarterBoostPanel"}},
-        {"login: boost not offered, paying",
-         HandOver::LoginReward,
-         kPaid,
-         false,
-         12,
-         false,
-         kJune,
-         true,
-         false,
-         false,
-         {"ValueGemsPaidUser"}},
-        {"login: boost offered, in season",
-         HandOver::LoginReward,
-         kFree,
-         true,
-         12,
-         false,
-         kSeason,
-         true,
-         false,
-         false,
-         {"XmasSalePanel"}},
-        {"login: boost offered, others",
-         HandOver::LoginReward,
-         kNormal,
-         true,
-         12,
-         false,
-         kJune,
-         true,
-         false,
-         false,
-         {"StarterBoostPanel"}},
+        {.what = "boost not offered, free",
+         .segment = kFree,
+         .starterOffered = false,
+         .stage = 5,
+         .opens = {"ValueGemRemoveAdsPanel"}},
+        {.what = "boost not offered, paying",
+         .segment = kPaid,
+         .starterOffered = false,
+         .stage = 5,
+         .opens = {"ValueGemsPaidUser"}},
+        {.what = "boost not offered, neither", .starterOffered = false, .stage = 5},
+        {.what = "a pushed gift first",
+         .segment = kFree,
+         .starterOffered = false,
+         .stage = 5,
+         .pushedGift = true,
+         .opens = {"RewardPanel"}},
+        {.what = "from stage 9 the harvest, once a run",
+         .segment = kFree,
+         .starterOffered = false,
+         .opens = {"EndlessHarvestPanel"}},
+        {.what = "harvest already seen",
+         .segment = kFree,
+         .starterOffered = false,
+         .harvestSeen = true,
+         .opens = {"ValueGemRemoveAdsPanel"}},
+        {.what = "boost offered, in season", .now = kSeason, .opens = {"XmasSalePanel"}},
+        {.what = "boost offered, free", .segment = kFree, .opens = {"ValueGemRemoveAdsPanel"}},
+        {.what = "boost offered, paying: one or the other",
+         .segment = kPaid,
+         .opens = {"StarterBoostPanel", "ValueGemsPaidUser"}},
+        {.what = "boost offered, others", .opens = {"StarterBoostPanel"}},
+        {.what = "boost offered, no network", .network = false},
+        {.what = "login: the pushed gift",
+         .from = kLogin,
+         .pushedGift = true,
+         .pushedSale = true,
+         .opens = {"RewardPanel"}},
+        {.what = "login: a pushed sale in season",
+         .from = kLogin,
+         .starterOffered = false,
+         .now = kSeason,
+         .pushedSale = true,
+         .opens = {"XmasSalePanel"}},
+        {.what = "login: a pushed sale, free",
+         .from = kLogin,
+         .segment = kFree,
+         .starterOffered = false,
+         .pushedSale = true,
+         .opens = {"ValueGemRemoveAdsPanel"}},
+        {.what = "login: a pushed sale, others",
+         .from = kLogin,
+         .starterOffered = false,
+         .pushedSale = true,
+         .opens = {"StarterBoostPanel"}},
+        {.what = "login: boost not offered, paying",
+         .from = kLogin,
+         .segment = kPaid,
+         .starterOffered = false,
+         .opens = {"ValueGemsPaidUser"}},
+        {.what = "login: boost offered, in season",
+         .from = kLogin,
+         .segment = kFree,
+         .now = kSeason,
+         .opens = {"XmasSalePanel"}},
+        {.what = "login: boost offered, others", .from = kLogin, .opens = {"StarterBoostPanel"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -295,7 +165,7 @@ TEST_F(StartOfPlayTest, EachHandOverOpensTheOfferItsCaseCallsFor) {
 }
 
 TEST_F(StartOfPlayTest, TheLoginRewardComesFirstWhenADayIsDue) {
-    Arrange({"", HandOver::OfflineReward, kFree, true, 12, false, kJune, true, false, false, {}});
+    Arrange({.segment = kFree});
     Dm().GD.CanShowLoginReward = true;
     start_of_play::OpenNextPopup();
     EXPECT_EQ(OpenPanel(), "LoginRewardPanel");
@@ -304,7 +174,7 @@ TEST_F(StartOfPlayTest, TheLoginRewardComesFirstWhenADayIsDue) {
 // From stage 9 the starter boost's closing offers the endless harvest once a run; after that
 // (or before stage 9) it shows a pushed gift, when there is one.
 TEST_F(StartOfPlayTest, ClosingTheStarterBoostOffersTheHarvestOnceThenAPushedGift) {
-    Arrange({"", HandOver::OfflineReward, kNormal, true, 12, false, kJune, true, false, false, {}});
+    Arrange({});
     StarterBoostPanel& starter = *Ui().Offers.StarterBoost;
     starter.OnOpen();
     starter.OnClose();
