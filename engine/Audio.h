@@ -21,6 +21,10 @@ class IAudioDevice {
     virtual void StopEffects() = 0;
     // Restarts from the beginning, even when `clip` is already playing.
     virtual void PlayMusic(const std::string& clip, bool loop) = 0;
+    // Plays a sound made while the game runs (a video's sound track, say) once on the music
+    // stream under `name`, in place of the music, muted with it. The device keeps the
+    // sound only until the music stream is stopped or given another clip.
+    virtual void PlayMusicStream(const std::string& name, PcmClip clip) = 0;
     virtual void StopMusic() = 0;
     virtual void SetEffectsMuted(bool muted) = 0;
     virtual void SetMusicMuted(bool muted) = 0;

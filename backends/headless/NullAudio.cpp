@@ -24,6 +24,11 @@ void NullAudio::PlayMusic(const std::string& clip, bool loop) {
     music_ = {clip, loop, true};
 }
 
+void NullAudio::PlayMusicStream(const std::string& name, eng::PcmClip clip) {
+    music_ = {name, false, true};
+    streamSeconds_ = clip.Seconds();
+}
+
 void NullAudio::StopMusic() {
     music_.playing = false;
 }

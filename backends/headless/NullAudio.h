@@ -26,6 +26,7 @@ class NullAudio : public eng::IAudioDevice {
     void PlayEffect(int channel, const std::string& clip, float volume) override;
     void StopEffects() override;
     void PlayMusic(const std::string& clip, bool loop) override;
+    void PlayMusicStream(const std::string& name, eng::PcmClip clip) override;
     void StopMusic() override;
     void SetEffectsMuted(bool muted) override { effectsMuted_ = muted; }
     void SetMusicMuted(bool muted) override { musicMuted_ = muted; }
@@ -34,6 +35,8 @@ class NullAudio : public eng::IAudioDevice {
     const std::optional<Effect>& LastEffect(int channel) const;
     int EffectCount() const { return effectCount_; }
     const Music& CurrentMusic() const { return music_; }
+    // The length of the last sound handed over as a music stream; 0 when none was.
+    double StreamSeconds() const { return streamSeconds_; }
     bool EffectsMuted() const { return effectsMuted_; }
     bool MusicMuted() const { return musicMuted_; }
 
@@ -41,6 +44,7 @@ class NullAudio : public eng::IAudioDevice {
     std::array<std::optional<Effect>, kEffectChannels> effects_;
     int effectCount_ = 0;
     Music music_;
+    double streamSeconds_ = 0.0;
     bool effectsMuted_ = false;
     bool musicMuted_ = false;
 };

@@ -66,6 +66,7 @@ SdlAudio::~SdlAudio() {
     if (!open_) return;
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
+    ReleaseStream();
     for (auto& [name, stream] : music_) Mix_FreeMusic(stream.music);
     for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
@@ -96,10 +97,34 @@ void SdlAudio::PlayMusic(const std::string& clip, bool loop) {
     if (!music) return;
     Mix_VolumeMusic(musicMuted_ ? 0 : MIX_MAX_VOLUME);
     Mix_PlayMusic(music, loop ? -1 : 1);
+    ReleaseStream();
+}
+
+void SdlAudio::PlayMusicStream(const std::string& name, eng::PcmClip clip) {
+    if (!open_) return;
+    Mix_HaltMusic();
+    ReleaseStream();
+    stream_.wav = WavBytes(clip);
+    stream_.music = Mix_LoadMUS_RW(
+        SDL_RWFromConstMem(stream_.wav.data(), static_cast<int>(stream_.wav.size())), 1);
+    if (!stream_.music) {
+        eng::LogWarning("Cannot play the sound \"" + name + "\": " + Mix_GetError());
+        return;
+    }
+    Mix_VolumeMusic(musicMuted_ ? 0 : MIX_MAX_VOLUME);
+    Mix_PlayMusic(stream_.music, 1);
 }
 
 void SdlAudio::StopMusic() {
-    if (open_) Mix_HaltMusic();
+    if (!open_) return;
+    Mix_HaltMusic();
+    ReleaseStream();
+}
+
+// Only once the mixer has let go of the stream: it reads the bytes while it plays.
+void SdlAudio::ReleaseStream() {
+    if (stream_.music) Mix_FreeMusic(stream_.music);
+    stream_ = {};
 }
 
 void SdlAudio::SetEffectsMuted(bool muted) {

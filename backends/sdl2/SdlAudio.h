@@ -29,6 +29,7 @@ class SdlAudio : public eng::IAudioDevice {
     void PlayEffect(int channel, const std::string& clip, float volume) override;
     void StopEffects() override;
     void PlayMusic(const std::string& clip, bool loop) override;
+    void PlayMusicStream(const std::string& name, eng::PcmClip clip) override;
     void StopMusic() override;
     void SetEffectsMuted(bool muted) override;
     void SetMusicMuted(bool muted) override;
@@ -44,6 +45,7 @@ class SdlAudio : public eng::IAudioDevice {
     Mix_Music* Music(const std::string& clip);
     const eng::PcmClip* FindPcm(const std::string& clip);
     void ApplyEffectVolume(int channel);
+    void ReleaseStream();
 
     eng::SoundBank& bank_;
     bool open_ = false;
@@ -52,6 +54,8 @@ class SdlAudio : public eng::IAudioDevice {
     std::array<float, kEffectChannels> volumes_{};
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<std::string, MusicStream> music_;
+    // The sound handed over while the game runs; released when the music moves on.
+    MusicStream stream_;
     std::set<std::string> reportedMissing_;
 };
 

@@ -80,17 +80,39 @@ void SoundController::PlayBGM(const std::string& name, bool loop) {
     BGM.clip = name;
     BGM.loop = loop;
     BGM.playing = true;
-    device->PlayMusic(name, loop);
+    // A sound stream keeps the music channel; the loop starts when it stops.
+    if (!streaming_) device->PlayMusic(name, loop);
 }
 
 void SoundController::StopBGM() {
     BGM.playing = false;
-    if (eng::IAudioDevice* device = Device()) device->StopMusic();
+    eng::IAudioDevice* device = Device();
+    if (device && !streaming_) device->StopMusic();
 }
 
 void SoundController::MuteBGM(bool mute) {
     BGM.mute = mute;
-    if (eng::IAudioDevice* device = Device()) device->SetMusicMuted(mute);
+    eng::IAudioDevice* device = Device();
+    if (device && !streaming_) device->SetMusicMuted(mute);
+}
+
+void SoundController::PlayStream(const std::string& name, eng::PcmClip clip) {
+    eng::IAudioDevice* device = Device();
+    if (!device) return;
+    // Without a record yet nobody has switched the music off.
+    const bool musicOn = !dm() || dm()->GD.BGMOn;
+    streaming_ = true;
+    device->SetMusicMuted(!musicOn);
+    device->PlayMusicStream(name, std::move(clip));
+}
+
+void SoundController::StopStream() {
+    eng::IAudioDevice* device = Device();
+    if (!streaming_ || !device) return;
+    streaming_ = false;
+    device->StopMusic();
+    device->SetMusicMuted(BGM.mute);
+    if (BGM.playing) device->PlayMusic(BGM.clip, BGM.loop);
 }
 
 void SoundController::PlayWarning() {

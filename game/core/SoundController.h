@@ -43,6 +43,13 @@ class SoundController : public SingletonCore<SoundController> {
     void StopBGM();
     void MuteBGM(bool mute);
 
+    // A sound made while the game runs (a house video's sound track) plays once in place of
+    // the music loop, heard only when the player has music on, even while an ad silences
+    // the game; stopping it brings the loop back as it was.
+    void PlayStream(const std::string& name, eng::PcmClip clip);
+    void StopStream();
+    bool IsStreaming() const { return streaming_; }
+
     void PlayWarning();
     void StopWarning();
 
@@ -53,6 +60,8 @@ class SoundController : public SingletonCore<SoundController> {
     eng::Routine IPlayWarning();
     void LoadClips();
     static bool IsBusy(const EffectPlayer& player, double now);
+
+    bool streaming_ = false;
 };
 
 inline SoundController* BehaviourCore::sc() {

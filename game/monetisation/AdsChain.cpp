@@ -20,6 +20,8 @@ AdsController* BuildAdsChain(eng::Node& parent) {
     network->onInterstitialClosed = [manager] { manager->OnInterstitialClosed(); };
     house->onAfterShowAds = [manager] { manager->AfterShowAds(); };
     house->onInterstitialClosed = [manager] { manager->OnInterstitialClosed(); };
+    house->onHideBanner = [manager] { manager->HideBanner(); };
+    house->onShowBanner = [manager] { manager->RestoreBanner(); };
     return controller;
 }
 

@@ -186,6 +186,11 @@ void AdsManager::DestroyBanner() {
     HideBanner();
 }
 
+// A hidden banner is gone for good, so it is loaded again rather than shown.
+void AdsManager::RestoreBanner() {
+    if (dm()->GD.DoneHardTut) LoadBanner();
+}
+
 void AdsManager::RemoveAdsPermanently() {
     dm()->GD.PermRemoveAds = true;
     HideBanner();

@@ -63,6 +63,9 @@ class AdsManager : public SingletonCore<AdsManager>, public AdPolicy {
     void ShowBanner();
     void HideBanner();
     void DestroyBanner();
+    // Brings the banner back after a full-screen ad that hid it, unless ads are off or the
+    // first tutorial still runs.
+    void RestoreBanner();
     // The player bought ad removal: it is kept in the record and the banner goes.
     void RemoveAdsPermanently();
     // The player earned a run without ads.

@@ -218,6 +218,13 @@ const AdsElement* OrvoAdsController::Pick(std::vector<AdsElement>& elements) con
     return &elements[random ? index(*random) : 0];
 }
 
+std::optional<AdsElement> OrvoAdsController::PickAvailable(
+    std::initializer_list<std::string_view> types) const {
+    std::vector<AdsElement> elements = AvailableElements(types);
+    const AdsElement* element = Pick(elements);
+    return element ? std::optional<AdsElement>(*element) : std::nullopt;
+}
+
 bool OrvoAdsController::IsInterstitialAdsReady() {
     return !IsShowing() &&
            !AvailableElements({ads_type::kLandscapePicture, ads_type::kVerticalPicture}).empty();
@@ -245,6 +252,7 @@ void OrvoAdsController::ShowInterstitial() {
                 })
                 ->node();
     ReportStatus(shown, kActShown);
+    if (onHideBanner) onHideBanner();
 }
 
 void OrvoAdsController::ShowVideoAds(std::function<void()> onUserEarnedReward,
@@ -277,9 +285,11 @@ void OrvoAdsController::ShowVideoAds(std::function<void()> onUserEarnedReward,
             OpenTarget(shown);
         })->node();
     ReportStatus(shown, kActShown);
+    if (onHideBanner) onHideBanner();
 }
 
 void OrvoAdsController::OnViewClosed() {
+    if (onShowBanner) onShowBanner();
     if (onAfterShowAds) onAfterShowAds();
 }
 

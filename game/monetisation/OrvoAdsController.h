@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -53,12 +54,17 @@ class OrvoAdsController : public BehaviourCore, public IAdsInterface {
     std::function<void()> onAfterShowAds;
     // Run once an interstitial has closed, after the after-ad step.
     std::function<void()> onInterstitialClosed;
+    // The ad policy's banner, out of the way while a full-screen house ad shows.
+    std::function<void()> onHideBanner;
+    std::function<void()> onShowBanner;
     // How a campaign's page is opened (the game's link opener); false when it was not.
     std::function<bool(const std::string& url)> openLink;
 
     // The elements of those types whose campaign is wholly cached, over all campaigns in list
     // order, each with its campaign's target and id.
     std::vector<AdsElement> AvailableElements(std::initializer_list<std::string_view> types) const;
+    // One of those elements, picked at random with the game's random source.
+    std::optional<AdsElement> PickAvailable(std::initializer_list<std::string_view> types) const;
     const HouseAdsCache& Cache() const { return cache_; }
     // The list was fetched and every download it asked for has finished, or the fetch failed.
     bool IsRefreshDone() const { return refreshDone_; }

@@ -7,6 +7,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/config/LabelLanguages.h"
+#include "game/core/SoundController.h"
 #include "game/monetisation/HouseAdParts.h"
 #include "platform/MediaDecoder.h"
 
@@ -47,6 +48,8 @@ void OrvoVideoAds::Build(const std::filesystem::path& file, std::function<void()
         eng::LogWarning("House ads: the video " + file.filename().string() +
                         " does not play: " + error);
         videoPlayer->node()->SetActive(false);
+    } else {
+        PlaySound(file);
     }
     countDownCircle = parts::AddCountDownCircle(root, countDownText);
     closeBtn = parts::AddRoundButton(root, kCloseButtonName, parts::kCornerPosition,
@@ -75,6 +78,23 @@ void OrvoVideoAds::Update() {
     }
 }
 
+void OrvoVideoAds::PlaySound(const std::filesystem::path& file) {
+    eng::PcmClip sound = plat::MediaDecoder::DecodeSound(file, {});
+    if (sound.samples.empty()) return;
+    sc()->PlayStream(kSoundName, std::move(sound));
+    soundPlaying_ = true;
+}
+
+void OrvoVideoAds::StopSound() {
+    if (!soundPlaying_) return;
+    soundPlaying_ = false;
+    if (SoundController::HasInstance()) sc()->StopStream();
+}
+
+void OrvoVideoAds::OnDestroy() {
+    StopSound();
+}
+
 eng::Routine OrvoVideoAds::ICountDown() {
     while (eslapseTime < waitTime) {
         countDownText->text = std::to_string(static_cast<int>(waitTime - eslapseTime));
@@ -96,6 +116,7 @@ void OrvoVideoAds::Close() {
     closed_ = true;
     std::function<void()> done =
         eslapseTime > waitTime - 1.0f ? std::move(onCloseAndReward) : std::move(onClose);
+    StopSound();
     node()->Destroy();
     eng::Engine::Current().SetTimeScale(1.0);
     if (done) done();

@@ -19,15 +19,18 @@ class Text;
 
 namespace sproutwar {
 
-// A rewarded house video: the campaign's video plays full screen in real time while the game
-// clock is stopped, with a countdown of `waitTime` real seconds after which the close and
-// install buttons appear. Closing after the countdown pays the reward.
+// A rewarded house video: the campaign's video plays full screen in real time with its sound
+// in place of the music while the game clock is stopped, with a countdown of `waitTime` real
+// seconds after which the close and install buttons appear. Closing after the countdown pays
+// the reward.
 class OrvoVideoAds : public BehaviourCore {
   public:
     // Scene path targets for scripted runs.
     static constexpr const char* kViewName = "HouseVideo";
     static constexpr const char* kCloseButtonName = "HouseVideoClose";
     static constexpr const char* kInstallButtonName = "HouseVideoInstall";
+    // The name the video's sound plays under on the music stream.
+    static constexpr const char* kSoundName = "HouseVideoSound";
 
     static OrvoVideoAds* Open(eng::Node& parent, const AdsElement& element,
                               const std::filesystem::path& file, std::function<void()> onClose,
@@ -52,15 +55,19 @@ class OrvoVideoAds : public BehaviourCore {
     OrvoVideoAds();
     ~OrvoVideoAds() override;
     void Update() override;
+    void OnDestroy() override;
 
   private:
     void Build(const std::filesystem::path& file, std::function<void()> onInstall);
+    void PlaySound(const std::filesystem::path& file);
+    void StopSound();
     eng::Routine ICountDown();
 
     std::unique_ptr<plat::MediaDecoder> decoder_;
     double playedSeconds_ = 0.0;
     std::optional<plat::MediaFrame> pending_;
     bool closed_ = false;
+    bool soundPlaying_ = false;
 };
 
 }  // namespace sproutwar

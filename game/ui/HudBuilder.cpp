@@ -14,6 +14,7 @@
 #include "game/config/LabelLanguages.h"
 #include "game/config/LayoutData.h"
 #include "game/events/EventController.h"
+#include "game/monetisation/OrvoAdsIcon.h"
 #include "game/tools/SmartPool.h"
 #include "game/ui/AdsButtonControllers.h"
 #include "game/ui/ClaimUnlockPlantPanel.h"
@@ -81,6 +82,8 @@ constexpr float kMissionCaptionWidth = 1.4f;
 constexpr eng::Color kUnlockPlate{24, 30, 20, 215};
 constexpr float kUnlockPlatePad = kUnlockHeight * eng::Text::kBackingPadShare;
 constexpr float kSideColumnX = 4.7f;
+constexpr const char* kHouseAdIconName = "HouseAdIcon";
+constexpr int kHouseAdIconDelay = 8;
 constexpr float kTopBarY = 9.1f;
 constexpr float kBoosterRowY = 1.75f;
 constexpr float kBoosterStartX = -1.9f;
@@ -293,6 +296,9 @@ void BuildSideButtons(eng::Node& hud, UIController& ui) {
     ui.AdsIcon =
         AddImage(*ui.BtnFreeGem->node(), "AdsIcon", "icon_ads", {-0.36f, 0.36f}, {0.4f, 0.32f})
             ->node();
+    // Our other games, under the left column: clear of the lane, the tree and the unlock
+    // label above it; it waits for the house ads' first refresh of the run.
+    OrvoAdsIcon::Create(hud, kHouseAdIconName, {-kSideColumnX, 2.75f}, 0.95f, kHouseAdIconDelay);
 }
 
 BoosterButton AddBooster(eng::Node& hud, const std::string& name, const std::string& icon,

@@ -55,6 +55,29 @@ TEST_F(SdlAudioTest, PlaysEffectsAndMusicOnADevice) {
     EXPECT_EQ(log.Lines().size(), 2u) << "one line for the unknown name, one for the bad channel";
 }
 
+TEST_F(SdlAudioTest, ASoundHandedOverPlaysOnceOnTheMusicStreamUntilMusicReplacesIt) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    sdlb::SdlAudio audio(bank);
+    ASSERT_FALSE(audio.IsSilent());
+    eng::PcmClip sound;
+    sound.channels = 2;
+    sound.samples.assign(eng::kAudioSampleRate * 2, 1000);
+
+    audio.SetMusicMuted(true);
+    audio.PlayMusicStream("video", sound);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0) << "muted with the music";
+    audio.SetMusicMuted(false);
+    audio.PlayMusic("tune", true);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    audio.PlayMusicStream("video", sound);
+    audio.PlayMusicStream("video", sound);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    audio.StopMusic();
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
 TEST_F(SdlAudioTest, WithoutADeviceItIsSilentAndSaysSoOnce) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     LogCapture log;
@@ -62,6 +85,7 @@ TEST_F(SdlAudioTest, WithoutADeviceItIsSilentAndSaysSoOnce) {
     EXPECT_TRUE(audio.IsSilent());
     audio.PlayEffect(0, "blip", 1.0f);
     audio.PlayMusic("tune", true);
+    audio.PlayMusicStream("video", eng::PcmClip{2, {1, 1}});
     audio.SetMusicMuted(true);
     audio.StopMusic();
     EXPECT_EQ(log.Lines().size(), 1u);

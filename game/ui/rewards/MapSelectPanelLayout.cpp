@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Text.h"
+#include "game/monetisation/OrvoAdsIcon.h"
 #include "game/ui/HudWidgets.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/rewards/MapSelectPanel.h"
@@ -86,6 +87,9 @@ MapSelectPanel* MapSelectPanel::Create(eng::Node& parent) {
     panel->GObtnGo = reward_kit::AddButton(board, "BtnGo", "TXT_PLAY", {0.0f, -4.4f}, {3.4f, 1.2f},
                                            reward_kit::kGreen, [panel] { panel->OnClose(); })
                          ->node();
+    // Our other games beside the play button, shown as soon as the map opens: the map
+    // stops the game clock, so a wait in game time would never end.
+    OrvoAdsIcon::Create(board, "HouseAdIcon", {-3.6f, -4.4f}, 1.0f, 0);
     return panel;
 }
 

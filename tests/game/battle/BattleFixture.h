@@ -38,6 +38,9 @@ class RecordingAudio : public eng::IAudioDevice {
     void PlayEffect(int, const std::string& clip, float) override { effects.push_back(clip); }
     void StopEffects() override {}
     void PlayMusic(const std::string& clip, bool) override { music.push_back(clip); }
+    void PlayMusicStream(const std::string& name, eng::PcmClip) override {
+        music.push_back(name);
+    }
     void StopMusic() override {}
     void SetEffectsMuted(bool) override {}
     void SetMusicMuted(bool) override {}

@@ -14,11 +14,13 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/monetisation/AdsChain.h"
 #include "game/monetisation/AdsController.h"
 #include "game/monetisation/OrvoAdsController.h"
+#include "game/monetisation/OrvoAdsIcon.h"
 #include "game/monetisation/OrvoInterstitialAds.h"
 #include "game/monetisation/OrvoVideoAds.h"
 #include "game/monetisation/SimulatedAdNetwork.h"
@@ -125,6 +127,12 @@ json Campaign(const std::string& id, int64_t time, json elements) {
             {"targetUrl", "https://example.org/" + id},
             {"time", time},
             {"arrImages", std::move(elements)}};
+}
+
+// Whether the icon's picture and frame are drawn, or both are see-through.
+bool Seen(const OrvoAdsIcon& icon) {
+    EXPECT_EQ(icon.adsImage->color.a, icon.adsImageBorder->color.a);
+    return icon.adsImage->color.a == 255;
 }
 
 // The game's device services with a real web client, a companion server on a real database
@@ -410,6 +418,59 @@ TEST_F(HouseAdsTest, TheChainServesHouseVideosWhenTheNetworkHasNone) {
     ASSERT_TRUE(chain->IsRewardVideoAdsReady());
     chain->ShowVideoReward({}, {});
     EXPECT_TRUE(house_->IsShowing());
+}
+
+TEST_F(HouseAdsTest, TheIconShowsACachedIconAfterItsDelayOfGameTimeAndReportsItOnce) {
+    AddCampaign(PictureCampaign("garden"));
+    OrvoAdsController& house = StartRun();
+    OrvoAdsIcon* icon = OrvoAdsIcon::Create(scene_->Root(), "Icon", {0, 0}, 1.0f, 3);
+    Frames(1);
+    EXPECT_FALSE(Seen(*icon));
+
+    // A stopped game clock holds the icon back however long it stays stopped.
+    engine_.SetTimeScale(0.0);
+    Seconds(10.0);
+    engine_.SetTimeScale(1.0);
+    Seconds(2.8);
+    EXPECT_FALSE(icon->IsShowingAd());
+    EXPECT_FALSE(Seen(*icon));
+    Seconds(0.3);
+    ASSERT_TRUE(icon->IsShowingAd());
+    EXPECT_TRUE(Seen(*icon));
+    EXPECT_TRUE(icon->node()->ActiveSelf());
+    EXPECT_NE(icon->adsImage->texture, nullptr);
+    EXPECT_EQ(icon->adsData.type, ads_type::kIcon);
+    Seconds(5.0);
+    using Row = std::tuple<std::string, int, int>;
+    EXPECT_EQ(Reports(), (std::vector<Row>{{"garden", 1, 1}}));
+
+    // A press opens the campaign's page; the click is reported once the player is back.
+    icon->OnClick();
+    EXPECT_EQ(opened_, std::vector<std::string>{"https://example.org/garden"});
+    house.OnApplicationPause(true);
+    house.OnApplicationPause(false);
+    EXPECT_EQ(Reports(), (std::vector<Row>{{"garden", 1, 1}, {"garden", 2, 1}}));
+}
+
+TEST_F(HouseAdsTest, TheIconHidesWithoutACachedIconAndOpensOnlyWebPages) {
+    AddCampaign(VideoCampaign("tales"));
+    StartRun();
+    OrvoAdsIcon* icon = OrvoAdsIcon::Create(scene_->Root(), "Icon", {0, 0}, 1.0f, 1);
+    Seconds(1.1);
+    EXPECT_FALSE(icon->node()->ActiveSelf()) << "no campaign has an icon";
+
+    json local = PictureCampaign("local");
+    local["targetUrl"] = "file:///etc/passwd";
+    AddCampaign(local);
+    OrvoAdsController& house = StartRun();
+    icon->node()->SetActive(true);
+    Seconds(1.1);
+    ASSERT_TRUE(icon->IsShowingAd());
+    icon->OnClick();
+    house.OnApplicationPause(false);
+    EXPECT_TRUE(opened_.empty());
+    using Row = std::tuple<std::string, int, int>;
+    EXPECT_EQ(Reports(), (std::vector<Row>{{"local", 1, 1}})) << "no click to report";
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+#include "game/monetisation/OrvoAdsIcon.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/Node.h"
+#include "engine/ui/Build.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "game/monetisation/AdsManager.h"
+#include "game/monetisation/HouseAdParts.h"
+#include "game/monetisation/OrvoAdsController.h"
+
+namespace sproutwar {
+
+namespace {
+
+// The frame's share of the icon's side on each edge.
+constexpr float kBorderShare = 0.06f;
+
+bool AdsRemoved() {
+    return AdsManager::HasInstance() && AdsManager::Instance()->AdsRemoved();
+}
+
+}  // namespace
+
+OrvoAdsIcon* OrvoAdsIcon::Create(eng::Node& parent, const std::string& name, eng::Vec2 position,
+                                 float side, int delay) {
+    eng::Image* border = eng::build::AddImage(parent, name, position, {side, side});
+    border->cornerRadius = side * 0.18f;
+    border->raycastTarget = true;
+    eng::Node* root = border->node();
+    // Shown only once it is whole: showing starts its wait.
+    root->SetActive(false);
+    root->AddComponent<eng::Button>();
+    const float inner = side * (1.0f - 2.0f * kBorderShare);
+    eng::Node* picture = root->CreateChild("Picture");
+    picture->size = {inner, inner};
+    auto* icon = root->AddComponent<OrvoAdsIcon>();
+    icon->adsImageBorder = border;
+    icon->adsImage = picture->AddComponent<eng::RawImage>();
+    icon->adsImage->preserveAspect = false;
+    icon->delay = delay;
+    root->GetComponent<eng::Button>()->onClick.push_back([icon] { icon->OnClick(); });
+    root->SetActive(true);
+    return icon;
+}
+
+void OrvoAdsIcon::OnEnable() {
+    RestartRoutine(show_, IShow());
+}
+
+void OrvoAdsIcon::SetOpacity(uint8_t alpha) {
+    adsImage->color = {255, 255, 255, alpha};
+    adsImageBorder->color = {255, 255, 255, alpha};
+}
+
+eng::Routine OrvoAdsIcon::IShow() {
+    adsData = {};
+    SetOpacity(0);
+    co_await eng::WaitGame(delay);
+    OrvoAdsController* house = OrvoAdsController::Instance();
+    std::optional<AdsElement> element =
+        house && !AdsRemoved() ? house->PickAvailable({ads_type::kIcon}) : std::nullopt;
+    const std::filesystem::path file = element ? house->Cache().FileOf(*element) : "";
+    eng::PixelsPtr picture =
+        element && std::filesystem::exists(file) ? house_ad_parts::LoadPicture(file) : nullptr;
+    if (!picture) {
+        node()->SetActive(false);
+        co_return;
+    }
+    adsData = *element;
+    adsImage->texture = std::move(picture);
+    SetOpacity(255);
+    house->ReportStatus(adsData, OrvoAdsController::kActShown);
+    // Ads bought or earned away while it shows: it goes at once, as the banner does.
+    co_await eng::WaitUntil(AdsRemoved);
+    node()->SetActive(false);
+}
+
+void OrvoAdsIcon::OnClick() {
+    OrvoAdsController* house = OrvoAdsController::Instance();
+    if (house && IsShowingAd()) house->OpenTarget(adsData);
+}
+
+}  // namespace sproutwar
