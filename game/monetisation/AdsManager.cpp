@@ -122,6 +122,8 @@ void AdsManager::ShowInterstitial() {
 }
 
 void AdsManager::BeforeShowAds() {
+    soundRestored_ = false;
+    coolDownRestarted_ = false;
     StopForAd();
     TimeShowAd = TimeShowPer();
     trc()->Track("Full_Ad");
@@ -150,20 +152,23 @@ eng::Routine AdsManager::IAfterShowAds() {
         hud ? hud->SettlePopupsAfterAd() : std::vector<std::string>{};
     if (!popups.empty()) eng::Log("Name popup: " + popups.front());
     SetTimeScale(popups.empty() ? 1.0 : 0.0);
+    RestoreSoundAfterAd();
+    RestartCoolDownAfterAd();
+}
+
+void AdsManager::RestoreSoundAfterAd() {
+    if (soundRestored_) return;
+    soundRestored_ = true;
     if (SoundController::HasInstance()) {
         sc()->MuteBGM(!dm()->GD.BGMOn);
         sc()->MuteSound(!dm()->GD.SFXOn);
     }
-    TimeShowAd = TimeShowPer();
 }
 
-void AdsManager::OnInterstitialClosed() {
-    if (!ShowRemoveAds) return;
-    ShowRemoveAds = false;
-    if (AdsHud* hud = Hud())
-        hud->OpenRemoveAdsOffer();
-    else
-        eng::Log("Ads: the remove-ads offer is due, but no panels are there to show it");
+void AdsManager::RestartCoolDownAfterAd() {
+    if (coolDownRestarted_) return;
+    coolDownRestarted_ = true;
+    TimeShowAd = TimeShowPer();
 }
 
 void AdsManager::LoadBanner() {

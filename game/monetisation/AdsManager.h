@@ -56,8 +56,11 @@ class AdsManager : public SingletonCore<AdsManager>, public AdPolicy {
     // Run when an ad has closed or paid its reward: a moment later the panels open decide
     // whether the game clock stays stopped, and sound comes back as the player set it.
     void AfterShowAds();
-    // Run when an interstitial has closed: the remove-ads offer comes now when it is due.
-    void OnInterstitialClosed();
+    // The sound back as the player set it, and the interstitial cool-down started again:
+    // each once per ad, whichever of the after-ad step and the network's listener comes
+    // first.
+    void RestoreSoundAfterAd();
+    void RestartCoolDownAfterAd();
 
     void LoadBanner();
     void ShowBanner();
@@ -83,6 +86,9 @@ class AdsManager : public SingletonCore<AdsManager>, public AdPolicy {
 
     eng::RoutineHandle countDown_;
     eng::RoutineHandle afterShowAds;
+    // What the ad now ending has had done already.
+    bool soundRestored_ = false;
+    bool coolDownRestarted_ = false;
 };
 
 }  // namespace sproutwar

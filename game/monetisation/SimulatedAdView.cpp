@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "engine/ui/Build.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Hit.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/monetisation/SimulatedAdPicture.h"
@@ -61,6 +62,9 @@ void SimulatedAdView::Build(const std::string& kindText) {
     picture->localPosition = {0, 0.6f};
     picture->size = {9.6f, 11.5f};
     picture->AddComponent<SimulatedAdPicture>();
+    picture->AddComponent<eng::Hit>()->onClick = [this](const eng::PointerEvent&) {
+        if (onClicked && !closed_) onClicked();
+    };
 
     constexpr eng::Vec2 kLine{9.6f, 0.9f};
     AddText(root, "Title", {0, 7.6f}, 0.75f, kLine, "SIMULATED AD")->bold = true;

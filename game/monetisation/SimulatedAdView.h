@@ -37,6 +37,8 @@ class SimulatedAdView : public BehaviourCore {
     eng::Image* countDownCircle = nullptr;
     eng::Node* closeBtn = nullptr;
     eng::Node* skipBtn = nullptr;
+    // Run when the viewer presses the advert's picture.
+    std::function<void()> onClicked;
 
     bool CanClose() const;
     // What the close button does; nothing until the countdown has ended.

@@ -13,6 +13,7 @@
 #include "game/online/TrackingController.h"
 #include "game/tools/ServiceRegistry.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/AdsButtonControllers.h"
 #include "game/ui/ClaimUnlockPlantPanel.h"
 #include "game/ui/LoadingController.h"
 #include "game/ui/NoticeUI.h"
@@ -196,6 +197,18 @@ std::vector<std::string> GameplayWiring::SettlePopupsAfterAd() {
 
 void GameplayWiring::OpenRemoveAdsOffer() {
     if (RemoveAdsPanel* panel = uic()->Store.RemoveAds) panel->OnOpen();
+}
+
+void GameplayWiring::PlaceBottomBar(float anchorY) {
+    uic()->SetBottomBarAnchor(anchorY);
+}
+
+void GameplayWiring::RecheckFreeGemButton() {
+    if (AdsFreeGemButtonController* button = uic()->FreeGemButton) button->Check();
+}
+
+void GameplayWiring::ShowAdNotice(const std::string& text) {
+    nu()->ShowNotice(text);
 }
 
 // An absence that began while a rewarded video played was the video's time, not play missed.

@@ -78,6 +78,9 @@ class GameplayWiring : public BehaviourCore,
     // AdsHud
     std::vector<std::string> SettlePopupsAfterAd() override;
     void OpenRemoveAdsOffer() override;
+    void PlaceBottomBar(float anchorY) override;
+    void RecheckFreeGemButton() override;
+    void ShowAdNotice(const std::string& text) override;
 };
 
 }  // namespace sproutwar

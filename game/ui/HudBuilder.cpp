@@ -14,6 +14,7 @@
 #include "game/config/LabelLanguages.h"
 #include "game/config/LayoutData.h"
 #include "game/events/EventController.h"
+#include "game/monetisation/MediationAdSource.h"
 #include "game/monetisation/OrvoAdsIcon.h"
 #include "game/tools/SmartPool.h"
 #include "game/ui/AdsButtonControllers.h"
@@ -370,6 +371,9 @@ void BuildBoosters(eng::Node& hud, UIController& ui) {
 void BuildBottomBar(eng::Node& hud, UIController& ui) {
     eng::Node* bar = AddNode(hud, "RtBottomUI", {0.0f, 0.0f});
     ui.RtBottomUI = bar;
+    // Down where the banner goes until one has loaded, so the bar stays put while no banner
+    // can show (the first-run tutorial, ads removed, no fill).
+    ui.SetBottomBarAnchor(MediationAdSource::kBarWithoutBanner);
     ui.BGHolder = AddNode(*bar, "BGHolder", {0.0f, -9.05f});
 
     ScaleButton* shop = AddButton(*bar, "BtnShop", "hud_button", kOrange, "icon_shop",

@@ -253,4 +253,9 @@ void UIController::OpenGemOffer() {
     if (ValueGemPanel* offer = Instance()->Store.ValueGem) offer->OnOpen();
 }
 
+void UIController::SetBottomBarAnchor(float anchorY) {
+    if (RtBottomUI)
+        RtBottomUI->localPosition.y = (anchorY - kBottomBarLayoutAnchor) / eng::kPixelsPerUnit;
+}
+
 }  // namespace sproutwar

@@ -144,6 +144,10 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
 
     // The bottom bar, which the drop machine joins.
     eng::Node* RtBottomUI = nullptr;
+    // Moves the bottom bar to a vertical anchor in canvas pixels; the HUD is laid out at the
+    // anchor it has above a banner on a 9:16 screen.
+    static constexpr float kBottomBarLayoutAnchor = -50.0f;
+    void SetBottomBarAnchor(float anchorY);
 
     // ---- mission strip ----
     HudMissionStrip& MissionStrip() { return missionStrip_; }

@@ -5,6 +5,7 @@
 
 #include "game/monetisation/AdsChain.h"
 #include "game/monetisation/AdsController.h"
+#include "game/monetisation/MediationAdSource.h"
 #include "game/monetisation/OrvoAdsController.h"
 #include "game/monetisation/SimulatedAdNetwork.h"
 #include "tests/game/monetisation/AdsFixture.h"
@@ -15,12 +16,15 @@ using namespace sproutwar;
 namespace ads_test {
 namespace {
 
-// A controller whose children are, in order, the simulated network and two fakes.
+// A controller whose children are, in order, the source over the simulated network and two
+// fakes.
 class AdsChainTest : public AdsFixture {
   protected:
     AdsChainTest() {
         eng::Node* node = Root().CreateChild("Ads");
-        network = node->CreateChild("Network")->AddComponent<SimulatedAdNetwork>();
+        network = Root().CreateChild("Network")->AddComponent<SimulatedAdNetwork>();
+        source = node->CreateChild("Source")->AddComponent<MediationAdSource>();
+        source->Attach(*network);
         house = node->CreateChild("House")->AddComponent<FakeProvider>();
         spare = node->CreateChild("Group")->CreateChild("Spare")->AddComponent<FakeProvider>();
         controller = node->AddComponent<AdsController>();
@@ -29,6 +33,7 @@ class AdsChainTest : public AdsFixture {
     }
 
     SimulatedAdNetwork* network = nullptr;
+    MediationAdSource* source = nullptr;
     FakeProvider* house = nullptr;
     FakeProvider* spare = nullptr;
     AdsController* controller = nullptr;
@@ -37,7 +42,7 @@ class AdsChainTest : public AdsFixture {
 
 TEST_F(AdsChainTest, ProvidersAreTheDescendantsInChildOrder) {
     ASSERT_EQ(controller->adsController.size(), 3u);
-    EXPECT_EQ(controller->adsController[0].ads, network);
+    EXPECT_EQ(controller->adsController[0].ads, source);
     EXPECT_EQ(controller->adsController[1].ads, house);
     EXPECT_EQ(controller->adsController[2].ads, spare);
 }
@@ -85,7 +90,7 @@ TEST_F(AdsChainTest, InterstitialLogsEachProviderThatIsNotReadyAndZeroesTheCount
     Frames(1);
     controller->ShowInterstitial();
 
-    EXPECT_TRUE(log.Contains("No Interestitial Ads to show Network"));
+    EXPECT_TRUE(log.Contains("No Interestitial Ads to show Source"));
     EXPECT_TRUE(log.Contains("No Interestitial Ads to show House"));
     EXPECT_FALSE(log.Contains("No Interestitial Ads to show Spare"));
     EXPECT_EQ(spare->interstitialsShown, 1);
@@ -135,13 +140,14 @@ TEST_F(AdsChainTest, InterstitialCoolDownCountsGameTimeFromTheLastAttempt) {
     EXPECT_EQ(house->interstitialsShown, 2);
 }
 
+// Without the ad policy to say whether ads were removed, the source loads no banner.
 TEST_F(AdsChainTest, BannerCallsGoToTheFirstProviderOnly) {
-    network->SetNoFill(true);
     controller->LoadBanner();
+    Frames(1);
     EXPECT_FALSE(network->IsBannerShown());
-    network->SetNoFill(false);
-    controller->LoadBanner();
-    EXPECT_TRUE(network->IsBannerShown());
+    network->LoadBanner();
+    Frames(1);
+    EXPECT_TRUE(network->IsBannerShown()) << "the source shows the banner once it has loaded";
     controller->HideBanner();
     controller->ShowBanner();
     Frames(1);
@@ -150,7 +156,7 @@ TEST_F(AdsChainTest, BannerCallsGoToTheFirstProviderOnly) {
 }
 
 TEST_F(AdsChainTest, ARemovedProviderIsSkipped) {
-    network->node()->Destroy();
+    source->node()->Destroy();
     Frames(1);
     controller->ShowVideoReward({}, {});
     EXPECT_EQ(house->videosShown, 1);
@@ -172,13 +178,12 @@ TEST_F(AdsChainTest, TheFirstControllerStaysAndALaterOneRemovesItself) {
 
 TEST_F(AdsFixture, TheBuiltChainServesFromTheSimulatedNetwork) {
     AdsController* controller = BuildAdsChain(Root());
-    Frames(1);
+    Frames(2);  // the listener's first interstitial request is filled
     ASSERT_EQ(controller->adsController.size(), 2u);
-    auto* network = dynamic_cast<SimulatedAdNetwork*>(controller->adsController[0].ads);
-    ASSERT_NE(network, nullptr);
+    EXPECT_NE(dynamic_cast<MediationAdSource*>(controller->adsController[0].ads), nullptr);
     EXPECT_NE(dynamic_cast<OrvoAdsController*>(controller->adsController[1].ads), nullptr);
     controller->ShowInterstitial();
-    EXPECT_TRUE(network->IsShowing());
+    EXPECT_TRUE(controller->node()->GetComponentInChildren<SimulatedAdNetwork>()->IsShowing());
 }
 
 }  // namespace

@@ -143,7 +143,8 @@ TEST_F(AdPolicyTest, EveryTwentiethAttemptQueuesTheRemoveAdsOfferForTheNextClose
     }
     EXPECT_FALSE(Ads().ShowRemoveAds);
     Network().SetNoFill(false);
-    Step();  // the chain shows nothing twice in one moment of game time
+    Network().LoadInterstitial();
+    Step();  // filled on the main loop; and the chain shows nothing twice in one moment
     Ads().ShowInterstitialAds();
     EXPECT_TRUE(Ads().ShowRemoveAds);
     EXPECT_EQ(Dm().GD.AdsShowCountRemoveAds, 0);
@@ -167,6 +168,7 @@ TEST_F(AdPolicyTest, RemovedAdsStopInterstitialsAndTheBannerButNotRewardedVideos
         Dm().GD.PermRemoveAds = false;
         Ads().TempRemoveAds = false;
         Ads().LoadBanner();
+        Step();
         ASSERT_TRUE(Network().IsBannerShown());
         if (permanently)
             Ads().RemoveAdsPermanently();

@@ -228,6 +228,7 @@ TEST_F(BoosterPanelTest, AVideoPaysOnlyOnceWatchedToItsEnd) {
 
     Seconds(SimulatedAdNetwork::kAdSeconds);
     AdView()->Close();
+    Step();  // the network reports the reward on the main loop
     EXPECT_EQ(Dm().GD.TimeAngry, Tables().BoosterConfig.AngryTime);
     EXPECT_EQ(Dm().GD.AdsShowCount, adsShown + 1);
     EXPECT_FALSE(Ui().AngryPanel->IsOpen) << "a video activation closes the panel";

@@ -244,6 +244,7 @@ TEST_F(ShopTest, VideoPlantComesOnlyWithAVideoWatchedToItsEnd) {
 
     Seconds(1.5);
     AdView()->Close();
+    Step();  // the network reports the reward on the main loop
     EXPECT_EQ(PlantsOfLevel(row.Level), 1);
     EXPECT_TRUE(Dm().GD.PlantVideoBuy[row.Level]);
     EXPECT_FALSE(Shop().IsOpen);
