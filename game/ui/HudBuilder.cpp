@@ -42,6 +42,7 @@
 #include "game/ui/events/HudEventButton.h"
 #include "game/ui/events/PrizePanels.h"
 #include "game/ui/garden/GardenPanels.h"
+#include "game/ui/giftcode/GiftcodePanel.h"
 #include "game/ui/offers/StarterBoostPanel.h"
 #include "game/ui/offers/XmasSalePanel.h"
 #include "game/ui/prompts/RatePanel.h"
@@ -454,6 +455,7 @@ void BuildHud(eng::Node& parent) {
     BuildRewardPanels(*hud, ui);
     BuildGardenPanels(*hud, ui);
     BuildCloudPanels(*hud, ui);
+    ui.GiftcodePanel = GiftcodePanel::Create(*hud);
     BuildPrizePanels(*hud, ui);
     BuildOfferPanels(*hud, ui);
     BuildStorePanels(*hud, ui);

@@ -17,7 +17,7 @@ class ToggleButton;
 
 // The settings popup: the sound, music and vibration switches, the language (English or
 // Vietnamese), the version line, a contact link that opens a mail to support with the
-// version and device filled in, and the way into the cloud save.
+// version and device filled in, the way into the cloud save and the gift-code panel.
 class SettingPanel : public PanelUIController {
   public:
     // Where the save-progress button stands while the undo button shows at its right.
@@ -33,6 +33,7 @@ class SettingPanel : public PanelUIController {
     ScaleButton* GOBtnSaveProgress = nullptr;
     // Shown while the record from before a saved progress was taken can come back.
     ScaleButton* BtnUndoProgress = nullptr;
+    ScaleButton* BtnGiftcode = nullptr;
     SupportMail Mail;
 
     // Builds the panel's layout, closed, under `parent`.

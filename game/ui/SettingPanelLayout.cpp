@@ -14,6 +14,7 @@
 #include "game/ui/SettingPanel.h"
 #include "game/ui/ToggleButton.h"
 #include "game/ui/cloud/SignInPanel.h"
+#include "game/ui/giftcode/GiftcodePanel.h"
 
 namespace sproutwar {
 
@@ -153,9 +154,13 @@ SettingPanel* SettingPanel::Create(eng::Node& parent) {
                 {3.1f, 0.7f})
         ->color = eng::Color::White();
 
-    ScaleButton* contact = AddButton(b, "BtnContact", {0, -3.8f}, {5.0f, 0.9f}, kButton,
+    panel->BtnGiftcode = AddButton(b, "BtnGiftcode", {kPairX, -3.8f}, {3.4f, 0.9f}, kButton,
+                                   [] { GiftcodePanel::OpenFromSettings(); });
+    AddKeyLabel(*panel->BtnGiftcode->node(), "Text", "TXT_GIFTCODE", {0, 0}, 0.42f, {3.1f, 0.7f})
+        ->color = eng::Color::White();
+    ScaleButton* contact = AddButton(b, "BtnContact", {-kPairX, -3.8f}, {3.4f, 0.9f}, kButton,
                                      [panel] { panel->OnContact(); });
-    AddKeyLabel(*contact->node(), "Text", "TXT_CONTACT", {0, 0}, 0.5f, {4.6f, 0.75f})->color =
+    AddKeyLabel(*contact->node(), "Text", "TXT_CONTACT", {0, 0}, 0.42f, {3.1f, 0.7f})->color =
         eng::Color::White();
 
     panel->TxtDeviceID =

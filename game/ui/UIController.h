@@ -45,6 +45,7 @@ class DoubleRichPanel;
 class DronePanel;
 class GoldenPlantPanel;
 class FastGenPanel;
+class GiftcodePanel;
 class LoadingController;
 class LoginRewardPanel;
 class MissionPanel;
@@ -85,6 +86,7 @@ class UIController : public SingletonCore<UIController>, public WalletListener {
     sproutwar::SettingPanel* SettingPanel = nullptr;
     sproutwar::SignInPanel* SignInPanel = nullptr;
     sproutwar::ChooseProgressPanel* ChooseProgressPanel = nullptr;
+    sproutwar::GiftcodePanel* GiftcodePanel = nullptr;
     sproutwar::ClaimUnlockPlantPanel* ClaimUnlockPlantPanel = nullptr;
     sproutwar::AngryPanel* AngryPanel = nullptr;
     sproutwar::FastGenPanel* FastGenPanel = nullptr;

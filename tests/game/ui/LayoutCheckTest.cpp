@@ -57,6 +57,7 @@
 #include "game/ui/garden/DronePanel.h"
 #include "game/ui/garden/GoldenPlantPanel.h"
 #include "game/ui/garden/UnlockSlotPanel.h"
+#include "game/ui/giftcode/GiftcodePanel.h"
 #include "game/ui/offers/BoosterPartyPanel.h"
 #include "game/ui/offers/GemStormPanel.h"
 #include "game/ui/offers/StarterBoostPanel.h"
@@ -501,6 +502,32 @@ const std::vector<Screen>& Screens() {
              run.Seconds(1.0);
          },
          [] { return static_cast<PanelUIController*>(Hud().ChooseProgressPanel); }},
+        // The gift-code panel's three views: a full field, the wait, a long refusal.
+        {"gift-code panel, full field",
+         [](GameRun& run) {
+             Hud().GiftcodePanel->OnOpen();
+             Hud().GiftcodePanel->InputField->SetValue(
+                 std::string(GiftcodePanel::kMaxCodeLength, 'W'));
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().GiftcodePanel); }},
+        {"gift-code panel, waiting",
+         [](GameRun& run) {
+             Hud().GiftcodePanel->OnOpen();
+             Hud().GiftcodePanel->Waiting->SetActive(true);
+             Hud().GiftcodePanel->Input->SetActive(false);
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().GiftcodePanel); }},
+        {"gift-code panel, long refusal",
+         [](GameRun& run) {
+             Hud().GiftcodePanel->OnOpen();
+             GiftcodeResponse refusal;
+             refusal.result.message = "This code has already been used as many times as it can be";
+             Hud().GiftcodePanel->HandleGiftcodeResponse(refusal);
+             run.Seconds(1.0);
+         },
+         [] { return static_cast<PanelUIController*>(Hud().GiftcodePanel); }},
         // The daily panels with their longest rows: every mission and achievement reached.
         {"mission panel, daily tab", [](GameRun& run) { OpenMissionPanel(run, false); },
          [] { return static_cast<PanelUIController*>(Hud().MissionPanel); }},
