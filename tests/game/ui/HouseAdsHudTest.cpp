@@ -112,6 +112,7 @@ TEST_F(HouseAdsHudTest, TheBannerStepsAsideForAFullScreenHouseAdAndComesBackUnle
         SCOPED_TRACE(testing::Message()
                      << "video " << c.video << ", ads removed " << c.removeAdsWhileShown);
         Ads().LoadBanner();
+        Step();  // the network reports the banner loaded on the main loop
         ASSERT_TRUE(Network().IsBannerShown());
         house_->canShowRewardOffline = true;
         if (c.video)
@@ -127,6 +128,7 @@ TEST_F(HouseAdsHudTest, TheBannerStepsAsideForAFullScreenHouseAdAndComesBackUnle
             engine_->FindObjectOfType<OrvoInterstitialAds>()->Close();
             Seconds(0.2);
         }
+        Step();
         EXPECT_EQ(Network().IsBannerShown(), !c.removeAdsWhileShown);
     }
 }
