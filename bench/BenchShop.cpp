@@ -11,21 +11,13 @@
 #include "engine/Node.h"
 #include "engine/Renderer.h"
 #include "engine/ui/ScrollList.h"
-#include "game/battle/BattlefieldBuilder.h"
-#include "game/config/GamePlayResource.h"
-#include "game/config/Language.h"
 #include "game/core/DataManager.h"
-#include "game/garden/GameplayController.h"
-#include "game/garden/GardenBuilder.h"
-#include "game/session/ArtSetup.h"
 #include "game/session/GameSession.h"
-#include "game/session/GameplayWiring.h"
 #include "game/tools/GameContext.h"
-#include "game/ui/HudBuilder.h"
-#include "game/ui/NoticeUI.h"
 #include "game/ui/UIController.h"
 #include "game/ui/shop/ShopPlantItem.h"
 #include "game/ui/shop/ShopUIController.h"
+#include "tests/support/HudScene.h"
 
 using namespace sproutwar;
 
@@ -47,24 +39,9 @@ class OpenShop {
         GameContext context;
         context.dataFolder = folder_;
         session_.emplace(context);
-        RegisterGameArt();
-        engine_.Scenes().Register("Gameplay", [](eng::Scene& scene) {
-            eng::Node& root = scene.Root();
-            root.CreateChild("GamePlayResource")->AddComponent<GamePlayResource>();
-            eng::Node* services = root.CreateChild("Services");
-            services->CreateChild("GameplayController")->AddComponent<GameplayController>();
-            BuildBattlefield(root);
-            BuildGarden(root);
-            services->CreateChild("UIController")->AddComponent<UIController>();
-            BuildHud(root);
-            services->CreateChild("NoticeUI")->AddComponent<NoticeUI>();
-            services->CreateChild("DataManager")->AddComponent<DataManager>();
-            services->CreateChild("GameplayWiring")->AddComponent<GameplayWiring>();
-        });
-        engine_.Scenes().Load("Gameplay");
-        GamePlayResource::Instance()->SyncRemoteData(true);
+        test_support::RegisterHudScene(engine_);
+        test_support::LoadHudScene(engine_, [this] { engine_.Step(kFrame); });
         DataManager& data = *DataManager::Instance();
-        for (int i = 0; i < 30 && !(data.DataLoaded && data.UILoaded); ++i) engine_.Step(kFrame);
         data.GD.DoneHardTut = true;
         data.GD.HighestPlantLevel = kHighest;
         data.SetGold(1e12);
@@ -75,8 +52,7 @@ class OpenShop {
     ~OpenShop() {
         engine_.Scenes().Clear();
         session_.reset();
-        Language::State().dict.reset();
-        Language::State().languageResource.clear();
+        test_support::ForgetLanguageTexts();
         eng::SetLogSink(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);

@@ -83,18 +83,20 @@ void Engine::Step(double unscaledDelta) {
         Behaviour* behaviour = starting[i];
         if (!behaviour || behaviour->started_ || !behaviour->IsLive()) continue;
         behaviour->started_ = true;
-        behaviour->Start();
+        GuardHook(*behaviour, "Start", [behaviour] { behaviour->Start(); });
     }
     registry_.EndStarts();
     registry_.ForEachOfFrame(0, [](Behaviour& behaviour) {
-        if (behaviour.started_ && behaviour.IsLive()) behaviour.Update();
+        if (behaviour.started_ && behaviour.IsLive())
+            GuardHook(behaviour, "Update", [&behaviour] { behaviour.Update(); });
     });
 
     routines_.Tick(time_.frameCount, time_.time, time_.realTime);
     tweens_.Tick(time_.deltaTime, time_.unscaledDeltaTime);
 
     registry_.ForEachOfFrame(1, [](Behaviour& behaviour) {
-        if (behaviour.started_ && behaviour.IsLive()) behaviour.LateUpdate();
+        if (behaviour.started_ && behaviour.IsLive())
+            GuardHook(behaviour, "LateUpdate", [&behaviour] { behaviour.LateUpdate(); });
     });
 
     routines_.Sweep();

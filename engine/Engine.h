@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "engine/Animation.h"
 #include "engine/BehaviourRegistry.h"
+#include "engine/Faults.h"
 #include "engine/Input.h"
 #include "engine/Keys.h"
 #include "engine/Routine.h"
@@ -16,7 +18,8 @@ namespace eng {
 // The frame loop: owns the clocks, the routine scheduler, the tweens, the scenes, the pointer
 // input and the animation clip library, and steps them in a fixed order each frame:
 // pointer and key input, first-frame Start, Update, routines, tweens, LateUpdate, removal of
-// destroyed nodes. One engine is current at a time; behaviours reach it through Engine::Current().
+// destroyed nodes. An error escaping a behaviour's hook is caught there (see Faults.h) and the
+// frame goes on. One engine is current at a time; behaviours reach it through Engine::Current().
 class Engine {
   public:
     Engine();
@@ -38,6 +41,10 @@ class Engine {
     KeyInput& Keys() { return keys_; }
     ClipLibrary& Clips() { return clips_; }
     BehaviourRegistry& Registry() { return registry_; }
+
+    // Who hears of the errors the frame loop caught in behaviours' hooks (none: logged only).
+    void SetFaultHandler(FaultHandler handler) { faults_ = std::move(handler); }
+    const FaultHandler& Faults() const { return faults_; }
 
     // Runs one frame that lasted `unscaledDelta` seconds of real time.
     void Step(double unscaledDelta);
@@ -81,6 +88,7 @@ class Engine {
     BehaviourRegistry registry_;
     SceneManager scenes_;  // last: nodes go before the services they use
     Engine* previous_ = nullptr;
+    FaultHandler faults_;
 };
 
 }  // namespace eng

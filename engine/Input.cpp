@@ -80,7 +80,8 @@ void PointerInput::HandleDown(Engine& engine, Vec2 world) {
     tapCount_ = again ? tapCount_ + 1 : 1;
     lastTapped_.Set(target);
     lastTapTime_ = now;
-    target->OnPointerDown(PointerEvent{world, world, {}, tapCount_});
+    const PointerEvent down{world, world, {}, tapCount_};
+    GuardHook(*target, "OnPointerDown", [&] { target->OnPointerDown(down); });
 }
 
 void PointerInput::HandleMove(Engine& engine, Vec2 world) {
@@ -94,10 +95,10 @@ void PointerInput::HandleMove(Engine& engine, Vec2 world) {
         float movedPixels = Vec2::Distance(world, pressWorld_) * kPixelsPerUnit;
         if (movedPixels < kDragThresholdPixels) return;
         dragging_ = true;
-        target->OnBeginDrag(event);
+        GuardHook(*target, "OnBeginDrag", [&] { target->OnBeginDrag(event); });
         if (!pressed_.Get()) return;
     }
-    target->OnDrag(event);
+    GuardHook(*target, "OnDrag", [&] { target->OnDrag(event); });
 }
 
 void PointerInput::HandleUp(Engine& engine, Vec2 world) {
@@ -108,13 +109,13 @@ void PointerInput::HandleUp(Engine& engine, Vec2 world) {
     PointerEvent event{world, pressWorld_, world - last_, tapCount_};
     Target released;
     released.Set(target);
-    target->OnPointerUp(event);
+    GuardHook(*target, "OnPointerUp", [&] { target->OnPointerUp(event); });
     bool wasDragging = std::exchange(dragging_, false);
     if (!released.Get()) return;
     if (wasDragging)
-        target->OnEndDrag(event);
+        GuardHook(*target, "OnEndDrag", [&] { target->OnEndDrag(event); });
     else if (HitTest(engine, world) == target)
-        target->OnPointerClick(event);
+        GuardHook(*target, "OnPointerClick", [&] { target->OnPointerClick(event); });
 }
 
 void PointerInput::UpdateHover(Engine& engine, Vec2 world) {
@@ -122,9 +123,9 @@ void PointerInput::UpdateHover(Engine& engine, Vec2 world) {
     Behaviour* before = hovered_.Get();
     if (now == before) return;
     PointerEvent event{world, pressWorld_, {}, tapCount_};
-    if (before) before->OnPointerExit(event);
+    if (before) GuardHook(*before, "OnPointerExit", [&] { before->OnPointerExit(event); });
     hovered_.Set(now);
-    if (now) now->OnPointerEnter(event);
+    if (now) GuardHook(*now, "OnPointerEnter", [&] { now->OnPointerEnter(event); });
 }
 
 }  // namespace eng

@@ -58,12 +58,12 @@ void KeyInput::Dispatch(Engine& engine) {
     for (const auto& event : events) {
         Behaviour* focus = TextFocus();
         if (const std::string* text = std::get_if<std::string>(&event)) {
-            if (focus) focus->OnTextInput(*text);
+            if (focus) GuardHook(*focus, "OnTextInput", [&] { focus->OnTextInput(*text); });
             continue;
         }
         const Key key = std::get<Key>(event);
         if (focus && key != Key::Escape)
-            focus->OnKeyDown(key);
+            GuardHook(*focus, "OnKeyDown", [&] { focus->OnKeyDown(key); });
         else
             DeliverKey(engine, key);
     }
@@ -78,7 +78,8 @@ void KeyInput::DeliverKey(Engine& engine, Key key) {
                 listeners.push_back(component.get());
     });
     for (Behaviour* listener : listeners)
-        if (listener->IsLive()) listener->OnKeyDown(key);
+        if (listener->IsLive())
+            GuardHook(*listener, "OnKeyDown", [&] { listener->OnKeyDown(key); });
 }
 
 }  // namespace eng

@@ -185,9 +185,9 @@ void RoutineScheduler::Advance(uint32_t slot) {
             try {
                 std::rethrow_exception(promise.error);
             } catch (const std::exception& e) {
-                LogError(std::string("Routine ended by an error: ") + e.what());
+                ReportFault(entry().owner, "routine", e.what());
             } catch (...) {
-                LogError("Routine ended by an unknown error");
+                ReportFault(entry().owner, "routine", "an error that is not an exception");
             }
             entry().stopped = true;
             MarkFinished(entry());

@@ -127,6 +127,7 @@ bool Application::Init(std::string* error) {
     device_ = std::make_unique<plat::DeviceInfo>(*settings_, reachability_, SPROUTWAR_VERSION);
     remoteConfig_ = std::make_unique<plat::RemoteConfigService>(*http_, *settings_, *clock_);
     notifications_ = std::make_unique<plat::LocalNotifications>(dataFolder_);
+    trackingPermission_ = std::make_unique<plat::SimulatedTrackingPermission>(*settings_);
     engine_ = std::make_unique<eng::Engine>();
     InstallTextMetrics();
     if (!LoadAssets(error)) return false;
@@ -142,6 +143,7 @@ bool Application::Init(std::string* error) {
     context.remoteConfig = remoteConfig_.get();
     context.notifications = notifications_.get();
     context.audio = audio_.get();
+    context.trackingPermission = trackingPermission_.get();
     context.random = &random_;
     session_ = std::make_unique<sproutwar::GameSession>(context);
 

@@ -19,6 +19,7 @@
 #include "platform/Reachability.h"
 #include "platform/RemoteConfigService.h"
 #include "platform/Settings.h"
+#include "platform/TrackingPermission.h"
 
 // Wires the program together: the data folder, the device services, the game session over
 // them, the engine with the game's scenes, and either a window with sound or the headless
@@ -78,6 +79,7 @@ class Application : public ScenarioHost {
     std::unique_ptr<plat::HttpClient> http_;
     std::unique_ptr<plat::DeviceInfo> device_;
     std::unique_ptr<plat::RemoteConfigService> remoteConfig_;
+    std::unique_ptr<plat::SimulatedTrackingPermission> trackingPermission_;
     std::unique_ptr<plat::LocalNotifications> notifications_;
     eng::SoundBank sounds_;
     std::unique_ptr<eng::IAudioDevice> audio_;

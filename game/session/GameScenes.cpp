@@ -16,6 +16,7 @@
 #include "game/monetisation/OrvoAdsController.h"
 #include "game/online/AuthenController.h"
 #include "game/online/CloudDataManager.h"
+#include "game/online/CrashReporter.h"
 #include "game/online/PushInbox.h"
 #include "game/session/ArtSetup.h"
 #include "game/session/GameplayWiring.h"
@@ -24,6 +25,7 @@
 #include "game/ui/LinkOpener.h"
 #include "game/ui/LoadingController.h"
 #include "game/ui/UIController.h"
+#include "game/ui/prompts/ATTController.h"
 
 namespace sproutwar {
 
@@ -58,6 +60,7 @@ void BuildStartScene(eng::Scene& scene) {
     splash->Txt = AddText(*canvas, "Loading", {0, -6.7f}, 0.5f, {8.0f, 0.7f}, "");
     splash->TxtVer = AddText(*canvas, "Version", {3.3f, -9.2f}, 0.32f, {3.6f, 0.45f}, "");
     splash->TxtVer->alignment = eng::TextAlign::Right;
+    splash->AttController = ATTController::Create(*canvas);
 
     eng::Node* resource = root.CreateChild("GamePlayResource");
     resource->AddComponent<GamePlayResource>();
@@ -65,6 +68,7 @@ void BuildStartScene(eng::Scene& scene) {
     resource->AddComponent<AuthenController>();
     resource->AddComponent<CloudDataManager>();
     root.CreateChild("PushInbox")->AddComponent<PushInbox>();
+    root.CreateChild("CrashReporter")->AddComponent<CrashReporter>();
 }
 
 LoadingController* BuildLoadingOverlay(eng::Node& canvas) {

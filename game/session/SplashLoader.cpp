@@ -8,6 +8,7 @@
 #include "game/config/GamePlayResource.h"
 #include "game/config/Language.h"
 #include "game/tools/GameContext.h"
+#include "game/ui/prompts/ATTController.h"
 #include "platform/DeviceInfo.h"
 
 namespace sproutwar {
@@ -26,6 +27,10 @@ void SplashLoader::Start() {
         const plat::DeviceInfo* device = GameContext::Get().device;
         TxtVer->text = "Ver " + (device ? device->AppVersion() : std::string());
     }
+    if (AttController)
+        AttController->Ask([this] { completeShow = true; });
+    else
+        completeShow = true;
     StartRoutine(IAnimateText());
     StartRoutine(ILoad());
 }

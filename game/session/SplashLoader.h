@@ -9,6 +9,8 @@ class Text;
 
 namespace sproutwar {
 
+class ATTController;
+
 // How the splash canvas fits the screen: 0 matches the width, 1 the height.
 struct CanvasScaler {
     float matchWidthOrHeight = 0.0f;
@@ -17,12 +19,15 @@ struct CanvasScaler {
 // The splash screen of the start scene: shows the version and an animated loading text,
 // waits for the balance tables (building them from the built-in texts after 3 s), runs the
 // two-second progress phase and loads the "Gameplay" scene with its progress on the bar.
+// Meanwhile the tracking-permission prompt asks, where the platform wants it; `completeShow`
+// notes its answer.
 class SplashLoader : public BehaviourCore {
   public:
     eng::Image* Prg = nullptr;
     eng::Text* Txt = nullptr;
     eng::Text* TxtVer = nullptr;
     CanvasScaler* canvasScaler = nullptr;
+    ATTController* AttController = nullptr;
     bool completeShow = false;
 
     static constexpr float kTableWaitSeconds = 3.0f;

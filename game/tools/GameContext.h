@@ -17,6 +17,7 @@ class LocalNotifications;
 class Reachability;
 class RemoteConfigService;
 class Settings;
+class TrackingPermission;
 }  // namespace plat
 
 namespace sproutwar {
@@ -40,6 +41,8 @@ struct GameContext {
     plat::RemoteConfigService* remoteConfig = nullptr;
     plat::LocalNotifications* notifications = nullptr;
     eng::IAudioDevice* audio = nullptr;
+    // Absent: the platform does not ask before the game may track the player.
+    plat::TrackingPermission* trackingPermission = nullptr;
     std::mt19937* random = nullptr;
     // How links are opened; empty: the desktop's opener is started directly.
     Launcher linkLauncher;

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/art/ArtKit.h"
 #include "game/battle/BattleController.h"
+#include "game/ui/CrashButtonTest.h"
 #include "game/ui/HudWidgets.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/UIController.h"
@@ -74,32 +75,34 @@ void AddTestButton(eng::Node& zone, const std::string& name, const std::string& 
 }
 
 void BuildTestZone(eng::Node& hud, UIController& ui) {
-    eng::Image* zone = AddImage(hud, "GOTestZone", "hud_pill", {0.0f, 5.2f}, {7.4f, 3.4f});
+    eng::Image* zone = AddImage(hud, "GOTestZone", "hud_pill", {0.0f, 4.9f}, {7.4f, 4.0f});
     eng::Node& z = *zone->node();
     UIController* owner = &ui;
-    AddTestButton(z, "BtnTestGem", "+1000 gems", {-2.4f, 1.1f}, [owner] { owner->TestAddGems(); });
-    AddTestButton(z, "BtnTestGold", "+gold", {0.0f, 1.1f}, [owner] { owner->TestAddGold(); });
-    AddTestButton(z, "BtnTestFinish", "finish wave", {2.4f, 1.1f},
+    AddTestButton(z, "BtnTestGem", "+1000 gems", {-2.4f, 1.4f}, [owner] { owner->TestAddGems(); });
+    AddTestButton(z, "BtnTestGold", "+gold", {0.0f, 1.4f}, [owner] { owner->TestAddGold(); });
+    AddTestButton(z, "BtnTestFinish", "finish wave", {2.4f, 1.4f},
                   [] { BehaviourCore::btc()->FinishTest(); });
-    AddTestButton(z, "BtnTestStopSpawn", "stop spawn", {-2.4f, 0.35f},
+    AddTestButton(z, "BtnTestStopSpawn", "stop spawn", {-2.4f, 0.65f},
                   [] { BehaviourCore::btc()->TestStopSpawEnemy(); });
-    AddTestButton(z, "BtnTestGolden", "golden plant", {0.0f, 0.35f},
+    AddTestButton(z, "BtnTestGolden", "golden plant", {0.0f, 0.65f},
                   [owner] { owner->TestAddGoldenPlant(); });
-    AddTestButton(z, "BtnTestHighest", "highest plant", {2.4f, 0.35f},
+    AddTestButton(z, "BtnTestHighest", "highest plant", {2.4f, 0.65f},
                   [owner] { owner->TestAddHighestPlant(); });
-    AddTestButton(z, "BtnTestForeverFree", "forever free", {-2.4f, -0.4f},
+    AddTestButton(z, "BtnTestForeverFree", "forever free", {-2.4f, -0.1f},
                   [owner] { owner->TestSetMonetize(0, 0); });
-    AddTestButton(z, "BtnTestFree", "free", {0.0f, -0.4f},
+    AddTestButton(z, "BtnTestFree", "free", {0.0f, -0.1f},
                   [owner] { owner->TestSetMonetize(5, 0); });
-    AddTestButton(z, "BtnTestPaid", "paid", {2.4f, -0.4f},
+    AddTestButton(z, "BtnTestPaid", "paid", {2.4f, -0.1f},
                   [owner] { owner->TestSetMonetize(0, 1); });
+    auto* crash = z.CreateChild("CrashButtonTest")->AddComponent<CrashButtonTest>();
+    AddTestButton(z, "BtnTestCrash", "test crash", {0.0f, -0.85f}, [crash] { crash->OnClick(); });
     constexpr eng::Vec2 kCounterBox{2.2f, 0.4f};
     HudTestZone::Widgets widgets;
     widgets.zone = &z;
-    widgets.maxFreeGemAds = AddLabel(z, "TxtMaxFreeGemAds", {-2.4f, -1.2f}, 0.28f, kCounterBox);
-    widgets.watchFreeGem = AddLabel(z, "TxtWatchFreeGem", {0.0f, -1.2f}, 0.28f, kCounterBox);
+    widgets.maxFreeGemAds = AddLabel(z, "TxtMaxFreeGemAds", {-2.4f, -1.6f}, 0.28f, kCounterBox);
+    widgets.watchFreeGem = AddLabel(z, "TxtWatchFreeGem", {0.0f, -1.6f}, 0.28f, kCounterBox);
     widgets.watchFreeGemMoneyTree =
-        AddLabel(z, "TxtWatchFreeGemMoneyTree", {2.4f, -1.2f}, 0.28f, kCounterBox);
+        AddLabel(z, "TxtWatchFreeGemMoneyTree", {2.4f, -1.6f}, 0.28f, kCounterBox);
     z.SetActive(false);
     ui.TestZone().Attach(widgets);
 }

@@ -28,9 +28,11 @@ constexpr const char* kPassword = "sprout # pw";
 // A returning player first takes the gold earned while away; the seasonal sale follows it,
 // and the live event drawn for the visit may show its panel too. Escape closes each, or, with
 // none showing, opens the settings the scripts go on to use (their tap on the settings button
-// then lands on the open panel).
+// then lands on the open panel). The remote configuration's answer is waited for first: the
+// splash goes on once it is in, so its arrival would otherwise move the whole start.
 constexpr const char* kStart =
-    "wait 8\ntap button:BtnClaim\nwait 2\nkey escape\nwait 1\nkey escape\nwait 1\n";
+    "frames 2\nsettle\nwait 5\ntap button:BtnClaim\nwait 2\nkey escape\nwait 1\nkey "
+    "escape\nwait 1\n";
 
 // Signs in on the settings panel's save-progress button and waits out the cloud check: the
 // read a second after sign-in, an upload when the cloud is empty, the half second after it.

@@ -8,45 +8,19 @@
 #include <memory>
 #include <string>
 
-#include "backends/headless/Screenshot.h"
-#include "backends/sdl2/TtfTextMetrics.h"
-#include "engine/DrawList.h"
-#include "engine/Renderer.h"
 #include "game/ui/daily/LoginRewardPanel.h"
 #include "game/ui/daily/MissionPanel.h"
+#include "tests/game/ui/ScreenshotFixture.h"
 #include "tests/game/ui/SettlementFixture.h"
 
 using namespace sproutwar;
 
 namespace {
 
-class DailyScreenshotTest : public settlement_test::SettlementTest {
+class DailyScreenshotTest
+    : public screenshot_test::ScreenshotTest<settlement_test::SettlementTest> {
   protected:
-    DailyScreenshotTest() : metrics_(sdlb::TtfTextMetrics::Create(nullptr)) {
-        eng::TextMetrics::Install(metrics_.get());
-    }
-    ~DailyScreenshotTest() override { eng::TextMetrics::Install(nullptr); }
-
-    // Opens a screen with `show` in each language and renders it as NAME-en.png / NAME-vn.png.
-    void BothLanguages(const std::string& name, const std::function<void()>& show) {
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / "sproutwar-daily-screens";
-        std::filesystem::create_directories(folder);
-        for (Languages language : {Languages::en, Languages::vn}) {
-            Language::ChangeLanguage(language);
-            show();
-            eng::DrawList list;
-            eng::BuildDrawList(*engine_, list);
-            std::string error;
-            EXPECT_TRUE(headless::WriteScreenshot(
-                list, folder / (name + (language == Languages::en ? "-en.png" : "-vn.png")),
-                &error))
-                << error;
-        }
-        Language::ChangeLanguage(Languages::en);
-    }
-
-    std::unique_ptr<sdlb::TtfTextMetrics> metrics_;
+    DailyScreenshotTest() : ScreenshotTest("sproutwar-daily-screens") {}
 };
 
 TEST_F(DailyScreenshotTest, DailyPanelsInBothLanguages) {

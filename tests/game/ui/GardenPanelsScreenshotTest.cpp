@@ -8,37 +8,23 @@
 #include <memory>
 #include <string>
 
-#include "backends/headless/Screenshot.h"
-#include "backends/sdl2/TtfTextMetrics.h"
-#include "engine/DrawList.h"
-#include "engine/Renderer.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantShowUpType.h"
 #include "game/ui/garden/DronePanel.h"
 #include "game/ui/garden/GoldenPlantPanel.h"
 #include "game/ui/garden/UnlockSlotPanel.h"
+#include "tests/game/ui/ScreenshotFixture.h"
 #include "tests/game/ui/SettlementFixture.h"
 
 using namespace sproutwar;
 
 namespace {
 
-class GardenPanelsScreenshotTest : public settlement_test::SettlementTest {
+class GardenPanelsScreenshotTest
+    : public screenshot_test::ScreenshotTest<settlement_test::SettlementTest> {
   protected:
-    GardenPanelsScreenshotTest() : metrics_(sdlb::TtfTextMetrics::Create(nullptr)) {
-        eng::TextMetrics::Install(metrics_.get());
-    }
-    ~GardenPanelsScreenshotTest() override { eng::TextMetrics::Install(nullptr); }
+    GardenPanelsScreenshotTest() : ScreenshotTest("sproutwar-garden-screens") {}
 
-    void Render(const std::string& file) {
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / "sproutwar-garden-screens";
-        std::filesystem::create_directories(folder);
-        eng::DrawList list;
-        eng::BuildDrawList(*engine_, list);
-        std::string error;
-        EXPECT_TRUE(headless::WriteScreenshot(list, folder / file, &error)) << error;
-    }
     // Six open slots, five with plants, slot 7 the next to unlock, at a stage of the first chapter.
     void Garden() {
         GameData& record = Dm().GD;
@@ -57,18 +43,6 @@ class GardenPanelsScreenshotTest : public settlement_test::SettlementTest {
         Ui().GenerateBGChapter();
         Seconds(3.0);
     }
-    void BothLanguages(const std::string& name, const std::function<void()>& show,
-                       const std::function<void()>& hide) {
-        for (Languages language : {Languages::en, Languages::vn}) {
-            Language::ChangeLanguage(language);
-            show();
-            Render(name + (language == Languages::en ? "-en.png" : "-vn.png"));
-            hide();
-        }
-        Language::ChangeLanguage(Languages::en);
-    }
-
-    std::unique_ptr<sdlb::TtfTextMetrics> metrics_;
 };
 
 TEST_F(GardenPanelsScreenshotTest, PanelsInBothLanguages) {

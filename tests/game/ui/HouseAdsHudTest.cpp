@@ -112,7 +112,7 @@ TEST_F(HouseAdsHudTest, TheBannerStepsAsideForAFullScreenHouseAdAndComesBackUnle
         SCOPED_TRACE(testing::Message()
                      << "video " << c.video << ", ads removed " << c.removeAdsWhileShown);
         Ads().LoadBanner();
-        Step();  // the network reports the banner loaded on the main loop
+        Step();  // the network reports its banner loaded on the main loop
         ASSERT_TRUE(Network().IsBannerShown());
         house_->canShowRewardOffline = true;
         if (c.video)

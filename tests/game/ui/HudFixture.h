@@ -9,17 +9,12 @@
 #include "backends/headless/NullAudio.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
-#include "game/battle/BattlefieldBuilder.h"
 #include "game/config/GamePlayResource.h"
 #include "game/config/Language.h"
 #include "game/core/DataManager.h"
 #include "game/garden/GameplayController.h"
-#include "game/garden/GardenBuilder.h"
-#include "game/session/ArtSetup.h"
 #include "game/session/GameSession.h"
-#include "game/session/GameplayWiring.h"
 #include "game/tools/GameContext.h"
-#include "game/ui/HudBuilder.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/UIController.h"
 #include "platform/AtomicFile.h"
@@ -27,6 +22,7 @@
 #include "platform/Reachability.h"
 #include "platform/Settings.h"
 #include "tests/game/core/GameStartFixture.h"
+#include "tests/support/HudScene.h"
 #include "tests/support/TempFolder.h"
 
 using namespace sproutwar;
@@ -54,32 +50,15 @@ class HudTest : public testing::Test {
         session.emplace(context);
         if (auto clips = plat::ReadFileBytes(context.assetsFolder / "animations.json"))
             engine_->Clips().LoadJson(*clips);
-        RegisterGameArt();
         Language::ChangeLanguage(Languages::en);
-        engine_->Scenes().Register("Gameplay", [](eng::Scene& scene) {
-            eng::Node& root = scene.Root();
-            root.CreateChild("GamePlayResource")->AddComponent<GamePlayResource>();
-            eng::Node* services = root.CreateChild("Services");
-            services->CreateChild("GameplayController")->AddComponent<GameplayController>();
-            BuildBattlefield(root);
-            BuildGarden(root);
-            services->CreateChild("UIController")->AddComponent<UIController>();
-            BuildHud(root);
-            services->CreateChild("NoticeUI")->AddComponent<NoticeUI>();
-            services->CreateChild("DataManager")->AddComponent<DataManager>();
-            services->CreateChild("GameplayWiring")->AddComponent<GameplayWiring>();
-        });
-        engine_->Scenes().Load("Gameplay");
-        GamePlayResource::Instance()->SyncRemoteData(true);
-        for (int i = 0; i < 30 && !(Dm().DataLoaded && Dm().UILoaded); ++i) Step();
+        test_support::RegisterHudScene(*engine_);
+        test_support::LoadHudScene(*engine_, [this] { Step(); });
         Dm().GD.DoneHardTut = true;
     }
     ~HudTest() override {
         engine_.reset();
         session.reset();
-        Language::State().dict.reset();
-        Language::State().languageResource.clear();
-        Language::State().CurrentLanguage = Languages::en;
+        test_support::ForgetLanguageTexts();
     }
 
     static DataManager& Dm() { return *DataManager::Instance(); }

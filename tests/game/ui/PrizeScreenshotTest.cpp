@@ -8,58 +8,40 @@
 #include <memory>
 #include <string>
 
-#include "backends/headless/Screenshot.h"
-#include "backends/sdl2/TtfTextMetrics.h"
-#include "engine/DrawList.h"
-#include "engine/Renderer.h"
 #include "game/ui/events/BrainEventPanel.h"
 #include "game/ui/events/BrainSpinPanel.h"
 #include "game/ui/events/EndlessHarvestPanel.h"
 #include "game/ui/events/EndlessSeedPanel.h"
 #include "game/ui/events/GoldenKeyEventPanel.h"
 #include "game/ui/events/GoldenKeyPrizePanel.h"
+#include "tests/game/ui/ScreenshotFixture.h"
 #include "tests/game/ui/SettlementFixture.h"
 
 using namespace sproutwar;
 
 namespace {
 
-class PrizeScreenshotTest : public settlement_test::SettlementTest {
+class PrizeScreenshotTest
+    : public screenshot_test::ScreenshotTest<settlement_test::SettlementTest> {
   protected:
-    PrizeScreenshotTest() : metrics_(sdlb::TtfTextMetrics::Create(nullptr)) {
-        eng::TextMetrics::Install(metrics_.get());
+    PrizeScreenshotTest() : ScreenshotTest("sproutwar-prize-screens") {
         GameData& record = Dm().GD;
         record.CurrentStage = 15;
         record.Gem = 40;
         record.EventActivaedTimestamp = DataManager::NowTimestamp() + 41 * 3600 + 125;
     }
-    ~PrizeScreenshotTest() override { eng::TextMetrics::Install(nullptr); }
 
-    void Render(const std::string& file) {
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / "sproutwar-prize-screens";
-        std::filesystem::create_directories(folder);
-        eng::DrawList list;
-        eng::BuildDrawList(*engine_, list);
-        std::string error;
-        EXPECT_TRUE(headless::WriteScreenshot(list, folder / file, &error)) << error;
-    }
-    // `show` then a render, in English and in Vietnamese; `hide` after each.
+    // `show` then a render, in English and in Vietnamese; `hide` after each, and a second for
+    // its way out.
     void BothLanguages(const std::string& name, const std::function<void()>& show,
                        const std::function<void()>& hide) {
-        for (Languages language : {Languages::en, Languages::vn}) {
-            Language::ChangeLanguage(language);
-            show();
-            Render(name + (language == Languages::en ? "-en.png" : "-vn.png"));
+        ScreenshotTest::BothLanguages(name, show, [&] {
             hide();
             Seconds(1.0);
-        }
-        Language::ChangeLanguage(Languages::en);
+        });
     }
 
     static PrizePanels& Prizes() { return Ui().Prizes; }
-
-    std::unique_ptr<sdlb::TtfTextMetrics> metrics_;
 };
 
 TEST_F(PrizeScreenshotTest, BrainHunterPanels) {

@@ -8,36 +8,22 @@
 #include <memory>
 #include <string>
 
-#include "backends/headless/Screenshot.h"
-#include "backends/sdl2/TtfTextMetrics.h"
-#include "engine/DrawList.h"
-#include "engine/Renderer.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantShowUpType.h"
 #include "game/ui/prompts/RatePanel.h"
 #include "game/ui/rewards/PushGift.h"
+#include "tests/game/ui/ScreenshotFixture.h"
 #include "tests/game/ui/SettlementFixture.h"
 
 using namespace sproutwar;
 
 namespace {
 
-class SettlementScreenshotTest : public settlement_test::SettlementTest {
+class SettlementScreenshotTest
+    : public screenshot_test::ScreenshotTest<settlement_test::SettlementTest> {
   protected:
-    SettlementScreenshotTest() : metrics_(sdlb::TtfTextMetrics::Create(nullptr)) {
-        eng::TextMetrics::Install(metrics_.get());
-    }
-    ~SettlementScreenshotTest() override { eng::TextMetrics::Install(nullptr); }
+    SettlementScreenshotTest() : ScreenshotTest("sproutwar-settlement-screens") {}
 
-    void Render(const std::string& file) {
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / "sproutwar-settlement-screens";
-        std::filesystem::create_directories(folder);
-        eng::DrawList list;
-        eng::BuildDrawList(*engine_, list);
-        std::string error;
-        EXPECT_TRUE(headless::WriteScreenshot(list, folder / file, &error)) << error;
-    }
     // A garden of a few plants (those of an earlier call stay) at `stage`, its chapter's
     // background and lane showing.
     void Garden(int stage) {
@@ -54,20 +40,6 @@ class SettlementScreenshotTest : public settlement_test::SettlementTest {
         Ui().GenerateBGChapter();
         Seconds(4.0);
     }
-    // Opens a screen with `show` in English, then again in Vietnamese (its texts are made as
-    // it opens), rendering each; `hide` takes it away between and after.
-    void BothLanguages(const std::string& name, const std::function<void()>& show,
-                       const std::function<void()>& hide) {
-        for (Languages language : {Languages::en, Languages::vn}) {
-            Language::ChangeLanguage(language);
-            show();
-            Render(name + (language == Languages::en ? "-en.png" : "-vn.png"));
-            hide();
-        }
-        Language::ChangeLanguage(Languages::en);
-    }
-
-    std::unique_ptr<sdlb::TtfTextMetrics> metrics_;
 };
 
 TEST_F(SettlementScreenshotTest, PanelsInBothLanguages) {

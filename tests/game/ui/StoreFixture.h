@@ -10,17 +10,12 @@
 #include "backends/headless/NullAudio.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
-#include "game/battle/BattlefieldBuilder.h"
 #include "game/config/GamePlayResource.h"
 #include "game/config/Language.h"
 #include "game/core/DataManager.h"
 #include "game/garden/GameplayController.h"
-#include "game/garden/GardenBuilder.h"
-#include "game/session/ArtSetup.h"
 #include "game/session/GameSession.h"
-#include "game/session/GameplayWiring.h"
 #include "game/tools/GameContext.h"
-#include "game/ui/HudBuilder.h"
 #include "game/ui/NoticeUI.h"
 #include "game/ui/UIController.h"
 #include "game/ui/store/StoreService.h"
@@ -30,6 +25,7 @@
 #include "platform/Settings.h"
 #include "platform/SimulatedStore.h"
 #include "tests/game/core/GameStartFixture.h"
+#include "tests/support/HudScene.h"
 #include "tests/support/TempFolder.h"
 
 namespace store_test {
@@ -58,24 +54,9 @@ class StoreRun {
         session_.emplace(context);
         if (auto clips = plat::ReadFileBytes(context.assetsFolder / "animations.json"))
             engine_->Clips().LoadJson(*clips);
-        RegisterGameArt();
         Language::ChangeLanguage(Languages::en);
-        engine_->Scenes().Register("Gameplay", [](eng::Scene& scene) {
-            eng::Node& root = scene.Root();
-            root.CreateChild("GamePlayResource")->AddComponent<GamePlayResource>();
-            eng::Node* services = root.CreateChild("Services");
-            services->CreateChild("GameplayController")->AddComponent<GameplayController>();
-            BuildBattlefield(root);
-            BuildGarden(root);
-            services->CreateChild("UIController")->AddComponent<UIController>();
-            BuildHud(root);
-            services->CreateChild("NoticeUI")->AddComponent<NoticeUI>();
-            services->CreateChild("DataManager")->AddComponent<DataManager>();
-            services->CreateChild("GameplayWiring")->AddComponent<GameplayWiring>();
-        });
-        engine_->Scenes().Load("Gameplay");
-        GamePlayResource::Instance()->SyncRemoteData(true);
-        for (int i = 0; i < 30 && !(Dm().DataLoaded && Dm().UILoaded); ++i) Step();
+        test_support::RegisterHudScene(*engine_);
+        test_support::LoadHudScene(*engine_, [this] { Step(); });
         if (!Dm().GD.DoneHardTut) {
             Dm().GD.DoneHardTut = true;
             Dm().Save(false);
@@ -85,9 +66,7 @@ class StoreRun {
     ~StoreRun() {
         engine_.reset();
         session_.reset();
-        Language::State().dict.reset();
-        Language::State().languageResource.clear();
-        Language::State().CurrentLanguage = Languages::en;
+        test_support::ForgetLanguageTexts();
     }
     StoreRun(const StoreRun&) = delete;
     StoreRun& operator=(const StoreRun&) = delete;

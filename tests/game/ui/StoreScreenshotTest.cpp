@@ -8,50 +8,36 @@
 #include <memory>
 #include <string>
 
-#include "backends/headless/Screenshot.h"
-#include "backends/sdl2/TtfTextMetrics.h"
-#include "engine/DrawList.h"
-#include "engine/Renderer.h"
 #include "game/ui/shop/ShopPanel.h"
 #include "game/ui/store/PurchaseGrant.h"
 #include "game/ui/store/RemoveAdsPanel.h"
 #include "game/ui/store/ValueGemPanel.h"
 #include "game/ui/store/ValueGemsPaidUser.h"
+#include "tests/game/ui/ScreenshotFixture.h"
 #include "tests/game/ui/StoreFixture.h"
 
 namespace store_test {
 namespace {
 
-class StoreScreenshotTest : public StoreTest {
+class StoreScreenshotTest : public screenshot_test::ScreenshotTest<StoreTest> {
   protected:
-    StoreScreenshotTest() : metrics_(sdlb::TtfTextMetrics::Create(nullptr)) {
-        eng::TextMetrics::Install(metrics_.get());
-    }
-    ~StoreScreenshotTest() override { eng::TextMetrics::Install(nullptr); }
+    StoreScreenshotTest() : ScreenshotTest("sproutwar-store-screens") {}
 
     // Shows a screen with `show` in English, then in Vietnamese, rendering each after a second
     // (the way in has played); `hide` takes it away between and after.
     void BothLanguages(const std::string& name, const std::function<void()>& show,
                        const std::function<void()>& hide) {
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / "sproutwar-store-screens";
-        std::filesystem::create_directories(folder);
-        for (Languages language : {Languages::en, Languages::vn}) {
-            Language::ChangeLanguage(language);
-            show();
-            Run().Seconds(1.0);
-            eng::DrawList list;
-            eng::BuildDrawList(Run().Engine(), list);
-            std::string error;
-            const std::string file = name + (language == Languages::en ? "-en.png" : "-vn.png");
-            EXPECT_TRUE(headless::WriteScreenshot(list, folder / file, &error)) << error;
-            hide();
-            Run().Seconds(1.0);
-        }
-        Language::ChangeLanguage(Languages::en);
+        ScreenshotTest::BothLanguages(
+            name,
+            [&] {
+                show();
+                Run().Seconds(1.0);
+            },
+            [&] {
+                hide();
+                Run().Seconds(1.0);
+            });
     }
-
-    std::unique_ptr<sdlb::TtfTextMetrics> metrics_;
 };
 
 TEST_F(StoreScreenshotTest, TheStoreAndItsPanelsInBothLanguages) {
