@@ -128,7 +128,6 @@ TEST_F(HouseAdsHudTest, TheBannerStepsAsideForAFullScreenHouseAdAndComesBackUnle
             engine_->FindObjectOfType<OrvoInterstitialAds>()->Close();
             Seconds(0.2);
         }
-        Step();
         EXPECT_EQ(Network().IsBannerShown(), !c.removeAdsWhileShown);
     }
 }
