@@ -119,7 +119,8 @@ void Giftcode::SendGiftcodeRequest(const std::string& code, Action action) {
     context.http->Send(plat::MakeFormPostRequest(url, form),
                        [this, life = node()->Life(), request, code,
                         action = std::move(action)](const plat::HttpResponse& reply) {
-                           if (life.expired() || request != latestRequest_) return;
+                           if (life.expired()) return;
+                           if (request != latestRequest_) return KeepUnshownGift(code, reply);
                            // The server answers refusals with a gift-code body too, some
                            // with an error status, so the body decides when it is readable.
                            if (reply.status == 0) {
@@ -142,6 +143,15 @@ void Giftcode::Deliver(const std::string& code, GiftcodeResponse response, const
     }
     HandleGiftcodeResponse(response);
     if (action) action(response);
+}
+
+void Giftcode::KeepUnshownGift(const std::string& code, const plat::HttpResponse& reply) {
+    if (reply.status == 0) return;
+    const GiftcodeResponse response = ParseGiftcodeResponse(reply.body);
+    if (response.code != GiftcodeResponseType::Success || AlreadyRedeemedHere(code)) return;
+    RememberRedeemed(code);
+    eng::Log("Gift code: the gift of a replaced request is still paid");
+    if (onUnshownGift) onUnshownGift(response.result.gift);
 }
 
 void Giftcode::HandleGiftcodeResponse(const GiftcodeResponse& response) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/tools/SingletonCore.h"
+#include "platform/HttpTypes.h"
 
 namespace sproutwar {
 
@@ -43,18 +44,23 @@ inline constexpr const char* kGiftcodeUsedHere = "Code already used on this devi
 GiftcodeResponse ParseGiftcodeResponse(const std::string& body);
 
 // Redeems gift codes on the maker's web API, one request at a time: a new request replaces
-// the one in flight, whose answer is then dropped. The server allows one use per device;
+// the one in flight, whose answer is then not shown. The server allows one use per device;
 // the record keeps the codes this device redeemed as well, so a success reply that arrives
 // again for a code already paid is turned into a failure rather than a second gift.
 class Giftcode : public SingletonCore<Giftcode> {
   public:
     using Action = std::function<void(const GiftcodeResponse&)>;
 
+    // The gift of a replaced request: the server has counted the code as used here, so the
+    // gift is still the player's although its answer is not shown.
+    std::function<void(const GiftcodeGift&)> onUnshownGift;
+
     void SendGiftcodeRequest(const std::string& code, Action action);
     void HandleGiftcodeResponse(const GiftcodeResponse& response);
 
   private:
     void Deliver(const std::string& code, GiftcodeResponse response, const Action& action);
+    void KeepUnshownGift(const std::string& code, const plat::HttpResponse& reply);
 
     uint64_t latestRequest_ = 0;
 };

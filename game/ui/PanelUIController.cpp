@@ -38,7 +38,11 @@ void PanelUIController::OnOpen() {
         returnTo_ = uic()->Panels().Last();
     else if (!IsOpen)
         returnTo_ = nullptr;
-    for (PanelUIController* panel : covered) panel->OnClose();
+    // A covered panel hands its way back to this one: its own hiding must not reopen it.
+    for (PanelUIController* panel : covered) {
+        panel->returnTo_ = nullptr;
+        panel->OnClose();
+    }
 
     ResetEnemyLooks();
     IsOpen = true;

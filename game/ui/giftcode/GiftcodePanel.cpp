@@ -75,7 +75,11 @@ void GiftcodePanel::OnRedeem() {
     }
     waiting_ = true;
     ShowView(Waiting);
-    Giftcode::Instance()->SendGiftcodeRequest(
+    Giftcode* client = Giftcode::Instance();
+    client->onUnshownGift = [](const GiftcodeGift& gift) {
+        if (UIController::HasInstance()) OpenRewardBox(gift);
+    };
+    client->SendGiftcodeRequest(
         code, [this, life = std::weak_ptr<void>(node()->Life())](const GiftcodeResponse& response) {
             if (!life.expired()) OnAnswer(response);
         });

@@ -148,12 +148,18 @@ TEST_F(OnlineGiftTest, ANewRequestReplacesTheOneInFlight) {
     AddCode("FIRST", 10, 0);
     AddCode("SECOND", 20, 0);
     std::vector<std::string> answered;
+    std::vector<int> unshownGems;
+    Giftcode::Instance()->onUnshownGift = [&unshownGems](const GiftcodeGift& gift) {
+        unshownGems.push_back(gift.Gem);
+    };
     for (const char* code : {"FIRST", "SECOND"}) {
         Giftcode::Instance()->SendGiftcodeRequest(
             code, [&answered, code](const GiftcodeResponse&) { answered.push_back(code); });
     }
     Pump();
     EXPECT_EQ(answered, std::vector<std::string>{"SECOND"});
+    EXPECT_EQ(unshownGems, std::vector<int>{10}) << "the replaced code's gift is still paid";
+    Giftcode::Instance()->onUnshownGift = nullptr;
 }
 
 TEST_F(OnlineGiftTest, TheSamePushTokenIsReportedOnce) {

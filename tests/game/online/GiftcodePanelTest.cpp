@@ -186,6 +186,8 @@ TEST_F(GiftcodePanelTest, AGiftCheckedAfterThePanelClosedStillReachesTheBoxOnce)
     EXPECT_FALSE(Box().IsOpen);
 }
 
+// The first code's answer is not shown, but the server counted it as used here: its gift
+// still follows in the box, so nothing redeemed is lost.
 TEST_F(GiftcodePanelTest, ASecondRedeemWhileTheFirstIsInFlightShowsOnlyTheSecondAnswer) {
     AddCode("SECOND", 20, 0, 0);
     const int gems = Dm().Gem();
@@ -196,10 +198,16 @@ TEST_F(GiftcodePanelTest, ASecondRedeemWhileTheFirstIsInFlightShowsOnlyTheSecond
     OpenFromSettings();
     TypeAndSubmit("SECOND");
     AwaitAnswers();
-    ASSERT_TRUE(Box().IsOpen);
-    EXPECT_EQ(Box().Amounts.gem, 20);
-    ClaimBox();
-    EXPECT_EQ(Dm().Gem() - gems, 20);
+    EXPECT_FALSE(Panel().IsOpen);
+    int paid = 0;
+    for (int box = 0; box < 2; ++box) {
+        ASSERT_TRUE(Box().IsOpen) << box;
+        paid += Box().Amounts.gem;
+        ClaimBox();
+    }
+    EXPECT_EQ(Dm().Gem() - gems, paid);
+    EXPECT_GT(paid, 20) << "the first code's gift as well";
+    EXPECT_FALSE(Box().IsOpen);
 }
 
 TEST_F(GiftcodePanelTest, TheSceneGoingAwayWhileACodeIsCheckedDropsTheAnswer) {

@@ -101,6 +101,24 @@ TEST_F(PanelProtocolTest, APanelOpenedDuringAnothersPopdownIsNotOpenedAgain) {
     EXPECT_DOUBLE_EQ(TimeScale(), 1.0);
 }
 
+// A panel opened over one that itself covers a first: the middle one's hiding must not bring
+// the first back over the newest; the newest, closed, returns to the first.
+TEST_F(PanelProtocolTest, APanelCoveringTwoReturnsToTheFirstOnlyWhenItCloses) {
+    TestPanel& settings = NewPanel("Settings");
+    TestPanel& code = NewPanel("Code");
+    TestPanel& box = NewPanel("Box");
+    settings.OnOpen();
+    code.OnOpen();
+    box.OnOpen();
+    Seconds(0.5);
+    EXPECT_TRUE(box.IsOpen);
+    EXPECT_FALSE(settings.IsOpen) << "the middle panel's hiding brought nothing back";
+    box.OnClose();
+    Seconds(0.5);
+    EXPECT_TRUE(settings.IsOpen);
+    EXPECT_FALSE(code.IsOpen);
+}
+
 TEST_F(PanelProtocolTest, SettlementAndRatingPanelsAreNeverBroughtBack) {
     for (const char* name : {"Win Level", "Lose Level", "Rating"}) {
         SCOPED_TRACE(name);
