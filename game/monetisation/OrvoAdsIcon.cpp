@@ -56,22 +56,40 @@ void OrvoAdsIcon::SetOpacity(uint8_t alpha) {
     adsImageBorder->color = {255, 255, 255, alpha};
 }
 
+// The icon's picture and its element, or nothing to show.
+std::optional<std::pair<AdsElement, eng::PixelsPtr>> OrvoAdsIcon::PickPicture() {
+    OrvoAdsController* house = OrvoAdsController::Instance();
+    if (!house || AdsRemoved()) return std::nullopt;
+    std::optional<AdsElement> element = house->PickAvailable({ads_type::kIcon});
+    if (!element) return std::nullopt;
+    const std::filesystem::path file = house->Cache().FileOf(*element);
+    eng::PixelsPtr picture =
+        std::filesystem::exists(file) ? house_ad_parts::LoadPicture(file) : nullptr;
+    if (!picture) return std::nullopt;
+    return std::pair{*element, std::move(picture)};
+}
+
 eng::Routine OrvoAdsIcon::IShow() {
     adsData = {};
     SetOpacity(0);
     co_await eng::WaitGame(delay);
+    std::optional<std::pair<AdsElement, eng::PixelsPtr>> picked = PickPicture();
+    if (!picked) {
+        // A first run's campaigns may still be downloading: the icon tries once more when
+        // the house ads' refresh has ended.
+        co_await eng::WaitUntil([] {
+            const OrvoAdsController* house = OrvoAdsController::Instance();
+            return !house || house->IsRefreshDone();
+        });
+        picked = PickPicture();
+    }
     OrvoAdsController* house = OrvoAdsController::Instance();
-    std::optional<AdsElement> element =
-        house && !AdsRemoved() ? house->PickAvailable({ads_type::kIcon}) : std::nullopt;
-    const std::filesystem::path file = element ? house->Cache().FileOf(*element) : "";
-    eng::PixelsPtr picture =
-        element && std::filesystem::exists(file) ? house_ad_parts::LoadPicture(file) : nullptr;
-    if (!picture) {
+    if (!picked || !house) {
         node()->SetActive(false);
         co_return;
     }
-    adsData = *element;
-    adsImage->texture = std::move(picture);
+    adsData = picked->first;
+    adsImage->texture = std::move(picked->second);
     SetOpacity(255);
     house->ReportStatus(adsData, OrvoAdsController::kActShown);
     // Ads bought or earned away while it shows: it goes at once, as the banner does.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/Math.h"
+#include "engine/Pixels.h"
 #include "engine/Routine.h"
 #include "game/monetisation/AdsCampaign.h"
 #include "game/tools/BehaviourCore.h"
@@ -37,6 +40,7 @@ class OrvoAdsIcon : public BehaviourCore {
     void OnEnable() override;
 
   private:
+    static std::optional<std::pair<AdsElement, eng::PixelsPtr>> PickPicture();
     eng::Routine IShow();
     void SetOpacity(uint8_t alpha);
 

@@ -474,3 +474,24 @@ TEST_F(HouseAdsTest, TheIconHidesWithoutACachedIconAndOpensOnlyWebPages) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a first run the icon's delay ends before the campaigns have come: it waits for the
+// refresh to end and then shows the icon that arrived.
+TEST_F(HouseAdsTest, AnIconWhoseDelayEndsBeforeTheCampaignsCameShowsOnceTheyHave) {
+    AddCampaign(PictureCampaign("garden"));
+    house_ = scene_->Root().CreateChild("OrvoAdsController")->AddComponent<OrvoAdsController>();
+    OrvoAdsIcon* icon = OrvoAdsIcon::Create(scene_->Root(), "Icon", {0, 0}, 1.0f, 1);
+    Seconds(1.5);
+    EXPECT_FALSE(house_->IsRefreshDone());
+    EXPECT_TRUE(icon->node()->ActiveSelf()) << "still waiting for the campaigns";
+    EXPECT_FALSE(Seen(*icon));
+    Seconds(OrvoAdsController::kStartDelaySeconds);
+    ASSERT_TRUE(PumpUntil(http_, [this] { return house_->IsRefreshDone(); }));
+    Frames(2);
+    ASSERT_TRUE(icon->IsShowingAd());
+    EXPECT_TRUE(Seen(*icon));
+}
+
+}  // namespace
