@@ -1,13 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "backends/headless/Screenshot.h"
-#include "backends/sdl2/TtfTextMetrics.h"
-#include "engine/DrawList.h"
-#include "engine/Renderer.h"
 #include "game/garden/GridPlantController.h"
 #include "game/garden/PlantShowUpType.h"
 #include "game/monetisation/AdsChain.h"
@@ -15,6 +9,7 @@
 #include "game/ui/boosters/AngryPanel.h"
 #include "game/ui/boosters/DoubleRichPanel.h"
 #include "tests/game/ui/HudFixture.h"
+#include "tests/game/ui/ScreenshotFixture.h"
 
 using namespace sproutwar;
 
@@ -22,25 +17,9 @@ namespace {
 
 // The whole main screen drawn headless, in English and in Vietnamese, written to the temp
 // folder for a person to look at (docs/screenshots keeps copies).
-class HudScreenshotTest : public hud_test::HudTest {
+class HudScreenshotTest : public screenshot_test::ScreenshotTest<hud_test::HudTest> {
   protected:
-    HudScreenshotTest() : metrics_(sdlb::TtfTextMetrics::Create(nullptr)) {
-        eng::TextMetrics::Install(metrics_.get());
-    }
-    ~HudScreenshotTest() override { eng::TextMetrics::Install(nullptr); }
-
-    std::filesystem::path Render(const std::string& file) {
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / "sproutwar-hud-screens";
-        std::filesystem::create_directories(folder);
-        eng::DrawList list;
-        eng::BuildDrawList(*engine_, list);
-        std::string error;
-        EXPECT_TRUE(headless::WriteScreenshot(list, folder / file, &error)) << error;
-        return folder / file;
-    }
-
-    std::unique_ptr<sdlb::TtfTextMetrics> metrics_;  // labels fit as the window fits them
+    HudScreenshotTest() : ScreenshotTest("sproutwar-hud-screens") {}
 };
 
 TEST_F(HudScreenshotTest, MainScreenInBothLanguages) {
@@ -61,11 +40,11 @@ TEST_F(HudScreenshotTest, MainScreenInBothLanguages) {
     Ui().GenerateBGChapter();
     Seconds(5.0);
 
-    EXPECT_TRUE(std::filesystem::exists(Render("main-screen-en.png")));
+    Render("main-screen-en.png");
     Language::ChangeLanguage(Languages::vn);
     Ui().CheckButtons();
     Step();
-    EXPECT_TRUE(std::filesystem::exists(Render("main-screen-vn.png")));
+    Render("main-screen-vn.png");
 }
 
 // A running double gold: its lamp lit, the bar and the time left.
@@ -74,10 +53,10 @@ TEST_F(HudScreenshotTest, BoosterPanelInBothLanguages) {
     Dm().SetTimeDoubleRich(20000);
     Ui().DoubleRichPanel->OnOpen(false);
     Seconds(1.0);
-    EXPECT_TRUE(std::filesystem::exists(Render("double-rich-panel-en.png")));
+    Render("double-rich-panel-en.png");
     Language::ChangeLanguage(Languages::vn);
     Step();
-    EXPECT_TRUE(std::filesystem::exists(Render("double-rich-panel-vn.png")));
+    Render("double-rich-panel-vn.png");
 }
 
 // The video limits: a booster panel at the day's limit, the HUD's free-gem button resting,
@@ -92,18 +71,16 @@ TEST_F(HudScreenshotTest, AdLimitsInBothLanguages) {
         Language::ChangeLanguage(language == std::string("en") ? Languages::en : Languages::vn);
         Ui().CheckButtons();
         Seconds(1.0);
-        EXPECT_TRUE(
-            std::filesystem::exists(Render("free-gem-rest-" + std::string(language) + ".png")));
+        Render("free-gem-rest-" + std::string(language) + ".png");
         Ui().AngryPanel->OnOpen(false);
         Seconds(1.0);
-        EXPECT_TRUE(
-            std::filesystem::exists(Render("video-limit-" + std::string(language) + ".png")));
+        Render("video-limit-" + std::string(language) + ".png");
         Ui().AngryPanel->OnClose();
         Seconds(1.0);
     }
     rewarded_video::Show([] {});
     Seconds(2.0);
-    EXPECT_TRUE(std::filesystem::exists(Render("rewarded-video.png")));
+    Render("rewarded-video.png");
 }
 
 }  // namespace
