@@ -83,15 +83,14 @@ eng::Routine OrvoAdsIcon::IShow() {
         });
         picked = PickPicture();
     }
-    OrvoAdsController* house = OrvoAdsController::Instance();
-    if (!picked || !house) {
+    if (!picked) {
         node()->SetActive(false);
         co_return;
     }
     adsData = picked->first;
     adsImage->texture = std::move(picked->second);
     SetOpacity(255);
-    house->ReportStatus(adsData, OrvoAdsController::kActShown);
+    OrvoAdsController::Instance()->ReportStatus(adsData, OrvoAdsController::kActShown);
     // Ads bought or earned away while it shows: it goes at once, as the banner does.
     co_await eng::WaitUntil(AdsRemoved);
     node()->SetActive(false);

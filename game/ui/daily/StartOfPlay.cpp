@@ -29,8 +29,6 @@ bool TutorialShowing() {
     return tutorial && tutorial->ContentShowing();
 }
 
-constexpr int kEndlessHarvestFromStage = 9;
-
 MonetizeUserType Segment() {
     return BehaviourCore::dm()->GD.MonetizeUserType;
 }
@@ -85,9 +83,7 @@ void OpenNextPopup() {
     if (OpenLoginRewardIfDue()) return;
     UIController& ui = *BehaviourCore::uic();
     if (!StarterBoostOffered()) {
-        const bool harvestSeen =
-            ui.ShowEndlessHarvest || BehaviourCore::dm()->CurrentStage() < kEndlessHarvestFromStage;
-        if (!harvestSeen) return Open(ui.Prizes.EndlessHarvest);
+        if (EndlessHarvestPanel::OfferDue()) return Open(ui.Prizes.EndlessHarvest);
         if (!push_gift::OpenPending()) OpenGemOfferBySegment();
         return;
     }

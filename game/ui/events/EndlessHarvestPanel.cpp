@@ -74,6 +74,10 @@ void EndlessHarvestItem::Init(int rungId) {
     if (auto* button = btnBuy->node()->GetComponent<ScaleButton>()) button->interactable(current);
 }
 
+bool EndlessHarvestPanel::OfferDue() {
+    return !uic()->ShowEndlessHarvest && dm()->CurrentStage() >= kOfferedFromStage;
+}
+
 void EndlessHarvestPanel::OnOpen() {
     PanelUIController::OnOpen();
     Init();

@@ -49,6 +49,9 @@ class EndlessHarvestPanel : public PanelUIController {
     int index = 0;
 
     static EndlessHarvestPanel* Create(eng::Node& parent);
+    // From stage 9 the harvest is offered at the start of play once a run, until it is seen.
+    static constexpr int kOfferedFromStage = 9;
+    static bool OfferDue();
 
     void OnOpen() override;
     void OnClose() override;

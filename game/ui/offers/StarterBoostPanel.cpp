@@ -1,7 +1,6 @@
 #include "game/ui/offers/StarterBoostPanel.h"
 
 #include "engine/Animation.h"
-#include "game/core/DataManager.h"
 #include "game/ui/UIController.h"
 #include "game/ui/events/EndlessHarvestPanel.h"
 #include "game/ui/offers/OfferPanelKit.h"
@@ -30,10 +29,8 @@ void StarterBoostPanel::OpenFromPanel() {
 void StarterBoostPanel::OnClose() {
     StopOneRoutine(idle_);
     PanelUIController::OnClose();
-    const bool harvestDue =
-        !uic()->ShowEndlessHarvest && dm()->CurrentStage() > kEndlessHarvestAfterStage;
     EndlessHarvestPanel* harvest = uic()->Prizes.EndlessHarvest;
-    if (harvestDue && harvest)
+    if (harvest && EndlessHarvestPanel::OfferDue())
         harvest->OnOpen();
     else
         push_gift::OpenPending();

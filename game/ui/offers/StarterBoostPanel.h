@@ -15,7 +15,6 @@ class StarterBoostPanel : public PanelUIController {
     static constexpr double kIdleDelaySeconds = 1.0;
     static constexpr const char* kIdleState = "StarterBoost Idle";
     // Players past this stage index are offered the endless harvest after it.
-    static constexpr int kEndlessHarvestAfterStage = 8;
 
     bool FromPanel = false;
     StarterBoostHandler* Handler = nullptr;
